@@ -1,0 +1,8 @@
+#include "engine/core/random.h"
+
+namespace pv {
+Random& rng() {
+  static Random r{1};
+  return r;
+}
+}  // namespace pv
