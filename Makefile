@@ -1,0 +1,49 @@
+# The face of the project. `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN := build-asan
+
+.PHONY: setup configure build run test test-release test-asan bench clean check-levels smoke
+
+setup:
+	@bash tools/setup.sh
+
+$(BUILD)/build.ninja: | setup
+	cmake --preset release
+
+$(ASAN)/build.ninja: | setup
+	cmake --preset asan
+
+configure: setup $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Without a display the window opens on a virtual X server (xvfb-run), as on a headless machine.
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "popvale: no display found; running in a virtual X server (xvfb-run)"; \
+	  SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a ./$(BUILD)/popvale $(ARGS); \
+	else ./$(BUILD)/popvale $(ARGS); fi
+
+check-levels: build
+	./$(BUILD)/popvale --check-levels
+
+smoke: build
+	bash tools/smoke.sh ./$(BUILD)/popvale
+
+test-release: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: setup $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test: test-release check-levels smoke test-asan
+
+bench: build
+	./$(BUILD)/popvale_bench --benchmark_min_time=0.2
+
+clean:
+	rm -rf $(BUILD) $(ASAN) build-debug

@@ -1,0 +1,134 @@
+// Engine: the one runtime object of a run. It owns the clocks, the routine scheduler, input, the
+// scene manager and the active scene, the renderer, the audio system and the preference store.
+// Everything process-wide lives here so that a test can create a fresh engine (one at a time).
+//
+// Frame order (Engine::frame), fixed so that gameplay code can rely on it:
+//   1. pending scene load (unload old scene, build and wake the new one, scene-loaded notification)
+//   2. input: queued platform and scripted events are applied
+//   3. start hooks of components that have not started
+//   4. physics: while the accumulated game time holds a fixed step (0.02 s; at most
+//      `maxPhysicsStepsPerFrame` per frame): physics-step hooks, transform sync, the Box2D step,
+//      contact hooks, routines waiting for the physics step
+//   5. start hooks again (components made during physics), then frame hooks
+//   6. routines waiting for the next frame, for game or real seconds, or for a condition
+//   7. late hooks, tweens, animators, particles
+//   8. render
+//   9. routines waiting for the end of the frame
+//  10. queued destruction
+// Calls are allowed from the main thread only.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/loop/clock.h"
+#include "engine/loop/routine.h"
+#include "engine/loop/time.h"
+#include "engine/scene/scene.h"
+
+namespace pv {
+
+class PhysicsWorld;
+class PrefStore;
+class EngineServices;
+
+struct EngineConfig {
+  bool virtualClock = false;        // headless runs: fixed 60 Hz frames as fast as the CPU allows
+  uint64_t seed = 1;
+  int maxPhysicsStepsPerFrame = 8;
+  std::string dataDir;              // empty: memory-only preference store
+  std::string assetsDir;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+/// Extension points for the layers above the core loop (physics bridge, tweens, rendering). Each is
+/// called at its documented point of the frame; all are optional.
+struct FramePhases {
+  /// One fixed step: transform → body sync, the Box2D step, body → transform sync, contact hooks.
+  std::function<void(Scene&, float dt)> physicsStep;
+  std::function<void(Scene&, float dt)> animate;  // tweens, animators, particles (phase 7)
+  std::function<void(Scene&)> render;             // phase 8
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig cfg);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  /// The live engine, or nullptr.
+  static Engine* current();
+
+  const EngineConfig& config() const { return cfg_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  RoutineScheduler& routines() { return *routines_; }
+  DeviceClock& deviceClock() { return device_; }
+  Input& input() { return input_; }
+  PrefStore& prefs() { return *prefs_; }
+  void setPrefs(std::unique_ptr<PrefStore> p);
+  FramePhases& phases() { return phases_; }
+  void setFrameClock(std::unique_ptr<FrameClock> c);
+  FrameClock& frameClock() { return *clock_; }
+
+  // --- scenes
+  /// Registers scene data under a name and a build index (index −1: by name only).
+  void registerScene(const std::string& name, int buildIndex, SceneBuilder builder);
+  bool hasScene(const std::string& name) const;
+  /// Loads at the start of the next frame. Unknown names are logged and ignored.
+  bool loadScene(const std::string& name);
+  bool loadScene(int buildIndex);
+  Scene* activeScene() { return scene_.get(); }
+  const std::string& pendingScene() const { return pendingScene_; }
+  /// Called after each load, with the new scene (after wake hooks, before start hooks).
+  void onSceneLoaded(std::function<void(Scene&)> f) { sceneLoaded_.push_back(std::move(f)); }
+
+  // --- frames
+  /// Runs one frame in the documented order.
+  void frame();
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  /// Application pause/focus/quit notifications (platform or script); run the hooks at once.
+  void setPaused(bool paused);
+  void setFocused(bool focused);
+  void notifyQuit();
+
+  // --- physics bridge (engine/physics layer fills these in)
+  std::shared_ptr<PhysicsWorld> makePhysicsWorld();
+  void setPhysicsWorldFactory(std::function<std::shared_ptr<PhysicsWorld>()> f) { physicsFactory_ = std::move(f); }
+  void notifyLayerChanged(SceneObject& o);
+  void setLayerChangeHandler(std::function<void(SceneObject&)> f) { layerChanged_ = std::move(f); }
+
+ private:
+  void applySceneLoad();
+
+  EngineConfig cfg_;
+  Time time_;
+  RoutineClock rclock_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<FrameClock> clock_;
+  DeviceClock device_;
+  Input input_;
+  std::unique_ptr<PrefStore> prefs_;
+  FramePhases phases_;
+
+  struct SceneEntry {
+    std::string name;
+    int buildIndex;
+    SceneBuilder builder;
+  };
+  std::vector<SceneEntry> scenes_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingScene_;
+  std::vector<std::function<void(Scene&)>> sceneLoaded_;
+
+  double lastClock_ = -1;
+  double physicsAccum_ = 0;
+  bool quit_ = false;
+  std::function<std::shared_ptr<PhysicsWorld>()> physicsFactory_;
+  std::function<void(SceneObject&)> layerChanged_;
+};
+
+}  // namespace pv
