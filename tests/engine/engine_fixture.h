@@ -11,6 +11,7 @@
 namespace pvtest {
 
 struct EngineFixture : ::testing::Test {
+  std::vector<std::string> log;  // declared before the engine: hooks write here during its teardown
   std::unique_ptr<pv::Engine> engine;
   void SetUp() override {
     pv::EngineConfig cfg;

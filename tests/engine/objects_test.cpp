@@ -16,7 +16,6 @@ std::vector<std::string> only(const std::vector<std::string>& log, const std::st
 }  // namespace
 
 TEST_F(EngineFixture, SceneLoadWakesEveryObjectBeforeAnyStart) {
-  std::vector<std::string> log;
   loadScene("a", [&](Scene& s) {
     s.createObject("A").addComponent<Recorder>(&log, "A");
     s.createObject("B").addComponent<Recorder>(&log, "B");
@@ -28,7 +27,6 @@ TEST_F(EngineFixture, SceneLoadWakesEveryObjectBeforeAnyStart) {
 }
 
 TEST_F(EngineFixture, FrameOrderRunsPhysicsStepsBeforeFrameHooks) {
-  std::vector<std::string> log;
   loadScene("a", [&](Scene& s) { s.createObject("A").addComponent<Recorder>(&log, "A"); });
   log.clear();
   // 60 Hz frames against 50 Hz steps: over 6 frames (0.1 s) exactly 5 steps.
@@ -43,7 +41,6 @@ TEST_F(EngineFixture, FrameOrderRunsPhysicsStepsBeforeFrameHooks) {
 }
 
 TEST_F(EngineFixture, HandlesTestFalseAtOnceAndMemoryGoesAtTheDestructionPoint) {
-  std::vector<std::string> log;
   ObjectHandle h, child;
   loadScene("a", [&](Scene& s) {
     auto& o = s.createObject("A");
@@ -68,7 +65,6 @@ TEST_F(EngineFixture, HandlesTestFalseAtOnceAndMemoryGoesAtTheDestructionPoint) 
 }
 
 TEST_F(EngineFixture, DestroyImmediateRunsHooksInsideTheCall) {
-  std::vector<std::string> log;
   loadScene("a", [&](Scene& s) { s.createObject("A").addComponent<Recorder>(&log, "A"); });
   log.clear();
   SceneObject* a = scene().find("A");
@@ -91,7 +87,6 @@ TEST_F(EngineFixture, DelayedDestroyWaitsForGameTime) {
 }
 
 TEST_F(EngineFixture, InstantiateWakesInsideTheCallAndStartsBeforeTheFirstFrame) {
-  std::vector<std::string> log;
   loadScene("a", [&](Scene&) {});
   ObjectTemplate t{"Bubble", [&](SceneObject& root) {
                      root.addComponent<Recorder>(&log, "R");
@@ -110,7 +105,6 @@ TEST_F(EngineFixture, InstantiateWakesInsideTheCallAndStartsBeforeTheFirstFrame)
 }
 
 TEST_F(EngineFixture, InactiveObjectWakesOnFirstActivationAndDeactivationDisables) {
-  std::vector<std::string> log;
   loadScene("a", [&](Scene& s) {
     auto& o = s.createObject("Popup");
     o.addComponent<Recorder>(&log, "P");
@@ -134,7 +128,6 @@ TEST_F(EngineFixture, InactiveObjectWakesOnFirstActivationAndDeactivationDisable
 }
 
 TEST_F(EngineFixture, SurvivorsOutliveSceneLoadsAndLoadsWaitForTheNextFrame) {
-  std::vector<std::string> log;
   std::vector<std::string> loaded;
   engine->onSceneLoaded([&](Scene& s) { loaded.push_back(s.name()); });
   engine->registerScene("second", 3, [&](Scene& s) { s.createObject("B").addComponent<Recorder>(&log, "B"); });
@@ -198,7 +191,6 @@ TEST_F(EngineFixture, TransformHierarchyComposesAndReparentKeepsWorld) {
 }
 
 TEST_F(EngineFixture, AppNotificationsReachActiveComponents) {
-  std::vector<std::string> log;
   loadScene("a", [&](Scene& s) { s.createObject("A").addComponent<Recorder>(&log, "A"); });
   log.clear();
   engine->setPaused(true);

@@ -19,7 +19,7 @@ Routine waitSeconds(Probe* p, float s, Engine* e) {
   p->steps.push_back("end@" + std::to_string(e->time().frameCount));
 }
 
-Routine forever(std::shared_ptr<int> token, int* ticks) {
+Routine forever(std::shared_ptr<int> /*held by the frame*/, int* ticks) {
   for (;;) {
     ++*ticks;
     co_await NextFrame{};
@@ -156,7 +156,7 @@ TEST_F(RoutineTest, UntilResumesWhenTheConditionHolds) {
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObjectAndStopItself) {
   auto token = std::make_shared<int>(0);
   struct R {
-    static Routine run(SceneObject* self, std::shared_ptr<int> t, int* reached) {
+    static Routine run(SceneObject* self, std::shared_ptr<int> /*held*/, int* reached) {
       co_await NextFrame{};
       self->scene().destroyImmediate(self);
       ++*reached;  // the body continues to its next wait, then is stopped

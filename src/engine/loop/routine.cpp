@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 
 namespace pv {
+// Frame times are sums of 1/60 s steps; without slack a 0.1 s wait would land a frame late.
+constexpr double kTimeSlack = 1e-6;
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -211,8 +213,8 @@ void RoutineScheduler::runList(std::vector<uint32_t>& list, WaitKind phase) {
     bool ready = true;
     switch (e.kind) {
       case WaitKind::Frame: ready = clock_.frame > e.sinceFrame; break;
-      case WaitKind::GameTime: ready = clock_.frame > e.sinceFrame && clock_.gameTime >= e.target; break;
-      case WaitKind::RealTime: ready = clock_.frame > e.sinceFrame && clock_.realTime >= e.target; break;
+      case WaitKind::GameTime: ready = clock_.frame > e.sinceFrame && clock_.gameTime + kTimeSlack >= e.target; break;
+      case WaitKind::RealTime: ready = clock_.frame > e.sinceFrame && clock_.realTime + kTimeSlack >= e.target; break;
       case WaitKind::Condition: ready = !e.pred || e.pred(); break;
       default: break;
     }

@@ -48,11 +48,11 @@ void SceneObject::setActive(bool on) {
 }
 
 void SceneObject::propagateActive(bool becameActive) {
-  // Children whose own flag is off were inactive before and stay so.
-  if (!activeSelf_) return;
   if (becameActive) {
     scene_->wakeObject(this);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(true);
+    // Children whose own flag is off were inactive before and stay so.
+    for (size_t i = 0; i < children_.size(); ++i)
+      if (children_[i]->activeSelf_) children_[i]->propagateActive(true);
   } else {
     for (auto& c : components_)
       if (c->alive_ && c->enabledCalled_) {
@@ -60,7 +60,8 @@ void SceneObject::propagateActive(bool becameActive) {
         c->onDisable();
       }
     scene_->engine().routines().stopOwnedBy(handle());
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(false);
+    for (size_t i = 0; i < children_.size(); ++i)
+      if (children_[i]->activeSelf_) children_[i]->propagateActive(false);
   }
 }
 

@@ -1,0 +1,127 @@
+#include "engine/app/script.h"
+
+#include "engine/app/trace.h"
+#include "engine/store/pref_store.h"
+#include "engine_fixture.h"
+
+using namespace pv;
+using pvtest::EngineFixture;
+
+TEST(ScriptParse, RejectsMalformedLinesWithTheirNumber) {
+  struct Case {
+    const char* text;
+    const char* fragment;
+  } cases[] = {
+      {"{\"wait\": 1}\n{oops", "line 2: not valid JSON"},
+      {"{\"jump\": 1}", "line 1: unknown step"},
+      {"{\"frames\": -3}", "frames needs"},
+      {"{\"tap\": [1]}", "tap needs [x, y]"},
+      {"{\"tap\": [1, 2], \"space\": \"moon\"}", "space is"},
+      {"{\"click\": \"\"}", "click needs"},
+      {"{\"until\": {}}", "until needs"},
+      {"{\"prefs\": {\"a\": [1]}}", "prefs value of 'a'"},
+      {"{\"quit\": 1}", "quit needs true or false"},
+      {"[1, 2]", "a step is a JSON object"},
+  };
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(ScriptRunner::parse(c.text, err)) << c.text;
+    EXPECT_NE(err.find(c.fragment), std::string::npos) << c.text << " -> " << err;
+  }
+  std::string err;
+  auto ok = ScriptRunner::parse("# comment\n\n{\"frames\": 2}\r\n{\"quit\": true}\n", err);
+  ASSERT_TRUE(ok) << err;
+  EXPECT_EQ(ok->stepCount(), 2u);
+}
+
+struct ScriptRun : EngineFixture {
+  ScriptHooks hooks;
+  Trace trace{""};
+  ScriptRunner::Status runToEnd(ScriptRunner& r, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      auto st = r.tick(*engine, trace, hooks);
+      if (st != ScriptRunner::Status::Running) return st;
+      engine->frame();
+    }
+    return ScriptRunner::Status::Running;
+  }
+};
+
+TEST_F(ScriptRun, StepsRunInOrderAndDriveTheEngine) {
+  loadScene("s", [](Scene&) {});
+  engine->registerScene("other", 1, [](Scene& s) { s.createObject("X"); });
+  std::string err;
+  auto r = ScriptRunner::parse(
+      "{\"frames\": 3}\n{\"prefs\": {\"Gems\": 5, \"Vol\": 0.5, \"Name\": \"007\"}}\n{\"load\": \"other\"}\n"
+      "{\"until\": {\"scene\": \"other\"}, \"timeout\": 1}\n{\"clock\": 3600}\n{\"wait\": 0.5}\n",
+      err);
+  ASSERT_TRUE(r) << err;
+  double date0 = engine->deviceClock().now();
+  uint64_t f0 = engine->time().frameCount;
+  EXPECT_EQ(runToEnd(*r), ScriptRunner::Status::Done) << r->failure();
+  EXPECT_EQ(engine->prefs().getInt("Gems"), 5);
+  EXPECT_FLOAT_EQ(engine->prefs().getFloat("Vol"), 0.5f);
+  EXPECT_EQ(engine->prefs().getString("Name"), "007");
+  EXPECT_EQ(scene().name(), "other");
+  EXPECT_GE(engine->deviceClock().now() - date0, 3600.0);
+  EXPECT_GE(engine->time().frameCount - f0, 3u + 30u);
+}
+
+TEST_F(ScriptRun, TapPressesThenReleasesInTheNextFrame) {
+  loadScene("s", [](Scene&) {});
+  hooks.worldToScreen = [](Vec2 w) { return Vec2{w.x * 100 + 540, 960 - w.y * 100}; };
+  std::string err;
+  auto r = ScriptRunner::parse("{\"tap\": [1, 2]}\n", err);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->tick(*engine, trace, hooks), ScriptRunner::Status::Running);
+  engine->frame();
+  EXPECT_TRUE(engine->input().pointerDownThisFrame());
+  EXPECT_EQ(engine->input().pointerScreen(), Vec2(640, 760));
+  EXPECT_EQ(r->tick(*engine, trace, hooks), ScriptRunner::Status::Running);
+  engine->frame();
+  EXPECT_TRUE(engine->input().pointerUpThisFrame());
+  EXPECT_FALSE(engine->input().pointerHeld());
+}
+
+TEST_F(ScriptRun, StepsThatCannotBeDoneFailWithAMessage) {
+  loadScene("s", [](Scene&) {});
+  struct Case {
+    const char* text;
+    const char* fragment;
+  } cases[] = {
+      {"{\"click\": \"Nowhere\", \"timeout\": 0.1}", "no such"},
+      {"{\"until\": {\"state\": \"Playing\"}, \"timeout\": 0.2}", "timed out"},
+      {"{\"load\": \"missing\"}", "no scene named"},
+      {"{\"autoplay\": true}", "not available"},
+      {"{\"tap\": [0, 0]}", "no camera"},
+  };
+  hooks.click = [](const std::string& p, std::string& why) {
+    why = "no such object: " + p;
+    return false;
+  };
+  for (auto& c : cases) {
+    std::string err;
+    auto r = ScriptRunner::parse(c.text, err);
+    ASSERT_TRUE(r) << err;
+    EXPECT_EQ(runToEnd(*r), ScriptRunner::Status::Failed) << c.text;
+    EXPECT_NE(r->failure().find(c.fragment), std::string::npos) << r->failure();
+  }
+}
+
+TEST(InputQueue, PressAndReleaseInOneFrameAreBothSeenAndASecondPressWaits) {
+  Input in;
+  in.pointerDown({1, 1});
+  in.pointerUp({2, 2});
+  in.pointerDown({3, 3});
+  in.key("Escape");
+  in.beginFrame();
+  EXPECT_TRUE(in.pointerDownThisFrame());
+  EXPECT_TRUE(in.pointerUpThisFrame());
+  EXPECT_FALSE(in.keyDown("Escape")) << "events after the held-back press wait with it";
+  in.beginFrame();
+  EXPECT_TRUE(in.pointerDownThisFrame());
+  EXPECT_FALSE(in.pointerUpThisFrame());
+  EXPECT_TRUE(in.pointerHeld());
+  EXPECT_TRUE(in.keyDown("Escape"));
+  EXPECT_EQ(in.pointerScreen(), Vec2(3, 3));
+}
