@@ -26,6 +26,7 @@
 #include "engine/loop/clock.h"
 #include "engine/loop/routine.h"
 #include "engine/loop/time.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/scene.h"
 
 namespace pv {
@@ -97,6 +98,8 @@ class Engine {
 
   // --- physics bridge (engine/physics layer fills these in)
   std::shared_ptr<PhysicsWorld> makePhysicsWorld();
+  /// Layer names and collision matrix given to every new scene's physics world.
+  PhysicsLayers& physicsLayers() { return physicsLayers_; }
   void setPhysicsWorldFactory(std::function<std::shared_ptr<PhysicsWorld>()> f) { physicsFactory_ = std::move(f); }
   void notifyLayerChanged(SceneObject& o);
   void setLayerChangeHandler(std::function<void(SceneObject&)> f) { layerChanged_ = std::move(f); }
@@ -128,6 +131,7 @@ class Engine {
   double physicsAccum_ = 0;
   bool quit_ = false;
   std::function<std::shared_ptr<PhysicsWorld>()> physicsFactory_;
+  PhysicsLayers physicsLayers_;
   std::function<void(SceneObject&)> layerChanged_;
 };
 

@@ -17,15 +17,15 @@ namespace pv {
 
 class SceneObject;
 class Scene;
-class Collider;
+class Collider2D;
 class Routine;
 struct RoutineId;
 
 /// What a contact hook is told. Valid only during the hook call.
 struct Collision {
   SceneObject* other = nullptr;     // the object of the other collider
-  Collider* otherCollider = nullptr;
-  Collider* collider = nullptr;     // this object's collider that touched
+  Collider2D* otherCollider = nullptr;
+  Collider2D* collider = nullptr;   // this object's collider that touched
   Vec2 point;                       // solid contacts: a contact point in world units
   Vec2 normal;                      // solid contacts: from this collider towards the other
 };
@@ -57,6 +57,7 @@ class Component {
  protected:
   friend class SceneObject;
   friend class Scene;
+  friend class PhysicsScene;
   virtual void onWake() {}
   virtual void onEnable() {}
   virtual void onStart() {}
