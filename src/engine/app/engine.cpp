@@ -121,6 +121,7 @@ void Engine::frame() {
     clock_->frameDone();
     return;
   }
+  if (phases_.afterInput) phases_.afterInput(*s);
   // 3. Starts.
   s->runStarts();
   // 4. Physics.

@@ -48,6 +48,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// Extension points for the layers above the core loop (physics bridge, tweens, rendering). Each is
 /// called at its documented point of the frame; all are optional.
 struct FramePhases {
+  /// Right after input is applied (phase 2): the widget event system dispatches clicks here.
+  std::function<void(Scene&)> afterInput;
   /// One fixed step: transform → body sync, the Box2D step, body → transform sync, contact hooks.
   std::function<void(Scene&, float dt)> physicsStep;
   std::function<void(Scene&, float dt)> animate;  // tweens, animators, particles (phase 7)
@@ -68,6 +70,9 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   DeviceClock& deviceClock() { return device_; }
   Input& input() { return input_; }
+  /// Size of the output the frame is drawn to (window pixels, or 1080×1920 headless). The host sets it.
+  Vec2 screenSize() const { return screen_; }
+  void setScreenSize(Vec2 s) { screen_ = s; }
   PrefStore& prefs() { return *prefs_; }
   void setPrefs(std::unique_ptr<PrefStore> p);
   FramePhases& phases() { return phases_; }
@@ -127,6 +132,7 @@ class Engine {
   std::string pendingScene_;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;
 
+  Vec2 screen_{1080, 1920};
   double lastClock_ = -1;
   double physicsAccum_ = 0;
   bool quit_ = false;

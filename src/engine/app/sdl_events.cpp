@@ -86,7 +86,10 @@ void handle(Engine& e, SdlEventSink& sink, const SDL_Event& ev) {
     case SDL_KEYDOWN:
       if (ev.key.repeat) break;
       if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) in.key("Escape");
+      if (ev.key.keysym.sym == SDLK_BACKSPACE) in.key("Backspace");
+      if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) in.key("Return");
       break;
+    case SDL_TEXTINPUT: in.text(ev.text.text); break;
     default: break;
   }
 }

@@ -8,6 +8,7 @@ void Input::beginFrame() {
   down_ = up_ = false;
   wheel_ = 0.f;
   keys_.clear();
+  text_.clear();
   frame_.clear();
   bool sawDown = false;
   while (!queue_.empty()) {
@@ -27,6 +28,7 @@ void Input::beginFrame() {
         break;
       case InputEvent::Kind::Key: keys_.push_back(e.key); break;
       case InputEvent::Kind::Wheel: wheel_ += e.wheel; pos_ = e.screen; break;
+      case InputEvent::Kind::Text: text_ += e.key; break;
     }
     frame_.push_back(std::move(e));
     queue_.pop_front();

@@ -16,9 +16,9 @@
 namespace pv {
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Wheel } kind;
+  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Wheel, Text } kind;
   Vec2 screen{};       // pointer events: output pixels
-  std::string key{};   // Key: "Escape", "Back", ...
+  std::string key{};   // Key: "Escape", "Backspace", "Return"; Text: the typed UTF-8 text
   float wheel = 0.f;   // Wheel: positive away from the user
 };
 
@@ -30,6 +30,7 @@ class Input {
   void pointerUp(Vec2 s) { push({InputEvent::Kind::PointerUp, s}); }
   void key(std::string k) { push({InputEvent::Kind::Key, {}, std::move(k)}); }
   void wheel(float amount, Vec2 at) { push({InputEvent::Kind::Wheel, at, {}, amount}); }
+  void text(std::string utf8) { push({InputEvent::Kind::Text, {}, std::move(utf8)}); }
 
   /// Applies the events queued so far. A press and a release arriving in one frame are both reported;
   /// a second press in the same frame waits for the next frame so no press is lost.
@@ -44,6 +45,8 @@ class Input {
   Vec2 pointerWorld() const { return toWorld_ ? toWorld_(pos_) : pos_; }
   bool keyDown(std::string_view k) const;
   float wheelDelta() const { return wheel_; }
+  /// Text typed this frame (UTF-8), for the focused input field.
+  const std::string& typedText() const { return text_; }
   /// True when the pointer is over an interactable widget (the UI layer answers).
   bool pointerOverUI() const { return overUi_ ? overUi_(pos_) : false; }
   bool pointerOverUIAt(Vec2 screen) const { return overUi_ ? overUi_(screen) : false; }
@@ -57,6 +60,7 @@ class Input {
   std::deque<InputEvent> queue_;
   std::vector<InputEvent> frame_;
   std::vector<std::string> keys_;
+  std::string text_;
   bool down_ = false, held_ = false, up_ = false;
   float wheel_ = 0.f;
   Vec2 pos_{};
