@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/audio/audio_system.h"
 #include "engine/store/pref_store.h"
 
 namespace pv {
@@ -24,6 +25,9 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
     clock_ = std::make_unique<RealFrameClock>();
   device_.useSystemTime(!cfg_.virtualClock);
   prefs_ = PrefStore::open(cfg_.dataDir.empty() ? std::string() : cfg_.dataDir + "/prefs.db");
+  AudioSystem::Options ao;
+  ao.backend = cfg_.audioDevice ? AudioSystem::Backend::Device : AudioSystem::Backend::Headless;
+  audio_ = std::make_unique<AudioSystem>(ao);
 }
 
 Engine::~Engine() {
@@ -33,6 +37,7 @@ Engine::~Engine() {
   }
   routines_->stopAll();
   routines_.reset();
+  audio_->stopAll();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -154,10 +159,12 @@ void Engine::frame() {
   routines_->runEndOfFrameWaits();
   // 10. Destruction.
   s->applyDestruction();
+  audio_->update(realDt);
   clock_->frameDone();
 }
 
 void Engine::setPaused(bool paused) {
+  audio_->setPaused(paused);
   if (scene_) scene_->broadcastPause(paused);
 }
 void Engine::setFocused(bool focused) {

@@ -32,6 +32,7 @@
 namespace pv {
 
 class PhysicsWorld;
+class AudioSystem;
 class PrefStore;
 class EngineServices;
 
@@ -41,6 +42,7 @@ struct EngineConfig {
   int maxPhysicsStepsPerFrame = 8;
   std::string dataDir;              // empty: memory-only preference store
   std::string assetsDir;
+  bool audioDevice = false;         // open the sound card (falls back to headless audio when it can't)
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -74,6 +76,7 @@ class Engine {
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 s) { screen_ = s; }
   PrefStore& prefs() { return *prefs_; }
+  AudioSystem& audio() { return *audio_; }
   void setPrefs(std::unique_ptr<PrefStore> p);
   FramePhases& phases() { return phases_; }
   void setFrameClock(std::unique_ptr<FrameClock> c);
@@ -120,6 +123,7 @@ class Engine {
   DeviceClock device_;
   Input input_;
   std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<AudioSystem> audio_;
   FramePhases phases_;
 
   struct SceneEntry {

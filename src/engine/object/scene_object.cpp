@@ -101,7 +101,7 @@ void SceneObject::setParent(SceneObject* p, bool keepWorld) {
     Affine local = p ? p->world().inverse() * w : w;
     localPos_ = local.translation();
     localRot_ = local.rotationDeg();
-    localScale_ = local.scale();
+    localScale_ = local.scaleFactors();
   }
   markWorldDirty();
   bool nowActive = activeInHierarchy();

@@ -69,7 +69,7 @@ class SceneObject {
   void setLocalScale(Vec2 s);
   Vec2 position() const { return world().translation(); }
   float rotation() const { return world().rotationDeg(); }
-  Vec2 lossyScale() const { return world().scale(); }
+  Vec2 lossyScale() const { return world().scaleFactors(); }
   void setPosition(Vec2 p);
   void setRotation(float deg);
   void translate(Vec2 delta) { setPosition(position() + delta); }

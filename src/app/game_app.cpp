@@ -1,0 +1,82 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/engine.h"
+#include "engine/app/host.h"
+#include "engine/components/physics_scene.h"
+#include "engine/core/log.h"
+#include "engine/store/files.h"
+#include "engine/store/pref_store.h"
+#include "scenes/scenes.h"
+
+namespace popvale {
+namespace fs = std::filesystem;
+
+std::string findAssets(const std::string& overrideDir, const char* argv0) {
+  auto ok = [](const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p / "Levels", ec) && fs::is_directory(p / "data", ec);
+  };
+  if (!overrideDir.empty()) return overrideDir;
+  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env && ok(env)) return env;
+  std::error_code ec;
+  fs::path exe = fs::weakly_canonical(fs::path(argv0 ? argv0 : "."), ec).parent_path();
+  for (fs::path p : {exe / "assets", exe / ".." / "assets", exe / ".." / "share" / "popvale" / "assets"})
+    if (ok(p)) return fs::weakly_canonical(p, ec).string();
+  return POPVALE_SOURCE_ASSETS;
+}
+
+int runGame(const Options& o, const char* argv0) {
+  pv::EngineConfig cfg;
+  cfg.virtualClock = o.headless;
+  cfg.seed = o.seed.value_or(o.headless ? 1 : uint64_t(SDL_GetPerformanceCounter()));
+  cfg.dataDir = pv::resolveDataDir(o.dataDir);
+  cfg.assetsDir = findAssets(o.assetsDir, argv0);
+  cfg.audioDevice = !o.headless && !o.mute;
+  if (o.headless) {
+    // No audio device headless: the engine's audio records plays and the trace shows them.
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  pv::Engine engine(cfg);
+  pv::installPhysics(engine);
+
+  pv::HostOptions ho;
+  ho.headless = o.headless;
+  ho.windowW = o.windowW;
+  ho.windowH = o.windowH;
+  ho.fullscreen = o.fullscreen;
+  ho.mute = o.mute;
+  ho.tracePath = o.trace;
+  ho.scriptPath = o.script;
+  ho.screenshotPath = o.screenshot;
+  ho.frames = o.frames;
+  ho.seconds = o.seconds;
+  pv::Host host(engine, ho);
+  std::string err;
+  int code = 1;
+  if (!host.init(err, code)) {
+    std::fprintf(stderr, "popvale: %s\n", err.c_str());
+    return code;
+  }
+  registerScenes(engine, host);
+  if (o.level) {
+    engine.prefs().setInt("OpenLevel", *o.level);
+    engine.prefs().save();
+  }
+  std::string first = o.scene.empty() ? defaultScene() : o.scene;
+  if (!engine.hasScene(first)) {
+    std::fprintf(stderr, "popvale: --scene: no scene named '%s'\nRun 'popvale --help' for the list of options.\n",
+                 first.c_str());
+    return 2;
+  }
+  engine.loadScene(first);
+  pv::log::info("data folder {}, assets {}", cfg.dataDir, cfg.assetsDir);
+  return host.run();
+}
+
+}  // namespace popvale

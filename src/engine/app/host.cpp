@@ -1,0 +1,187 @@
+#include "engine/app/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/app/engine.h"
+#include "engine/app/sdl_events.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_system.h"
+#include "engine/components/camera.h"
+#include "engine/core/log.h"
+#include "engine/render/offscreen_renderer.h"
+#include "engine/render/window_renderer.h"
+#include "engine/store/pref_store.h"
+
+namespace pv {
+
+Host::Host(Engine& e, HostOptions o) : engine_(e), opt_(std::move(o)) {
+  trace_ = std::make_unique<Trace>(opt_.tracePath);
+  trace_->attach(&engine_);
+}
+
+Host::~Host() {
+  log::setSink(nullptr);
+  engine_.prefs().setSaveObserver(nullptr);
+  engine_.audio().setPlayObserver(nullptr);
+  window_.reset();
+  if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Host::referenceToScreen(Vec2 ref) const {
+  Vec2 s = engine_.screenSize();
+  return {ref.x * s.x / 1080.f, ref.y * s.y / 1920.f};
+}
+
+bool Host::init(std::string& error, int& exitCode) {
+  exitCode = 1;
+  if (!opt_.scriptPath.empty()) {
+    script_ = ScriptRunner::load(opt_.scriptPath, error);
+    if (!script_) {
+      exitCode = 2;
+      return false;
+    }
+  }
+  Trace* tr = trace_.get();
+  if (tr->enabled()) {
+    log::setSink([tr](log::Level l, std::string_view msg) {
+      tr->write(l == log::Level::Error ? "error" : "log", {{"level", log::levelName(l)}, {"message", std::string(msg)}});
+    });
+    engine_.prefs().setSaveObserver([tr] { tr->write("prefs_save"); });
+    engine_.audio().setPlayObserver([tr](const PlayEvent& p) {
+      tr->write("sound", {{"clip", p.clip}, {"group", p.group}, {"loop", p.loop}});
+    });
+    engine_.onSceneLoaded([tr](Scene& s) { tr->write("scene", {{"name", s.name()}}); });
+  }
+  if (opt_.mute) engine_.audio().mixer().setFloat("masterVolume", AudioMixer::kSilentDb);
+
+  if (opt_.headless) {
+    engine_.setScreenSize({1080, 1920});
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot start the video system: ") + SDL_GetError() +
+              " (no display? run with --headless, or under xvfb-run)";
+      return false;
+    }
+    sdlVideo_ = true;
+    WindowOptions wo;
+    wo.title = opt_.title;
+    wo.size = {opt_.windowW, opt_.windowH};
+    wo.fullscreen = opt_.fullscreen;
+    const char* accel = SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION");
+    wo.software = accel && std::string(accel) == "0";
+    std::string why;
+    window_ = WindowRenderer::create(wo, &why);
+    if (!window_) {
+      error = "cannot open the game window: " + why + " (run with --headless, or under xvfb-run)";
+      return false;
+    }
+    PixelSize out = window_->outputSize();
+    engine_.setScreenSize({float(out.w), float(out.h)});
+    engine_.phases().render = [this](Scene&) { drawFrame(); };
+  }
+
+  hooks_.worldToScreen = [this](Vec2 w) {
+    Scene* s = engine_.activeScene();
+    Camera* c = s ? Camera::main(*s) : nullptr;
+    return c ? c->worldToScreenPoint(w) : w;
+  };
+  hooks_.referenceToScreen = [this](Vec2 r) { return referenceToScreen(r); };
+  hooks_.screenshot = [this](const std::string& p, std::string& why) { return screenshot(p, why); };
+  return true;
+}
+
+void Host::drawFrame() {
+  if (!window_) return;
+  Scene* s = engine_.activeScene();
+  if (!s) return;
+  sceneRenderer_.draw(*s, *window_);
+  window_->endFrame();
+}
+
+bool Host::screenshot(const std::string& path, std::string& why) {
+  Scene* s = engine_.activeScene();
+  if (!s) {
+    why = "no scene to draw";
+    return false;
+  }
+  auto off = OffscreenRenderer::create({1080, 1920}, &why);
+  if (!off) return false;
+  // The scene lays itself out for the screen it is shown on; draw it at 1080×1920 for the picture.
+  Vec2 screen = engine_.screenSize();
+  engine_.setScreenSize({1080, 1920});
+  sceneRenderer_.draw(*s, *off);
+  off->endFrame();
+  engine_.setScreenSize(screen);
+  Image img = off->readPixels();
+  if (!img.savePng(path, &why)) return false;
+  log::info("screenshot written to {}", path);
+  return true;
+}
+
+int Host::run() {
+  using clock = std::chrono::steady_clock;
+  const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, opt_.targetFrameRate));
+  auto next = clock::now();
+  int status = 0;
+  SdlEventSink sink;
+  sink.invalidate = [this] { dirty_ = true; };
+  if (window_)
+    sink.toOutput = [this](Vec2 p) {
+      PixelSize ws = window_->windowSize(), os = window_->outputSize();
+      if (ws.w <= 0 || ws.h <= 0) return p;
+      return Vec2{p.x * float(os.w) / float(ws.w), p.y * float(os.h) / float(ws.h)};
+    };
+  bool scriptDone = !script_;
+  while (!engine_.quitRequested()) {
+    if (window_) {
+      bool idle = isIdle && isIdle() && !dirty_ && !script_;
+      // Idle: wait for input (or a quarter second, for timers) instead of spinning.
+      pumpSdlEvents(engine_, sink, idle ? 0.25 : 0.0);
+      PixelSize out = window_->outputSize();
+      engine_.setScreenSize({float(out.w), float(out.h)});
+      if (engine_.quitRequested()) break;
+    }
+    if (script_ && !scriptDone) {
+      auto st = script_->tick(engine_, *trace_, hooks_);
+      if (st == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "popvale: %s\n", script_->failure().c_str());
+        trace_->write("error", {{"message", script_->failure()}});
+        status = 3;
+        break;
+      }
+      if (st == ScriptRunner::Status::Done) {
+        scriptDone = true;
+        if (!opt_.frames && !opt_.seconds) break;
+      }
+      if (engine_.quitRequested()) break;
+    }
+    engine_.frame();
+    dirty_ = false;
+    if (opt_.frames && engine_.time().frameCount >= *opt_.frames) break;
+    if (opt_.seconds && engine_.time().time + 1e-9 >= *opt_.seconds) break;
+    if (window_) {
+      next += std::chrono::duration_cast<clock::duration>(frameTime);
+      auto now = clock::now();
+      if (next > now)
+        std::this_thread::sleep_until(next);
+      else if (now - next > std::chrono::milliseconds(100))
+        next = now;  // fell far behind: do not try to catch up
+    }
+  }
+  if (status == 0 && !engine_.quitRequested()) engine_.notifyQuit();
+  if (status == 0 && !opt_.screenshotPath.empty()) {
+    std::string why;
+    if (!screenshot(opt_.screenshotPath, why)) {
+      std::fprintf(stderr, "popvale: cannot write the screenshot: %s\n", why.c_str());
+      status = 1;
+    }
+  }
+  engine_.prefs().save();
+  return status;
+}
+
+}  // namespace pv
