@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -77,6 +78,13 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::strin
   return bytes;
 }
 
+// SDL_image 2.6 leaks its parse result when a document has no size, which is what any non-SVG
+// input parses to; refuse input with no <svg element before handing it over.
+bool looksLikeSvg(std::span<const uint8_t> bytes) {
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return text.find("<svg") != std::string_view::npos;
+}
+
 SDL_Surface* rasteriseSvg(std::span<const uint8_t> bytes, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (rw == nullptr) return nullptr;
@@ -145,6 +153,10 @@ std::optional<Image> Image::loadSvg(const std::string& path, int w, int h, std::
 std::optional<Image> Image::loadSvgMemory(std::span<const uint8_t> bytes, int w, int h, std::string* error) {
   if (bytes.empty()) {
     setError(error, "no SVG data");
+    return std::nullopt;
+  }
+  if (!looksLikeSvg(bytes)) {
+    setError(error, "not an SVG document (no <svg> element)");
     return std::nullopt;
   }
   w = std::clamp(w, 0, kMaxSide);

@@ -164,17 +164,37 @@ void strokeSegment(Mask& m, Vec2 a, Vec2 b, float hw, float fade) {
   }
 }
 
+// One box pass along a row of `n` pixels with `channels` interleaved values, zero outside.
 void boxLine(const float* src, float* dst, int n, int channels, int k) {
   float norm = 1.f / float(2 * k + 1);
-  for (int ch = 0; ch < channels; ++ch) {
-    float sum = 0.f;
-    for (int i = 0; i <= std::min(k, n - 1); ++i) sum += src[i * channels + ch];
-    for (int i = 0; i < n; ++i) {
-      dst[i * channels + ch] = sum * norm;
-      int add = i + k + 1, sub = i - k;
-      if (add < n) sum += src[add * channels + ch];
-      if (sub >= 0) sum -= src[sub * channels + ch];
+  float sum[4] = {0.f, 0.f, 0.f, 0.f};
+  for (int i = 0; i <= std::min(k, n - 1); ++i)
+    for (int ch = 0; ch < channels; ++ch) sum[ch] += src[i * channels + ch];
+  for (int i = 0; i < n; ++i) {
+    int add = i + k + 1, sub = i - k;
+    for (int ch = 0; ch < channels; ++ch) {
+      dst[i * channels + ch] = sum[ch] * norm;
+      if (add < n) sum[ch] += src[add * channels + ch];
+      if (sub >= 0) sum[ch] -= src[sub * channels + ch];
     }
+  }
+}
+
+// The same pass down the columns, a whole row at a time so memory is read in order.
+void boxColumns(const float* src, float* dst, int w, int h, int channels, int k) {
+  size_t row = size_t(w) * size_t(channels);
+  float norm = 1.f / float(2 * k + 1);
+  std::vector<float> sum(row, 0.f);
+  auto addRow = [&](int y, float sign) {
+    const float* r = src + size_t(y) * row;
+    for (size_t i = 0; i < row; ++i) sum[i] += sign * r[i];
+  };
+  for (int y = 0; y <= std::min(k, h - 1); ++y) addRow(y, 1.f);
+  for (int y = 0; y < h; ++y) {
+    float* out = dst + size_t(y) * row;
+    for (size_t i = 0; i < row; ++i) out[i] = sum[i] * norm;
+    if (y + k + 1 < h) addRow(y + k + 1, 1.f);
+    if (y - k >= 0) addRow(y - k, -1.f);
   }
 }
 
@@ -210,24 +230,20 @@ Mask rasterStroke(const std::vector<Path::Contour>& contours, float width, const
 }
 
 void boxBlur3(std::vector<float>& data, int w, int h, int channels, int k) {
-  if (k <= 0 || w <= 0 || h <= 0) return;
-  std::vector<float> a(size_t(std::max(w, h)) * size_t(channels)), b(a.size());
+  if (k <= 0 || w <= 0 || h <= 0 || channels < 1 || channels > 4) return;
+  size_t row = size_t(w) * size_t(channels);
+  std::vector<float> a(row), b(row);
   for (int y = 0; y < h; ++y) {
-    float* row = &data[size_t(y) * size_t(w) * size_t(channels)];
-    boxLine(row, a.data(), w, channels, k);
+    float* r = &data[size_t(y) * row];
+    boxLine(r, a.data(), w, channels, k);
     boxLine(a.data(), b.data(), w, channels, k);
-    boxLine(b.data(), row, w, channels, k);
+    boxLine(b.data(), r, w, channels, k);
   }
-  std::vector<float> col(size_t(h) * size_t(channels));
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y)
-      for (int ch = 0; ch < channels; ++ch) col[size_t(y) * channels + ch] = data[(size_t(y) * w + x) * channels + ch];
-    boxLine(col.data(), a.data(), h, channels, k);
-    boxLine(a.data(), b.data(), h, channels, k);
-    boxLine(b.data(), col.data(), h, channels, k);
-    for (int y = 0; y < h; ++y)
-      for (int ch = 0; ch < channels; ++ch) data[(size_t(y) * w + x) * channels + ch] = col[size_t(y) * channels + ch];
-  }
+  std::vector<float> tmp(data.size());
+  boxColumns(data.data(), tmp.data(), w, h, channels, k);
+  boxColumns(tmp.data(), data.data(), w, h, channels, k);
+  boxColumns(data.data(), tmp.data(), w, h, channels, k);
+  data.swap(tmp);
 }
 
 Mask blurred(const Mask& m, float radius, const PixelBox& limit) {

@@ -5,28 +5,6 @@
 
 namespace pv {
 
-Affine Affine::rotate(float radians) {
-  float c = std::cos(radians), s = std::sin(radians);
-  return {c, s, -s, c, 0.f, 0.f};
-}
-
-Affine Affine::then(const Affine& n) const {
-  return {n.a * a + n.c * b,          n.b * a + n.d * b,          n.a * c + n.c * d,
-          n.b * c + n.d * d,          n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
-}
-
-Affine Affine::inverse() const {
-  float det = a * d - b * c;
-  if (std::fabs(det) < 1e-12f) return {};
-  float id = 1.f / det;
-  Affine r{d * id, -b * id, -c * id, a * id, 0.f, 0.f};
-  r.tx = -(r.a * tx + r.c * ty);
-  r.ty = -(r.b * tx + r.d * ty);
-  return r;
-}
-
-float Affine::meanScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
-
 Path& Path::moveTo(Vec2 p) {
   ops_.push_back(Op::Move);
   pts_.push_back(p);

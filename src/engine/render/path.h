@@ -6,28 +6,13 @@
 // stroke flattens them after the transform, so scaling a path up never shows facets.
 #pragma once
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "engine/core/affine.h"
 #include "engine/core/vec2.h"
 
 namespace pv {
-
-/// 2D affine map: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
-struct Affine {
-  float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
-
-  static Affine translate(Vec2 t) { return {1.f, 0.f, 0.f, 1.f, t.x, t.y}; }
-  static Affine scale(float sx, float sy) { return {sx, 0.f, 0.f, sy, 0.f, 0.f}; }
-  static Affine scale(float s) { return scale(s, s); }
-  static Affine rotate(float radians);
-  /// The map that applies `*this` first and `next` after it.
-  Affine then(const Affine& next) const;
-  Affine inverse() const;  // identity if the map is singular
-  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  /// Geometric mean of the axis scales: converts a stroke width or blur radius to output pixels.
-  float meanScale() const;
-};
 
 class Path {
  public:
@@ -35,6 +20,12 @@ class Path {
     std::vector<Vec2> points;
     bool closed = false;
   };
+
+  // Single-shape paths, for passing straight to a fill, stroke, clip or shadow.
+  static Path circle(Vec2 centre, float radius) { return std::move(Path().addCircle(centre, radius)); }
+  static Path ellipse(Vec2 centre, Vec2 radii) { return std::move(Path().addEllipse(centre, radii)); }
+  static Path rect(const Rect& r) { return std::move(Path().addRect(r)); }
+  static Path roundedRect(const Rect& r, float radius) { return std::move(Path().addRoundedRect(r, radius)); }
 
   Path& moveTo(Vec2 p);
   /// Starts a contour at `p` if none is open.
@@ -62,7 +53,7 @@ class Path {
   void clear();
 
   /// Polylines of the path after `xf`, with chord error at most `tolerance` output pixels.
-  std::vector<Contour> flatten(const Affine& xf = {}, float tolerance = 0.1f) const;
+  std::vector<Contour> flatten(const Affine& xf = {}, float tolerance = 0.02f) const;
 
  private:
   enum class Op : unsigned char { Move, Line, Quad, Cubic, Close };

@@ -30,13 +30,23 @@ inline Color toStraight(Premul p) {
   float inv = 1.f / p.a;
   return {std::min(1.f, p.r * inv), std::min(1.f, p.g * inv), std::min(1.f, p.b * inv), std::min(1.f, p.a)};
 }
-inline Rgba8 toRgba8(Premul p) { return Rgba8::from(toStraight(p)); }
+inline Rgba8 toRgba8(Premul p) {
+  Rgba8 out = Rgba8::from(toStraight(p));
+  // A pixel whose alpha rounds to zero keeps no colour, so fully transparent is always 0,0,0,0.
+  return out.a == 0 ? Rgba8{} : out;
+}
+
+/// Conversion of a colour known to be opaque.
+inline Rgba8 opaqueRgba8(Premul p) {
+  auto q = [](float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  return {q(p.r), q(p.g), q(p.b), 255};
+}
 
 /// Source-over of a premultiplied colour onto a straight-alpha pixel.
 inline void blendOver(Rgba8& dst, Premul src) {
   if (src.a <= 0.f) return;
   if (src.a >= 1.f) {
-    dst = toRgba8(src);
+    dst = opaqueRgba8(src);
     return;
   }
   Premul d = toPremul(dst);
