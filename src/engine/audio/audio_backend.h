@@ -1,5 +1,5 @@
-// The two ways an AudioSystem can make (or not make) sound. Internal to the audio layer: the game
-// talks to AudioSystem only.
+// The two ways an AudioSystem can make (or not make) sound. Internal to the audio layer (the game
+// talks to AudioSystem), except `PlayId`, which components may hold without the whole system.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 
 namespace pv {
 
+/// Names one play of a clip; 0 is "no play". Ids are never reused within an AudioSystem.
 using PlayId = uint64_t;
 
 /// One play of a clip, owned by the AudioSystem. The voice holds its clip until it has finished,

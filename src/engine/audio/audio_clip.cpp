@@ -11,7 +11,7 @@
 namespace pv {
 
 int16_t toPcm16(float v) {
-  if (!(v == v)) return 0;  // NaN
+  if (!std::isfinite(v)) return 0;
   float s = v * 32767.f;
   if (s > 32767.f) s = 32767.f;
   if (s < -32768.f) s = -32768.f;
@@ -22,6 +22,7 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> sample
     : name_(std::move(name)), channels_(channels), samples_(std::move(samples)), gen_(std::move(gen)) {
   // A partial frame would make every backend read past the end of the last frame.
   samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
+  if (!gen_) rendered_flag_.store(true, std::memory_order_release);
 }
 
 ClipPtr AudioClip::fromSamples(std::string name, std::vector<int16_t> samples, int channels) {
@@ -60,8 +61,14 @@ void AudioClip::render() const {
       out.clear();
     }
     std::vector<int16_t> pcm(out.size() - out.size() % static_cast<size_t>(channels_));
-    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = toPcm16(out[i]);
+    size_t bad = 0;
+    for (size_t i = 0; i < pcm.size(); ++i) {
+      if (!std::isfinite(out[i])) ++bad;
+      pcm[i] = toPcm16(out[i]);
+    }
+    if (bad) log::warn("Audio clip \"{}\": {} samples were not finite numbers", name_, bad);
     samples_ = std::move(pcm);
+    rendered_flag_.store(true, std::memory_order_release);
   });
 }
 

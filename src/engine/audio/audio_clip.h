@@ -6,6 +6,7 @@
 // samples the first time anyone asks for them (length, samples). Rendering happens once, is
 // thread-safe, and keeps start-up fast for the many synthesized sounds that a run may never play.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,8 @@ class AudioClip {
   static ClipPtr fromSamples(std::string name, std::vector<int16_t> samples, int channels = 1);
   static ClipPtr fromFloats(std::string name, std::span<const float> samples, int channels = 1);
   /// The generator runs on first use of `samples()`, `frames()` or `lengthSeconds()`. A generator
-  /// that throws leaves an empty clip and logs an error.
+  /// that throws leaves an empty clip and logs an error; samples that are not numbers become
+  /// silence, with a warning.
   static ClipPtr fromGenerator(std::string name, Generator gen, int channels = 1);
 
   /// WAV (PCM 8/16/24/32-bit, float, ADPCM) or Ogg Vorbis, any rate, converted to 44100 Hz; more
@@ -52,6 +54,8 @@ class AudioClip {
   bool empty() const { return frames() == 0; }
   /// Sample of `channel` at `frame` as a float in [-1, 1).
   float sampleAt(size_t frame, int channel = 0) const;
+  /// False while a generator clip has not rendered yet (nothing else renders it).
+  bool rendered() const { return rendered_flag_.load(std::memory_order_acquire); }
 
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -63,11 +67,12 @@ class AudioClip {
   std::string name_;
   int channels_ = 1;
   mutable std::once_flag rendered_;
+  mutable std::atomic<bool> rendered_flag_{false};
   mutable std::vector<int16_t> samples_;
   mutable Generator gen_;
 };
 
-/// Float to 16-bit with clipping; NaN becomes silence.
+/// Float to 16-bit with clipping; NaN and infinities become silence.
 int16_t toPcm16(float v);
 
 }  // namespace pv

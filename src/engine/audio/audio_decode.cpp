@@ -2,9 +2,37 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "engine/audio/audio_clip.h"
+
 namespace pv {
+
+namespace {
+
+// Pushes `bytes` (then `padBytes` of zeros) through a stream and returns everything it gives back.
+bool runStream(SDL_AudioStream* stream, const uint8_t* data, size_t bytes, size_t padBytes,
+               std::vector<uint8_t>& out) {
+  // SDL_AudioStreamPut takes an int length: feed in pieces.
+  constexpr size_t kPiece = size_t{1} << 20;
+  bool ok = true;
+  for (size_t at = 0; ok && at < bytes; at += kPiece)
+    ok = SDL_AudioStreamPut(stream, data + at, static_cast<int>(std::min(kPiece, bytes - at))) == 0;
+  if (ok && padBytes > 0) {
+    std::vector<uint8_t> zeros(padBytes, 0);
+    ok = SDL_AudioStreamPut(stream, zeros.data(), static_cast<int>(zeros.size())) == 0;
+  }
+  ok = ok && SDL_AudioStreamFlush(stream) == 0;
+  if (!ok) return false;
+  out.resize(static_cast<size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
+  const int got = out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+  if (got < 0) return false;
+  out.resize(static_cast<size_t>(got));
+  return true;
+}
+
+}  // namespace
 
 bool convertToClipFormat(uint16_t sdlFormat, int channels, int rate, const uint8_t* data, size_t bytes,
                          DecodedAudio& out, std::string& error) {
@@ -18,43 +46,43 @@ bool convertToClipFormat(uint16_t sdlFormat, int channels, int rate, const uint8
     error = "unsupported sample format";
     return false;
   }
-  const double seconds = static_cast<double>(bytes / frameBytes) / rate;
-  if (seconds > kMaxDecodedSeconds) {
+  const size_t frames = bytes / frameBytes;
+  if (static_cast<double>(frames) / rate > kMaxDecodedSeconds) {
     error = "longer than " + std::to_string(static_cast<int>(kMaxDecodedSeconds)) + " s";
     return false;
   }
   const int dstChannels = channels == 1 ? 1 : 2;
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(sdlFormat, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                         static_cast<Uint8>(dstChannels), 44100);
-  if (!stream) {
-    error = std::string("no conversion: ") + SDL_GetError();
-    return false;
+  const auto ch = static_cast<Uint8>(dstChannels);
+  std::vector<uint8_t> pcm;
+  bool ok = false;
+  if (rate == AudioClip::kSampleRate) {
+    // No resampling: one exact step (16-bit input passes through unchanged).
+    SDL_AudioStream* direct = SDL_NewAudioStream(sdlFormat, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, ch, rate);
+    ok = direct && runStream(direct, data, frames * frameBytes, 0, pcm);
+    if (direct) SDL_FreeAudioStream(direct);
+  } else {
+    // Two steps: to float at the source rate, then to the clip's rate. SDL 2's stream keeps the
+    // resampler's last few hundred frames back even after a flush when the data came in large
+    // pieces; feeding silence after the sound (silence is 0.0 only in float) and trimming to the
+    // exact length gets the whole sound out.
+    SDL_AudioStream* toFloat = SDL_NewAudioStream(sdlFormat, static_cast<Uint8>(channels), rate, AUDIO_F32SYS, ch, rate);
+    SDL_AudioStream* toClip = SDL_NewAudioStream(AUDIO_F32SYS, ch, rate, AUDIO_S16SYS, ch, AudioClip::kSampleRate);
+    std::vector<uint8_t> floats;
+    const size_t pad = static_cast<size_t>(rate / 10) * sizeof(float) * ch;
+    ok = toFloat && toClip && runStream(toFloat, data, frames * frameBytes, 0, floats) &&
+         runStream(toClip, floats.data(), floats.size(), pad, pcm);
+    if (toFloat) SDL_FreeAudioStream(toFloat);
+    if (toClip) SDL_FreeAudioStream(toClip);
   }
-  // Feed in pieces: SDL_AudioStreamPut takes an int length.
-  constexpr size_t kPiece = size_t{1} << 20;
-  bool ok = true;
-  for (size_t at = 0; ok && at < bytes - bytes % frameBytes; at += kPiece) {
-    size_t n = std::min(kPiece, bytes - bytes % frameBytes - at);
-    ok = SDL_AudioStreamPut(stream, data + at, static_cast<int>(n)) == 0;
-  }
-  ok = ok && SDL_AudioStreamFlush(stream) == 0;
   if (!ok) {
     error = std::string("conversion failed: ") + SDL_GetError();
-    SDL_FreeAudioStream(stream);
     return false;
   }
-  int avail = SDL_AudioStreamAvailable(stream);
+  const size_t wantFrames = static_cast<size_t>(
+      (static_cast<uint64_t>(frames) * AudioClip::kSampleRate + static_cast<uint64_t>(rate) / 2) / rate);
   out.channels = dstChannels;
-  out.samples.assign(static_cast<size_t>(avail) / sizeof(int16_t), 0);
-  int got = avail > 0 ? SDL_AudioStreamGet(stream, out.samples.data(), avail) : 0;
-  SDL_FreeAudioStream(stream);
-  if (got < 0) {
-    error = "conversion failed";
-    return false;
-  }
-  out.samples.resize(static_cast<size_t>(got) / sizeof(int16_t));
-  out.samples.resize(out.samples.size() - out.samples.size() % static_cast<size_t>(dstChannels));
+  out.samples.resize(wantFrames * ch, 0);
+  std::memcpy(out.samples.data(), pcm.data(), std::min(pcm.size(), out.samples.size() * sizeof(int16_t)));
   return true;
 }
 

@@ -56,18 +56,6 @@ size_t readMem(void* ptr, size_t size, size_t nmemb, void* src) {
   return n;
 }
 
-int seekMem(void* src, ogg_int64_t offset, int whence) {
-  auto* f = static_cast<MemoryFile*>(src);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
-                                                                  : static_cast<ogg_int64_t>(f->bytes.size());
-  ogg_int64_t to = base + offset;
-  if (to < 0 || to > static_cast<ogg_int64_t>(f->bytes.size())) return -1;
-  f->pos = static_cast<size_t>(to);
-  return 0;
-}
-
-long tellMem(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->pos); }
-
 }  // namespace
 
 bool decodeOggVorbis(std::span<const uint8_t> bytes, DecodedAudio& out, std::string& error) {
@@ -78,7 +66,9 @@ bool decodeOggVorbis(std::span<const uint8_t> bytes, DecodedAudio& out, std::str
   }
   MemoryFile file{bytes, 0};
   OggVorbis_File vf;
-  ov_callbacks cb{readMem, seekMem, nullptr, tellMem};
+  // Opened as a stream without seeking: a seekable open first scans to the end for the length, and
+  // refuses a file cut short that still holds most of its sound.
+  ov_callbacks cb{readMem, nullptr, nullptr, nullptr};
   if (api.open(&file, &vf, nullptr, 0, cb) != 0) {
     error = "not a readable Ogg Vorbis stream";
     return false;
@@ -120,8 +110,8 @@ bool decodeOggVorbis(std::span<const uint8_t> bytes, DecodedAudio& out, std::str
       for (int c = 0; c < channels; ++c) pcm[at + i * channels + c] = chans[c][i];
   }
   api.clear(&vf);
-  if (failed) {
-    error = "damaged Ogg Vorbis data";
+  if (failed || pcm.empty()) {
+    error = failed ? "damaged Ogg Vorbis data" : "no sound in the Ogg Vorbis stream";
     return false;
   }
   return convertToClipFormat(AUDIO_F32SYS, channels, static_cast<int>(rate),

@@ -43,22 +43,23 @@ class SdlMixerBackend final : public AudioBackend {
   bool start(Voice& v, float gain) override {
     Mix_Chunk* chunk = chunkFor(v.clip);
     if (!chunk) return false;
-    int ch = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+    int ch = freeChannel();
     if (ch < 0 && mixChannels_ < kMaxMixChannels) {
       // Every channel busy: grow rather than drop the sound.
       mixChannels_ = Mix_AllocateChannels(std::min(mixChannels_ * 2, kMaxMixChannels));
       owner_.resize(static_cast<size_t>(mixChannels_), 0);
-      ch = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+      ch = freeChannel();
     }
-    if (ch < 0 || ch >= mixChannels_) {
+    if (ch < 0) {
       log::debug("No free mixing channel for \"{}\"", v.clip->name());
       return false;
     }
-    // Volume is set right after the start; SDL_mixer keeps the channel's previous volume, which
-    // for a gain of zero could let the first few samples through, so set it under the audio lock.
-    Mix_LockAudio();
+    // The volume goes on the idle channel first, so no sample plays at a previous play's volume.
     Mix_Volume(ch, toMixVolume(gain));
-    Mix_UnlockAudio();
+    if (Mix_PlayChannel(ch, chunk, v.loop ? -1 : 0) != ch) {
+      log::debug("Sound \"{}\" did not start: {}", v.clip->name(), Mix_GetError());
+      return false;
+    }
     owner_[static_cast<size_t>(ch)] = v.id;
     v.channel = ch;
     v.gain = gain;
@@ -107,6 +108,13 @@ class SdlMixerBackend final : public AudioBackend {
 
   static int toMixVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
+  }
+
+  // Only this backend starts sounds, from one thread, so an idle channel stays idle until used.
+  int freeChannel() const {
+    for (int ch = 0; ch < mixChannels_; ++ch)
+      if (!Mix_Playing(ch)) return ch;
+    return -1;
   }
 
   bool owns(const Voice& v) const {
