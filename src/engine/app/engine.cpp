@@ -91,6 +91,7 @@ void Engine::applySceneLoad() {
   scene_.reset();
   physicsAccum_ = 0;
   scene_ = std::make_unique<Scene>(*this, it->name, it->buildIndex);
+  for (auto& f : sceneLoading_) f(*scene_);
   scene_->adopt(std::move(survivors));
   {
     Scene::BuildScope build(*scene_);
@@ -109,7 +110,7 @@ void Engine::frame() {
   time_.realDeltaTime = float(realDt);
   time_.realTime += realDt;
   time_.deltaTime = float(dt * time_.timeScale);
-  time_.time += time_.deltaTime;
+  time_.time += dt * double(time_.timeScale);
   ++time_.frameCount;
   if (clock_->isVirtual()) device_.follow(realDt);
   else device_.refresh();

@@ -93,6 +93,8 @@ class Engine {
   const std::string& pendingScene() const { return pendingScene_; }
   /// Called after each load, with the new scene (after wake hooks, before start hooks).
   void onSceneLoaded(std::function<void(Scene&)> f) { sceneLoaded_.push_back(std::move(f)); }
+  /// Called when a load begins, with the new, still empty scene (before its scene data runs).
+  void onSceneLoading(std::function<void(Scene&)> f) { sceneLoading_.push_back(std::move(f)); }
 
   // --- frames
   /// Runs one frame in the documented order.
@@ -135,6 +137,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;
+  std::vector<std::function<void(Scene&)>> sceneLoading_;
 
   Vec2 screen_{1080, 1920};
   double lastClock_ = -1;

@@ -54,7 +54,7 @@ bool Host::init(std::string& error, int& exitCode) {
     engine_.audio().setPlayObserver([tr](const PlayEvent& p) {
       tr->write("sound", {{"clip", p.clip}, {"group", p.group}, {"loop", p.loop}});
     });
-    engine_.onSceneLoaded([tr](Scene& s) { tr->write("scene", {{"name", s.name()}}); });
+    engine_.onSceneLoading([tr](Scene& s) { tr->write("scene", {{"name", s.name()}}); });
   }
   if (opt_.mute) engine_.audio().mixer().setFloat("masterVolume", AudioMixer::kSilentDb);
 

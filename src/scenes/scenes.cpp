@@ -1,0 +1,40 @@
+#include "scenes/scenes.h"
+
+#include "engine/app/engine.h"
+#include "engine/app/host.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_draw.h"
+#include "scenes/menu_scene.h"
+
+namespace popvale {
+
+const char* defaultScene() { return "menu"; }
+
+void registerScenes(pv::Engine& e, pv::Host& host) {
+  pv::PhysicsLayers& layers = e.physicsLayers();
+  layers.setName(8, "Border");
+  layers.setName(9, "Ball");
+  layers.setName(10, "Mesh");
+  layers.setName(13, "FallingBall");
+  layers.setName(17, "NewBall");
+
+  pv::installUI(e);
+  host.sceneRenderer().addPass([](pv::Scene& s, pv::Renderer& r, const pv::OrthoCamera&) { pv::drawUI(s, r, r.outputSize()); });
+  host.hooks().click = [&e](const std::string& path, std::string& why) {
+    pv::Scene* s = e.activeScene();
+    pv::SceneObject* o = s ? pv::findForClick(*s, path) : nullptr;
+    if (!o) {
+      why = "no active object named '" + path + "'";
+      return false;
+    }
+    return pv::clickObject(*o, why);
+  };
+  host.hooks().referenceToScreen = [&e](pv::Vec2 p) {
+    pv::Scene* s = e.activeScene();
+    return s ? pv::referenceToScreen(*s, p) : p;
+  };
+
+  e.registerScene("menu", kSceneMenu, buildMenuScene);
+}
+
+}  // namespace popvale
