@@ -10,6 +10,8 @@
 // destruction point, so raw pointers held during the current call stay valid until then.
 #pragma once
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +74,14 @@ class Scene {
 
   /// The scene's physics world, made on first use.
   PhysicsWorld& physics();
+  /// Per-scene state of a layer above the core (sprite lists, widget registries), made on first use
+  /// and released with the scene.
+  template <class T>
+  T& extension() {
+    auto& slot = extensions_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
   bool hasPhysics() const;
 
   /// RAII scope of a build: objects made inside it wake when the outermost scope ends.
@@ -128,7 +138,8 @@ class Scene {
   std::vector<Component*> removedComps_;
   bool pendingStarts_ = false;
   bool compsDirty_ = false;
-  std::shared_ptr<PhysicsWorld> physics_;  // shared: the deleter is bound where the world is made
+  std::shared_ptr<PhysicsWorld> physics_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;  // shared: the deleter is bound where the world is made
 };
 
 }  // namespace pv
