@@ -1,0 +1,116 @@
+#include "level/level_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "level/level_data.h"
+
+namespace fs = std::filesystem;
+
+namespace pv {
+namespace {
+
+// Restores the reader's set-up when the check ends, so a check run inside a session changes no
+// configuration.
+struct ConfigGuard {
+  std::string root = LevelData::assetsRoot();
+  ItemKindTable items = LevelData::itemKinds();
+  ~ConfigGuard() {
+    LevelData::setAssetsRoot(root);
+    LevelData::setItemKinds(std::move(items));
+  }
+};
+
+// Level N is found only under its canonical decimal name: "7.txt", never "07.txt".
+bool isLevelName(const std::string& stem, int& number) {
+  if (stem.empty() || stem.size() > 9 || stem[0] == '0') return false;
+  if (!std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  number = std::stoi(stem);
+  return true;
+}
+
+std::string problemsOf(const ReadResult& r) {
+  std::vector<std::string> missing;
+  if (!r.keys.mode) missing.push_back("MODE");
+  if (!r.keys.size) missing.push_back("SIZE");
+  if (!r.keys.limit) missing.push_back("LIMIT");
+  if (!r.keys.stars) missing.push_back("STARS");
+  if (!missing.empty()) {
+    std::string s = "missing key line";
+    if (missing.size() > 1) s += "s";
+    for (size_t i = 0; i < missing.size(); ++i) s += (i ? ", " : " ") + missing[i];
+    return s;
+  }
+  if (LevelData::maxCols != LevelData::kColumns || LevelData::maxRows < 1 || LevelData::maxRows > LevelData::kRows)
+    return "SIZE " + std::to_string(LevelData::maxCols) + "/" + std::to_string(LevelData::maxRows) +
+           ": the grid needs 11 columns and 1 to 70 rows";
+  return {};
+}
+
+}  // namespace
+
+int checkLevels(const std::string& assetsRoot, std::ostream& out) {
+  ConfigGuard guard;
+  int problems = 0;
+  if (auto err = LevelData::useAssets(assetsRoot)) {
+    out << "items: error " << err->describe() << "\n";
+    ++problems;
+  }
+  const fs::path dir = fs::path(assetsRoot) / "Levels";
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    out << "no level folder: " << dir.string() << "\n";
+    return problems + 1;
+  }
+
+  int level = 1;
+  for (;; ++level) {
+    if (!fs::is_regular_file(LevelData::levelPath(level), ec)) break;
+    LevelData::resetLevel();
+    ReadResult r = LevelData::LoadDataFromLocal(level);
+    std::string problem;
+    if (r.error) problem = "error " + r.error->describe();
+    else if (auto p = problemsOf(r); !p.empty()) problem = "error " + LevelData::resourceName(level) + ".txt: " + p;
+    if (!problem.empty()) {
+      out << "level " << level << ": " << problem << "\n";
+      ++problems;
+      continue;
+    }
+    out << "level " << level << ": pets " << LevelData::GetTotalTargetCount() << ", colours "
+        << LevelData::colorsDict.size() << ", moves " << LevelData::LimitAmount() << "\n";
+  }
+  const int lastLevel = level - 1;
+  if (lastLevel == 0) {
+    out << "no level files: Levels/1.txt is missing\n";
+    ++problems;
+  }
+
+  std::vector<std::string> stray;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    int number = 0;
+    bool numbered = it->path().extension() == ".txt" && isLevelName(it->path().stem().string(), number);
+    if (numbered && number <= lastLevel) continue;
+    stray.push_back(name);
+  }
+  std::sort(stray.begin(), stray.end());
+  for (const auto& name : stray) {
+    int number = 0;
+    fs::path p(name);
+    if (p.extension() == ".txt" && isLevelName(p.stem().string(), number))
+      out << "Levels/" << name << ": never read: level " << lastLevel + 1 << " is missing\n";
+    else
+      out << "Levels/" << name << ": not a level file (levels are Levels/N.txt with N = 1, 2, ...)\n";
+    ++problems;
+  }
+
+  out << lastLevel << " levels read, " << problems << (problems == 1 ? " problem" : " problems") << "\n";
+  return problems;
+}
+
+}  // namespace pv

@@ -1,0 +1,32 @@
+// The target of the level being played: its type and, for RescuePets levels, the pet counter.
+//
+// `LevelData` (level_data.h) owns the one manager at a time and replaces it at every MODE line it
+// reads, so the count restarts at 0 whenever a level is entered. Main thread only.
+#pragma once
+#include <memory>
+
+#include "level/target.h"
+
+namespace pv {
+
+class TargetManager {
+ public:
+  /// Stores the type and creates the counter: a `CubTarget` for RescuePets, none otherwise. For Top
+  /// and Round it logs the error "Please add some cubs to the level!" (such levels cannot be played).
+  explicit TargetManager(TargetType type);
+
+  TargetType GetTarget() const { return targetType; }
+  /// The counter's values; 0 without a counter.
+  int GetTargetCount() const;
+  int GetTotalTargetCount() const;
+  /// Without a counter these change nothing.
+  void AddTargetCount(int inc);
+  void SetTotalTargetCount(int n);
+  /// The counter's test. Without a counter the target can never be completed.
+  bool CheckTargetComplete() const;
+
+  std::unique_ptr<Target> target;  // the counter, or none for every type but RescuePets
+  TargetType targetType;
+};
+
+}  // namespace pv
