@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/anim/tween_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/store/pref_store.h"
 
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   AudioSystem::Options ao;
   ao.backend = cfg_.audioDevice ? AudioSystem::Backend::Device : AudioSystem::Backend::Headless;
   audio_ = std::make_unique<AudioSystem>(ao);
+  tweens_ = std::make_unique<TweenManager>();
 }
 
 Engine::~Engine() {
@@ -37,6 +39,7 @@ Engine::~Engine() {
   }
   routines_->stopAll();
   routines_.reset();
+  tweens_->killAll();
   audio_->stopAll();
   if (g_current == this) g_current = nullptr;
 }
@@ -153,6 +156,7 @@ void Engine::frame() {
   routines_->runFrameWaits();
   // 7. Late hooks, animation.
   s->runLateHooks();
+  tweens_->update(time_.deltaTime, time_.realDeltaTime);
   if (phases_.animate) phases_.animate(*s, time_.deltaTime);
   // 8. Render.
   if (phases_.render) phases_.render(*s);

@@ -33,6 +33,7 @@ namespace pv {
 
 class PhysicsWorld;
 class AudioSystem;
+class TweenManager;
 class PrefStore;
 class EngineServices;
 
@@ -77,6 +78,8 @@ class Engine {
   void setScreenSize(Vec2 s) { screen_ = s; }
   PrefStore& prefs() { return *prefs_; }
   AudioSystem& audio() { return *audio_; }
+  /// Tweens of the run, stepped in phase 7 (they die with their targets).
+  TweenManager& tweens() { return *tweens_; }
   void setPrefs(std::unique_ptr<PrefStore> p);
   FramePhases& phases() { return phases_; }
   void setFrameClock(std::unique_ptr<FrameClock> c);
@@ -126,6 +129,7 @@ class Engine {
   Input input_;
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<TweenManager> tweens_;
   FramePhases phases_;
 
   struct SceneEntry {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/particle_burst.h"
 #include "engine/components/camera.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
@@ -36,6 +37,26 @@ void SceneRenderer::drawSprite(Renderer& r, const OrthoCamera& cam, const Sprite
   r.drawTexture(s.sprite, dst, p);
 }
 
+void SceneRenderer::drawParticles(Scene& s, Renderer& r, const OrthoCamera& cam) {
+  float ppu = cam.pixelsPerUnit();
+  for (ParticleBurst* b : s.findObjectsOfType<ParticleBurst>()) {
+    for (const Particle& p : b->particles()) {
+      float px = p.size * ppu;
+      if (px < 0.5f || p.color.a <= 0.f) continue;
+      Vec2 c = cam.worldToScreen(p.position);
+      Rect dst{c.x - px * 0.5f, c.y - px * 0.5f, px, px};
+      if (b->texture && *b->texture) {
+        DrawParams dp;
+        dp.angleDeg = -p.rotation;
+        dp.tint = p.color;
+        r.drawTexture(*b->texture, dst, dp);
+      } else {
+        r.fillRect(dst, p.color);
+      }
+    }
+  }
+}
+
 void SceneRenderer::draw(Scene& s, Renderer& r) {
   PixelSize out = r.outputSize();
   Camera* cam = Camera::main(s);
@@ -55,6 +76,7 @@ void SceneRenderer::draw(Scene& s, Renderer& r) {
   if (cam)
     for (SpriteRenderer* sp : order_) drawSprite(r, view, *sp);
   lastSprites_ = int(order_.size());
+  if (cam) drawParticles(s, r, view);
   for (auto& p : passes_) p(s, r, view);
 }
 

@@ -24,6 +24,8 @@ class SceneRenderer {
   int lastSpriteCount() const { return lastSprites_; }
 
   static void drawSprite(Renderer& r, const OrthoCamera& cam, const SpriteRenderer& s);
+  /// Live particles of every burst, after the sprites.
+  static void drawParticles(Scene& s, Renderer& r, const OrthoCamera& cam);
 
  private:
   std::vector<Pass> passes_;
