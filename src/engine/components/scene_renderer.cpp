@@ -64,7 +64,14 @@ void SceneRenderer::draw(Scene& s, Renderer& r) {
   view.output = out;
   if (cam) view = cam->view(Vec2{float(out.w), float(out.h)});
   r.beginFrame(cam ? cam->backgroundColor : Color::black());
-  auto& list = s.extension<SpriteList>().items;
+  SpriteList& sl = s.extension<SpriteList>();
+  if (!sl.scanned) {
+    sl.scanned = true;
+    for (SpriteRenderer* sp : s.findObjectsOfType<SpriteRenderer>())
+      if (std::none_of(sl.items.begin(), sl.items.end(), [sp](const Ref<SpriteRenderer>& r) { return r.get() == sp; }))
+        sl.items.push_back(sp);
+  }
+  auto& list = sl.items;
   order_.clear();
   for (auto& ref : list)
     if (SpriteRenderer* sp = ref.get(); sp && sp->isActiveAndEnabled() && sp->sprite) order_.push_back(sp);

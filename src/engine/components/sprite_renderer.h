@@ -31,6 +31,8 @@ class SpriteRenderer : public Component {
 /// Per-scene list of enabled sprites (kept by the components themselves).
 struct SpriteList {
   std::vector<Ref<SpriteRenderer>> items;
+  // Survivors of a scene load were enabled in the old scene: the first draw of a scene picks them up.
+  bool scanned = false;
 };
 
 }  // namespace pv
