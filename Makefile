@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
 
-.PHONY: setup configure build run test test-release test-asan bench clean check-levels smoke
+.PHONY: setup configure build run test test-release test-asan bench clean check-levels smoke fuzz
 
 setup:
 	@bash tools/setup.sh
@@ -45,5 +45,17 @@ test: test-release check-levels smoke test-asan
 bench: build
 	./$(BUILD)/popvale_bench --benchmark_min_time=0.2
 
+# Fuzz every reader of outside input for FUZZ_SECONDS each (clang-14 and libFuzzer).
+FUZZ_SECONDS ?= 30
+fuzz:
+	@bash tools/setup.sh --with-fuzz
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+	  name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
+	  echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$name 2>&1 | tail -n 3 || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN) build-debug
+	rm -rf $(BUILD) $(ASAN) build-debug build-fuzz
