@@ -17,7 +17,7 @@ using leveltext::quote;
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // One reading in progress: where it is and what it has met, so that every fault can name its line.
-struct Reader {
+struct LevelLineReader {
   std::string_view file;
   ReadResult result;
   int line = 0;
@@ -92,7 +92,7 @@ void buildFallbackPalette() {
 }
 
 // Only rescue-pets levels can be played; anything else is reported at the MODE line that set it.
-void requireRescuePets(Reader& rd, int modeLine) {
+void requireRescuePets(LevelLineReader& rd, int modeLine) {
   rd.line = modeLine;
   if (!LevelData::targetManager) {
     rd.fail("no MODE line: the level has no target");
@@ -105,7 +105,7 @@ void requireRescuePets(Reader& rd, int modeLine) {
 }  // namespace
 
 ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::string_view file) {
-  Reader rd{file, {}, 0};
+  LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
   map.fill(0);
@@ -194,7 +194,7 @@ ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::stri
 }
 
 ReadResult LevelData::ProcesDataFromString(std::string_view text, std::string_view file) {
-  Reader rd{file, {}, 0};
+  LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
   int modeLine = 0;

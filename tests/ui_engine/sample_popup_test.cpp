@@ -18,7 +18,7 @@ const Color kCream = Color::hex("#FFF4DC");
 const Color kBrown = Color::hex("#8A5A2B");
 const Color kGreen = Color::hex("#4CC35A");
 const Color kDarkGreen = Color::hex("#2E8B3C");
-const Color kRed = Color::hex("#FF3B55");
+const Color kPopupRed = Color::hex("#FF3B55");
 
 struct Popup : UIFixture {
   UIRect& ui(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size) {
@@ -75,7 +75,7 @@ struct Popup : UIFixture {
 
     auto& close = ui("CloseMenu", popup.object(), {1.f, 1.f}, {20, 20}, {112, 112});
     close.pivot = {0.5f, 0.5f};
-    shape(close, kRed, 56, 7, Color::white());
+    shape(close, kPopupRed, 56, 7, Color::white());
     close.object().addComponent<UIButton>();
     auto& x = label(close.object(), "✕", 60, Color::white());
     x.outlineWidth = 0;

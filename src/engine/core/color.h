@@ -45,4 +45,7 @@ struct Color {
   }
 };
 
+/// Channel-wise product: a tint applied to a colour.
+constexpr Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 }  // namespace pv

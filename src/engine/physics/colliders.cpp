@@ -14,8 +14,6 @@ using physics_detail::ColliderRec;
 using physics_detail::usable;
 
 namespace {
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 int checkedLayer(int layer, const char* what) {
   if (layer >= 0 && layer < kLayerCount) return layer;

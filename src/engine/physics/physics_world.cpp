@@ -13,8 +13,6 @@ using physics_detail::BodyRec;
 using physics_detail::usable;
 
 namespace {
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 b2BodyType toB2(BodyType t) { return t == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/physics/world_impl.h"
 
 namespace pv::physics_detail {
 namespace {
@@ -33,7 +34,6 @@ int convexHull(Vec2* pts, int n) {
   return std::max(m, 0);
 }
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
 Vec2 place(Vec2 p, Vec2 pos, float angle) { return pos + p.rotated(angle); }
 

@@ -73,6 +73,10 @@ class BeginRecorder final : public b2ContactListener {
 
 namespace pv {
 
+inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+
 struct PhysicsWorld::Impl {
   explicit Impl(Vec2 gravity);
   ~Impl();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "engine/core/error_out.h"
 #include "engine/core/log.h"
 
 namespace pv {
@@ -14,10 +15,6 @@ namespace {
 
 constexpr size_t kMaxOpenFaces = 24;
 std::atomic<uint64_t> g_nextId{1};
-
-void setError(std::string* error, std::string msg) {
-  if (error) *error = std::move(msg);
-}
 
 bool ensureTtf(std::string* error) {
   if (TTF_WasInit() > 0) return true;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/error_out.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
 
@@ -18,10 +19,6 @@
 
 namespace pv {
 namespace {
-
-void setError(std::string* error, std::string msg) {
-  if (error) *error = std::move(msg);
-}
 
 bool endsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;

@@ -28,7 +28,6 @@ struct DrawCtx {
   double realTime;
 };
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 bool axisAligned(const Affine& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
 
@@ -163,7 +162,7 @@ void drawImage(DrawCtx& c, const UINode& n, const UIImage& img) {
   int pxH = std::clamp(int(std::lround(L.h * cs)), 1, kMaxMaskSide);
 
   if (img.texture) {
-    Color tint = mul(img.color, n.tint);
+    Color tint = (img.color) * (n.tint);
     tint.a *= n.alpha;
     if (tint.a <= 0.f) return;
     bool sliced = img.type == ImageType::Sliced;
@@ -180,7 +179,7 @@ void drawImage(DrawCtx& c, const UINode& n, const UIImage& img) {
 
   bool shape = img.cornerRadius > 0.f || img.borderWidth > 0.f || img.softness > 0.f;
   if (!shape) {
-    Color tint = mul(img.color, n.tint);
+    Color tint = (img.color) * (n.tint);
     tint.a *= n.alpha;
     if (tint.a <= 0.f) return;
     if (radial) {
@@ -278,7 +277,7 @@ void drawInputField(DrawCtx& c, const UINode& n, const UIInputField& f) {
   else if (f.align == HAlign::Right) x = box.x + box.w - caretW;
   else x = box.x;
   Rect caret{x, box.y + (box.h - caretH) * 0.5f, caretW, caretH};
-  drawQuad(c, n.geo.toScreen, caret, uiWhiteTexture(), {0.f, 0.f, 4.f, 4.f}, mul(f.caretColor, tint));
+  drawQuad(c, n.geo.toScreen, caret, uiWhiteTexture(), {0.f, 0.f, 4.f, 4.f}, (f.caretColor) * (tint));
 }
 
 void drawNode(DrawCtx& c, const UINode& n, const UIParts& parts) {

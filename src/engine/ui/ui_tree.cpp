@@ -50,7 +50,6 @@ void applyGroup(UINode& n, const UIParts& parts) {
   n.blocksRaycasts = n.blocksRaycasts && parts.group->blocksRaycasts;
 }
 
-Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
@@ -108,7 +107,7 @@ UINode uiChildNode(const UINode& parent, SceneObject& child, const UIParts& part
   n.degenerate = parent.degenerate || std::fabs(det(n.geo.toScreen)) < 1e-12f;
   n.geo.valid = !n.degenerate && n.geo.layout.w > 0 && n.geo.layout.h > 0;
   applyGroup(n, parts);
-  if (visual && parts.selectable) n.tint = mul(n.tint, parts.selectable->stateColor());
+  if (visual && parts.selectable) n.tint = (n.tint) * (parts.selectable->stateColor());
   return n;
 }
 
