@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/store/files.h"
 #include "engine/store/pref_store.h"
+#include "platform/analytics_desktop.h"
+#include "platform/services.h"
 #include "scenes/scenes.h"
 
 namespace popvale {
@@ -63,6 +65,15 @@ int runGame(const Options& o, const char* argv0) {
     std::fprintf(stderr, "popvale: %s\n", err.c_str());
     return code;
   }
+  // Analytics: appended to the data folder, dated by the device clock so headless runs repeat, and
+  // written to the trace.
+  pv::resetPlatform();
+  pv::DeviceClock* device = &engine.deviceClock();
+  auto analytics = std::make_unique<pv::DesktopAnalytics>(cfg.dataDir, [device] { return device->nowSeconds(); });
+  pv::Trace* trace = &host.trace();
+  analytics->setObserver([trace](std::string_view ev) { trace->write("analytics", {{"event", std::string(ev)}}); });
+  pv::platform().analytics = std::move(analytics);
+
   registerScenes(engine, host);
   if (o.level) {
     engine.prefs().setInt("OpenLevel", *o.level);
@@ -76,7 +87,9 @@ int runGame(const Options& o, const char* argv0) {
   }
   engine.loadScene(first);
   pv::log::info("data folder {}, assets {}", cfg.dataDir, cfg.assetsDir);
-  return host.run();
+  int status = host.run();
+  pv::resetPlatform();
+  return status;
 }
 
 }  // namespace popvale

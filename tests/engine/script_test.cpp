@@ -92,7 +92,7 @@ TEST_F(ScriptRun, StepsThatCannotBeDoneFailWithAMessage) {
       {"{\"click\": \"Nowhere\", \"timeout\": 0.1}", "no such"},
       {"{\"until\": {\"state\": \"Playing\"}, \"timeout\": 0.2}", "timed out"},
       {"{\"load\": \"missing\"}", "no scene named"},
-      {"{\"autoplay\": true}", "not available"},
+      {"{\"autoplay\": true}", "level bot"},
       {"{\"tap\": [0, 0]}", "no camera"},
   };
   hooks.click = [](const std::string& p, std::string& why) {

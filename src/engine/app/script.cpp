@@ -158,7 +158,7 @@ bool ScriptRunner::begin(Step& s, Engine& e, Trace& trace, const ScriptHooks& ho
     p.save();
   } else if (k == "autoplay") {
     if (j["autoplay"].get<bool>()) {
-      std::string why = "the bot is not available";
+      std::string why = "autoplay needs the level bot, which this build does not have yet";
       if (!hooks.startAutoplay || !hooks.startAutoplay(why)) {
         fail(s, why);
         return false;
