@@ -16,6 +16,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "scenes/title_art.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/sound_base.h"
 #include "sound/sound_clips.h"
 
 namespace popvale {
@@ -63,6 +66,14 @@ void buildMenuScene(Scene& s) {
   cam.orthographicSize = 9.6f;
   cam.backgroundColor = Color::hex("#A8DEFF");
 
+  // The run's settings, economy and sound bank: the first scene of a run creates them; the settings
+  // and the sound bank survive later loads, and a copy in a later scene removes itself.
+  s.createObject("LevelEditorBase").addComponent<LevelEditorBase>();
+  s.createObject("InitScript").addComponent<InitScript>();
+  auto& bank = s.createObject("SoundBase");
+  bank.addComponent<AudioSource>();
+  bank.addComponent<SoundBase>();
+
   auto& music = s.createObject("Music");
   auto& musicSrc = music.addComponent<AudioSource>();
   musicSrc.clip = musicClips().mapTheme;
@@ -70,7 +81,6 @@ void buildMenuScene(Scene& s) {
   musicSrc.playOnAwake = true;
   musicSrc.volume = 0.6f;
   musicSrc.group = "Music";
-  auto& sfx = s.createObject("Sounds").addComponent<AudioSource>();
 
   auto& bg = s.createObject("Background");
   auto& bgSprite = bg.addComponent<SpriteRenderer>();
@@ -136,9 +146,8 @@ void buildMenuScene(Scene& s) {
   labelText.outlineWidth = 4;
 
   Engine* engine = &s.engine();
-  Ref<AudioSource> sfxRef(&sfx);
-  playBtn.onClick.push_back([engine, sfxRef] {
-    if (sfxRef) sfxRef->playOneShot(soundClips().click);
+  playBtn.onClick.push_back([engine] {
+    if (SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->click);
     if (engine->hasScene("map"))
       engine->loadScene("map");
     else if (engine->hasScene("game"))

@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw.h"
 #include "scenes/menu_scene.h"
+#include "ui/economy/init_script.h"
 
 namespace popvale {
 
@@ -32,6 +33,15 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
   host.hooks().referenceToScreen = [&e](pv::Vec2 p) {
     pv::Scene* s = e.activeScene();
     return s ? pv::referenceToScreen(*s, p) : p;
+  };
+
+  host.hooks().dumpFields = [] {
+    nlohmann::ordered_json d;
+    d["Lifes"] = pv::InitScript::Lifes;
+    d["Gems"] = pv::InitScript::Gems;
+    d["Stars"] = pv::InitScript::Stars;
+    d["Shields"] = pv::InitScript::Shields;
+    return d;
   };
 
   e.registerScene("menu", kSceneMenu, buildMenuScene);

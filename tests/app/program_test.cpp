@@ -54,7 +54,7 @@ struct ProgramRun : ::testing::Test {
 }  // namespace
 
 TEST_F(ProgramRun, ScriptAndTraceRoundTrip) {
-  auto o = options("{\"frames\": 10}\n{\"prefs\": {\"Gems\": 250, \"UserName\": \"Ann\"}}\n{\"dump\": \"a\"}\n{\"quit\": true}\n");
+  auto o = options("{\"frames\": 10}\n{\"prefs\": {\"success\": 2, \"UserName\": \"Ann\"}}\n{\"dump\": \"a\"}\n{\"quit\": true}\n");
   ASSERT_EQ(popvale::runGame(o, "popvale"), 0);
   auto t = trace();
   ASSERT_FALSE(t.empty());
@@ -65,7 +65,7 @@ TEST_F(ProgramRun, ScriptAndTraceRoundTrip) {
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0]["label"], "a");
   EXPECT_EQ(dumps[0]["scene"], "menu");
-  EXPECT_EQ(dumps[0]["prefs"]["Gems"], 250);
+  EXPECT_EQ(dumps[0]["prefs"]["success"], 2);
   EXPECT_EQ(dumps[0]["prefs"]["UserName"], "Ann");
   EXPECT_GE(dumps[0]["frame"].get<int>(), 10);
   EXPECT_FALSE(events(t, "prefs_save").empty());
@@ -82,7 +82,8 @@ TEST_F(ProgramRun, ScriptAndTraceRoundTrip) {
   ASSERT_EQ(popvale::runGame(again, "popvale"), 0);
   auto d2 = events(trace(), "dump");
   ASSERT_EQ(d2.size(), 1u);
-  EXPECT_EQ(d2[0]["prefs"]["Gems"], 250);
+  EXPECT_EQ(d2[0]["prefs"]["success"], 2);
+  EXPECT_EQ(d2[0]["prefs"]["UserName"], "Ann");
 }
 
 TEST_F(ProgramRun, FailedStepsAndBadScenesGiveTheirExitStatus) {
@@ -110,4 +111,23 @@ TEST_F(ProgramRun, HeadlessScreenshotIsAFullSizePicture) {
   };
   EXPECT_EQ(be32(16), 1080u);
   EXPECT_EQ(be32(20), 1920u);
+}
+
+TEST_F(ProgramRun, FirstLaunchBelongingsAreStoredAndKeptByTheNextRun) {
+  ASSERT_EQ(popvale::runGame(options("{\"frames\": 3}\n{\"dump\": \"first\"}\n{\"quit\": true}\n"), "popvale"), 0);
+  auto d = events(trace(), "dump");
+  ASSERT_EQ(d.size(), 1u);
+  const auto& prefs = d[0]["prefs"];
+  EXPECT_EQ(prefs["Lifes"], 5) << "lives start at the cap";
+  EXPECT_EQ(prefs["Gems"], 1000);
+  EXPECT_EQ(prefs["Shields"], 1);
+  EXPECT_EQ(prefs["Stars"], 0);
+  EXPECT_EQ(d[0]["Lifes"], 5);
+  // Spend in the store between runs as a later session would see it, then run again.
+  ASSERT_EQ(popvale::runGame(options("{\"prefs\": {\"Gems\": 640}}\n"), "popvale"), 0);
+  ASSERT_EQ(popvale::runGame(options("{\"frames\": 2}\n{\"dump\": \"again\"}\n"), "popvale"), 0);
+  auto d2 = events(trace(), "dump");
+  ASSERT_EQ(d2.size(), 1u);
+  EXPECT_EQ(d2[0]["Gems"], 640) << "not given the first-launch coins again";
+  EXPECT_EQ(d2[0]["Lifes"], 5);
 }

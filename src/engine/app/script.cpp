@@ -254,8 +254,10 @@ nlohmann::ordered_json dumpEvent(Engine& e, const std::string& label, const Scri
   d["label"] = label;
   d["scene"] = e.activeScene() ? e.activeScene()->name() : "";
   d["state"] = hooks.levelState ? hooks.levelState() : "";
-  if (hooks.dumpFields)
-    for (auto& [k, v] : hooks.dumpFields().items()) d[k] = v;
+  if (hooks.dumpFields) {
+    nlohmann::ordered_json fields = hooks.dumpFields();  // keep it alive while iterating
+    for (auto& [k, v] : fields.items()) d[k] = v;
+  }
   nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
   for (auto& entry : e.prefs().entries())
     std::visit([&](auto&& v) { prefs[entry.key] = v; }, entry.value);
