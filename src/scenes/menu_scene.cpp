@@ -88,7 +88,7 @@ void buildMenuScene(Scene& s) {
   bgSprite.size = {10.8f, 19.2f};
   bgSprite.sortingOrder = -100;
 
-  const Vec2 spots[] = {{-3.6f, 6.3f}, {3.9f, 0.9f}, {-4.0f, -1.2f}, {3.5f, -3.4f}, {-4.1f, -3.5f}, {0.6f, 8.1f}};
+  const Vec2 spots[] = {{-3.6f, 6.3f}, {3.9f, 0.9f}, {-4.0f, -1.2f}, {3.5f, -3.4f}, {3.9f, -6.9f}, {0.6f, 8.1f}};
   const float sizes[] = {1.5f, 1.2f, 1.0f, 1.4f, 0.8f, 0.9f};
   for (int i = 0; i < 6; ++i) {
     auto& b = s.createObject("TitleBubble" + std::to_string(i));
