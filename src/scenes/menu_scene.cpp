@@ -46,6 +46,19 @@ class Bob : public Component {
   Vec2 home_;
 };
 
+/// White bold text with a coloured outline that shrinks to fit its rect.
+UIText& outlinedText(UIRect& r, const char* text, float size, Color outline, float outlineWidth) {
+  auto& t = r.object().addComponent<UIText>();
+  t.text = text;
+  t.fontSize = size;
+  t.bold = true;
+  t.color = Color::white();
+  t.outlineColor = outline;
+  t.outlineWidth = outlineWidth;
+  t.shrinkToFit = true;
+  return t;
+}
+
 Texture cachedTexture(Texture& slot, Image (*make)()) {
   if (!slot) slot = Texture(make(), "meadow");
   return slot;
@@ -106,25 +119,10 @@ void buildMenuScene(Scene& s) {
   canvasObj.addComponent<Canvas>();
 
   UIRect& title = placeUI(createUIObject(s, "Title", &canvasObj), {0.5f, 1.f}, {0, -520}, {980, 260});
-  auto& titleText = title.object().addComponent<UIText>();
-  titleText.text = "Popvale";
-  titleText.fontSize = 190;
-  titleText.bold = true;
-  titleText.color = Color::hex("#FFFFFF");
-  titleText.outlineColor = Color::hex("#8A5A2B");
-  titleText.outlineWidth = 10;
-  titleText.shrinkToFit = true;
+  outlinedText(title, "Popvale", 190, Color::hex("#8A5A2B"), 10);
   title.object().addComponent<UIPopIn>();
-
   UIRect& sub = placeUI(createUIObject(s, "Tagline", &canvasObj), {0.5f, 1.f}, {0, -700}, {900, 90});
-  auto& subText = sub.object().addComponent<UIText>();
-  subText.text = "Pop the bubbles, free the pets!";
-  subText.fontSize = 54;
-  subText.bold = true;
-  subText.color = Color::hex("#FFFFFF");
-  subText.outlineColor = Color::hex("#2E6FB0");
-  subText.outlineWidth = 5;
-  subText.shrinkToFit = true;
+  outlinedText(sub, "Pop the bubbles, free the pets!", 54, Color::hex("#2E6FB0"), 5);
 
   UIRect& play = placeUI(createUIObject(s, "Play", &canvasObj), {0.5f, 0.f}, {0, 420}, {520, 170});
   auto& playImg = play.object().addComponent<UIImage>();
@@ -132,18 +130,11 @@ void buildMenuScene(Scene& s) {
   playImg.cornerRadius = 70;
   playImg.borderWidth = 8;
   playImg.borderColor = Color::hex("#2E8A3A");
-  playImg.softness = 0;
   auto& playBtn = play.object().addComponent<UIButton>();
   play.object().addComponent<UIPopIn>().duration = 0.4f;
   UIRect& label = createUIObject(s, "Label", &play.object());
   label.stretchToParent();
-  auto& labelText = label.object().addComponent<UIText>();
-  labelText.text = "Play";
-  labelText.fontSize = 88;
-  labelText.bold = true;
-  labelText.color = Color::white();
-  labelText.outlineColor = Color::hex("#2E8A3A");
-  labelText.outlineWidth = 4;
+  outlinedText(label, "Play", 88, Color::hex("#2E8A3A"), 4);
 
   Engine* engine = &s.engine();
   playBtn.onClick.push_back([engine] {
