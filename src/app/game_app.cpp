@@ -8,6 +8,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/host.h"
+#include "engine/audio/clip_prerender.h"
 #include "engine/components/physics_scene.h"
 #include "engine/core/log.h"
 #include "engine/store/files.h"
@@ -15,6 +16,7 @@
 #include "platform/analytics_desktop.h"
 #include "platform/services.h"
 #include "scenes/scenes.h"
+#include "sound/sound_clips.h"
 
 namespace popvale {
 namespace fs = std::filesystem;
@@ -85,6 +87,11 @@ int runGame(const Options& o, const char* argv0) {
                  first.c_str());
     return 2;
   }
+  // Synthesize the music and the sound effects in the background while the first scene builds, so
+  // that no first play stalls a frame.
+  std::vector<pv::ClipPtr> clips = pv::allClips(pv::musicClips());
+  for (auto& c : pv::allClips(pv::soundClips())) clips.push_back(c);
+  pv::ClipPrerenderer prerender(std::move(clips));
   engine.loadScene(first);
   pv::log::info("data folder {}, assets {}", cfg.dataDir, cfg.assetsDir);
   int status = host.run();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -159,7 +160,9 @@ int Host::run() {
       }
       if (engine_.quitRequested()) break;
     }
+    auto workStart = clock::now();
     engine_.frame();
+    frameMs_.push_back(std::chrono::duration<double, std::milli>(clock::now() - workStart).count());
     dirty_ = false;
     if (opt_.frames && engine_.time().frameCount >= *opt_.frames) break;
     if (opt_.seconds && engine_.time().time + 1e-9 >= *opt_.seconds) break;
@@ -181,7 +184,17 @@ int Host::run() {
     }
   }
   engine_.prefs().save();
+  writeFrameStats();
   return status;
+}
+
+void Host::writeFrameStats() {
+  if (frameMs_.empty() || !trace_->enabled()) return;
+  std::vector<double> v = frameMs_;
+  std::sort(v.begin(), v.end());
+  auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size())))]; };
+  trace_->write("frame_stats", {{"frames", v.size()}, {"p50_ms", at(0.5)}, {"p99_ms", at(0.99)}, {"max_ms", v.back()},
+                                {"window", window_ != nullptr}});
 }
 
 }  // namespace pv

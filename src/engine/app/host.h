@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/script.h"
 #include "engine/app/trace.h"
@@ -59,6 +60,9 @@ class Host {
 
  private:
   void drawFrame();
+  /// Frame work times (without the pacing sleep) as a `frame_stats` trace event.
+  void writeFrameStats();
+  std::vector<double> frameMs_;
   Engine& engine_;
   HostOptions opt_;
   std::unique_ptr<Trace> trace_;

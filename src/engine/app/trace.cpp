@@ -24,6 +24,7 @@ void Trace::write(const std::string& ev, nlohmann::ordered_json fields) {
   for (auto& [k, v] : fields.items()) line[k] = v;
   // Game text may hold bytes that are not UTF-8; replace them rather than lose the line.
   std::string s = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::lock_guard<std::mutex> lock(mutex_);
   std::fputs(s.c_str(), file_);
   std::fputc('\n', file_);
   std::fflush(file_);

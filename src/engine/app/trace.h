@@ -1,9 +1,11 @@
 // Trace: JSON lines describing what a run did, for tests and tools. Every line has `t` (game time),
 // `frame` and `ev` (scene, state, analytics, sound, log, notification, ad, prefs_save, dump, error).
 // The writer owns its file; lines are flushed as written so that a crash keeps what came before.
+// write() may be called from any thread.
 #pragma once
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -25,6 +27,7 @@ class Trace {
   const std::vector<std::string>& recent() const { return recent_; }
 
  private:
+  std::mutex mutex_;  // a background thread's log line may arrive while the main thread writes
   std::FILE* file_ = nullptr;
   const Engine* engine_ = nullptr;
   std::vector<std::string> recent_;

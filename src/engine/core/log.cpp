@@ -3,9 +3,13 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace pv::log {
 namespace {
 Sink g_sink;
+// Background work (clip rendering) may log too; one message at a time reaches the sink.
+std::mutex g_sinkMutex;
 Level g_console = Level::Info;
 std::shared_ptr<spdlog::logger> console() {
   static auto l = [] {
@@ -28,7 +32,10 @@ const char* levelName(Level l) {
   return "info";
 }
 
-void setSink(Sink sink) { g_sink = std::move(sink); }
+void setSink(Sink sink) {
+  std::lock_guard<std::mutex> lock(g_sinkMutex);
+  g_sink = std::move(sink);
+}
 void setConsoleLevel(Level l) { g_console = l; }
 
 void write(Level l, std::string_view msg) {
@@ -41,7 +48,10 @@ void write(Level l, std::string_view msg) {
       case Level::Error: lg->error("{}", msg); break;
     }
   }
-  if (g_sink && l >= Level::Info) g_sink(l, msg);
+  if (l >= Level::Info) {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    if (g_sink) g_sink(l, msg);
+  }
 }
 
 }  // namespace pv::log
