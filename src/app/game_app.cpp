@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/store/files.h"
 #include "engine/store/pref_store.h"
+#include "level/state/game_event.h"
+#include "level/state/game_state.h"
 #include "platform/analytics_desktop.h"
 #include "platform/services.h"
 #include "scenes/scenes.h"
@@ -77,6 +79,11 @@ int runGame(const Options& o, const char* argv0) {
   pv::platform().analytics = std::move(analytics);
 
   registerScenes(engine, host);
+  // Level states: every stored change is a `state` trace event; scripts wait on the names.
+  pv::GameEvent::stateObserver = [trace](pv::GameState from, pv::GameState to) {
+    trace->write("state", {{"from", pv::gameStateName(from)}, {"to", pv::gameStateName(to)}});
+  };
+  host.hooks().levelState = [] { return pv::GameEvent::Instance ? std::string(pv::gameStateName(pv::GameEvent::CurrentStatus())) : std::string(); };
   if (o.level) {
     engine.prefs().setInt("OpenLevel", *o.level);
     engine.prefs().save();
@@ -95,6 +102,7 @@ int runGame(const Options& o, const char* argv0) {
   engine.loadScene(first);
   pv::log::info("data folder {}, assets {}", cfg.dataDir, cfg.assetsDir);
   int status = host.run();
+  pv::GameEvent::stateObserver = nullptr;
   pv::resetPlatform();
   return status;
 }

@@ -1,0 +1,129 @@
+// The routines of the level state machine: the lose sequence, the win sequence and the resume after
+// a closed popup. Each reads top to bottom as the numbered steps of the level's ending.
+#include <vector>
+
+#include "engine/app/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/store/pref_store.h"
+#include "level/economy/economy_keys.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "level/state/level_links.h"
+#include "ui/economy/init_script.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+
+namespace {
+void statePlayBankSound(ClipPtr SoundClips::*slot) {
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->*slot);
+}
+
+void stateSetActiveIfAlive(ObjectHandle h, bool on) {
+  if (SceneObject* o = h.get()) o->setActive(on);
+}
+
+/// Handles of the active objects with that tag, in creation order: the hooks called on them may
+/// destroy any of them.
+std::vector<ObjectHandle> stateTaggedHandles(const Scene& s, const char* tag) {
+  std::vector<ObjectHandle> out;
+  for (SceneObject* o : s.findAllWithTag(tag)) out.push_back(o->handle());
+  return out;
+}
+}  // namespace
+
+Routine GameEvent::loseSequence() {
+  // 1. The out-of-moves notice, for 1.5 s.
+  statePlayBankSound(&SoundClips::OutOfMoves);
+  ObjectHandle notice;
+  if (SceneObject* o = scene().findAny("Canvas/OutOfMoves")) notice = o->handle();
+  stateSetActiveIfAlive(notice, true);
+  co_await Seconds{1.5f};
+  // 2. Moves may have been given meanwhile; only a player still without moves gets the offer.
+  stateSetActiveIfAlive(notice, false);
+  if (LevelData::LimitAmount() <= 0) GameStatus(GameState::PreFailed);
+  co_await Seconds{0.1f};
+}
+
+Routine GameEvent::winSequence() {
+  LevelLinks& links = levelLinks();
+
+  // 1. Banner, a life back, the win sound.
+  winStarted = true;
+  if (InitScript* eco = InitScript::Instance.get()) eco->AddLife(1);
+  ObjectHandle cleared;
+  if (SceneObject* o = scene().findAny("Canvas/LevelCleared")) cleared = o->handle();
+  stateSetActiveIfAlive(cleared, true);
+  if (SceneObject* music = scene().find("Music")) music->setActive(false);
+  statePlayBankSound(&SoundClips::winSound);
+  co_await Seconds{1.f};
+
+  // 2. The bubbles resting in the grid fall.
+  for (ObjectHandle h : stateTaggedHandles(scene(), "Ball"))
+    if (SceneObject* o = h.get(); o && links.isResting(*o)) links.startFall(*o);
+  co_await Seconds{1.f};
+
+  // 3. So does everything still in the bubble container.
+  std::vector<ObjectHandle> containerBubbles;
+  if (SceneObject* container = scene().find("-Ball"))
+    for (SceneObject* c : container->children()) containerBubbles.push_back(c->handle());
+  for (ObjectHandle h : containerBubbles)
+    if (SceneObject* o = h.get()) links.startFall(*o);
+
+  // 4. Every move left becomes a bonus shot from the "boxSecond" slot, which keeps refilling while
+  //    moves are left.
+  while (LevelData::LimitAmount() > 0) {
+    if (links.secondQueueBubble()) {
+      co_await Seconds{0.1f};
+      if (SceneObject* bubble = links.takeSecondQueueBubble()) {
+        LevelData::LimitAmount(LevelData::LimitAmount() - 1);
+        if (SceneObject* container = scene().find("-Ball")) bubble->setParent(container);
+        bubble->setTag("Ball");
+        links.pushBallAfterWin(*bubble);
+      }
+    }
+    co_await EndOfFrame{};
+  }
+
+  // 5. Whatever of the container is still there falls.
+  for (ObjectHandle h : containerBubbles)
+    if (SceneObject* o = h.get()) links.startFall(*o);
+
+  // 6. Push the rest upwards until no bubble is left.
+  while (scene().findWithTag("Ball")) {
+    co_await Seconds{0.1f};
+    for (ObjectHandle h : stateTaggedHandles(scene(), "Ball"))
+      if (SceneObject* o = h.get(); o && !links.isFalling(*o)) {
+        o->setTag("Destroy");
+        links.pushBallAfterWin(*o);
+      }
+  }
+  co_await Seconds{1.f};
+
+  // 7. Applause, and the map is to take note of the win.
+  GameStatus(GameState::WinBanner);
+  statePlayBankSound(&SoundClips::aplauds);
+  PrefStore& prefs = scene().engine().prefs();
+  prefs.setInt(prefkeys::kWon, 1);
+
+  // 8. The level's best results.
+  int level = links.currentLevel();
+  int stars = links.stars();
+  int score = links.score();
+  if (prefs.getInt(prefkeys::starsCountKey(level), 0) < stars) prefs.setInt(prefkeys::starsCountKey(level), stars);
+  if (prefs.getInt(prefkeys::scoreKey(level), 0) < score) prefs.setInt(prefkeys::scoreKey(level), score);
+  // Saved at once: the stars are the level's completion on the map, and must survive a crash in
+  // the level-complete window.
+  prefs.save();
+
+  // 9. The level-complete window.
+  stateSetActiveIfAlive(cleared, false);
+  GameStatus(GameState::WinMenu);
+}
+
+Routine GameEvent::resumeAfterClose() {
+  co_await Seconds{1.f};
+  GameStatus(GameState::Playing);
+}
+
+}  // namespace pv

@@ -1,0 +1,250 @@
+// Fixture of the level-state tests: a fresh headless engine (virtual 60 Hz clock, memory-only
+// store) per test, a level scene with the sound bank, the economy, the canvas notices, the music,
+// the bubble container, the thrower character and the state machine, and `LevelStandIn`, which
+// plays the level controller's and the bubbles' part through the state machine's hooks (those
+// components are not part of this test program).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/app/engine.h"
+#include "engine/audio/audio_system.h"
+#include "engine/components/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/pref_store.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "level/state/level_links.h"
+#include "level/state/thrower_character.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/sound_base.h"
+
+namespace pvtest {
+
+/// A bubble as the stand-in sees it: resting in the grid while disabled, like the real one.
+struct StandInBubble : pv::Component {
+  bool falling = false;
+};
+
+/// The level controller's queue and results, and the bubbles' fall and push, as the hooks need them.
+struct LevelStandIn : pv::Component {
+  int level = 7, stars = 0, score = 0;
+  pv::ObjectHandle second;  // the "boxSecond" slot's bubble
+  struct Shot {
+    double time;
+    float movesAfter;
+  };
+  std::vector<Shot> bonusShots;  // pushes of bubbles taken from the queue
+  int pushes = 0, falls = 0, boostResets = 0, congratulations = 0;
+  int mapLevels = 0;
+  int made = 0;
+
+  void onWake() override {
+    auto& L = pv::levelLinks();
+    auto self = objectHandle();
+    L.currentLevel.set([this] { return level; }, self);
+    L.stars.set([this] { return stars; }, self);
+    L.score.set([this] { return score; }, self);
+    L.secondQueueBubble.set([this] { return second.get(); }, self);
+    L.takeSecondQueueBubble.set(
+        [this] {
+          pv::SceneObject* o = second.get();
+          second = {};
+          if (o) bonusShotPending = true;
+          return o;
+        },
+        self);
+    L.startFall.set(
+        [this](pv::SceneObject& o) {
+          auto* b = o.getComponent<StandInBubble>();
+          if (!b || b->falling) return;
+          ++falls;
+          b->falling = true;
+          o.setTag("Destroy");
+          o.setParent(nullptr);
+          scene().destroy(&o, 0.5f);
+        },
+        self);
+    L.pushBallAfterWin.set(
+        [this](pv::SceneObject& o) {
+          ++pushes;
+          if (bonusShotPending) {
+            bonusShots.push_back({scene().engine().time().time, pv::LevelData::LimitAmount()});
+            bonusShotPending = false;
+          }
+          o.setTag("Destroy");
+          scene().destroy(&o, 0.6f);
+        },
+        self);
+    L.isResting.set([](pv::SceneObject& o) {
+      auto* b = o.getComponent<StandInBubble>();
+      return b && !b->enabled();
+    });
+    L.isFalling.set([](pv::SceneObject& o) {
+      auto* b = o.getComponent<StandInBubble>();
+      return b && b->falling;
+    });
+    L.resetBoosts.set([this] { ++boostResets; }, self);
+    L.mapLevelCount.set([this] { return mapLevels; }, self);
+    L.showCongratulations.set([this] { ++congratulations; }, self);
+  }
+
+  // The "boxSecond" slot refills while the win sequence runs and moves are left.
+  void onFrame() override {
+    if (second || pv::GameEvent::CurrentStatus() != pv::GameState::WinProccess) return;
+    if (pv::LevelData::LimitAmount() <= 0) return;
+    auto& b = scene().createObject("queue" + std::to_string(++made));
+    b.addComponent<StandInBubble>();
+    second = b.handle();
+  }
+
+ private:
+  bool bonusShotPending = false;
+};
+
+/// Records every notification it receives, with the state `GameStatus` read during it.
+struct StatusRecorder : pv::Component {
+  std::vector<std::pair<pv::GameState, pv::GameState>> seen;  // (notified, read during)
+  pv::StatusSubscription sub;
+  void onEnable() override {
+    sub = pv::StatusSubscription(pv::GameEvent::OnStatus, [this](pv::GameState s) {
+      seen.emplace_back(s, pv::GameEvent::CurrentStatus());
+    });
+  }
+  void onDisable() override { sub.reset(); }
+};
+
+struct LevelSceneParts {
+  int fieldBubbles = 0;       // resting bubbles tagged "Ball" in "-Ball"
+  bool catapultBubble = false;  // an enabled bubble tagged "Ball" outside the container
+  bool character = true;
+  int stateMachines = 1;
+  int mapLevels = 0;          // the map's level count as the stand-in reports it
+};
+
+struct StateFixture : ::testing::Test {
+  std::vector<std::pair<pv::GameState, pv::GameState>> changes;  // stored changes, from the observer
+  std::unique_ptr<pv::Engine> engine;
+
+  void SetUp() override {
+    resetProcess();
+    pv::log::setConsoleLevel(pv::log::Level::Error);
+    pv::EngineConfig cfg;
+    cfg.virtualClock = true;
+    cfg.seed = 7;
+    // The shipped settings, so the economy wakes as in the game (and without complaint).
+    const char* assets = std::getenv("POPVALE_ASSETS");
+    cfg.assetsDir = assets && *assets ? assets : POPVALE_SOURCE_ASSETS;
+    engine = std::make_unique<pv::Engine>(cfg);
+    pv::GameEvent::stateObserver = [this](pv::GameState from, pv::GameState to) { changes.emplace_back(from, to); };
+  }
+  void TearDown() override {
+    engine.reset();
+    resetProcess();
+  }
+  static void resetProcess() {
+    pv::GameEvent::resetForTests();
+    pv::resetLevelLinks();
+    pv::InitScript::resetForTests();
+    pv::LevelEditorBase::THIS = {};
+    pv::SoundBase::Instance = {};
+    pv::LevelData::resetForTests();
+  }
+
+  static void buildLevel(pv::Scene& s, LevelSceneParts parts) {
+    auto& bank = s.createObject("SoundBase");
+    bank.addComponent<pv::AudioSource>();
+    bank.addComponent<pv::SoundBase>();
+    s.createObject("Economy").addComponent<pv::InitScript>();
+    s.createObject("Music").addComponent<pv::AudioSource>();
+    auto& canvas = s.createObject("Canvas");
+    s.createObject("OutOfMoves", &canvas).setActive(false);
+    s.createObject("LevelCleared", &canvas).setActive(false);
+    auto& container = s.createObject("-Ball");
+    for (int i = 0; i < parts.fieldBubbles; ++i) {
+      auto& b = s.createObject("ball" + std::to_string(i), &container);
+      b.setTag("Ball");
+      b.addComponent<StandInBubble>().setEnabled(false);
+    }
+    if (parts.catapultBubble) {
+      auto& b = s.createObject("catapultBall");
+      b.setTag("Ball");
+      b.addComponent<StandInBubble>();
+    }
+    s.createObject("Level").addComponent<LevelStandIn>().mapLevels = parts.mapLevels;
+    s.createObject("Recorder").addComponent<StatusRecorder>();
+    if (parts.character) {
+      auto& c = s.createObject("Character");
+      auto& a = c.addComponent<pv::Animator>();
+      a.addBool("Idle");
+      a.addBool("Lose");
+      a.addBool("Win");
+      a.addTrigger("Throw");
+      c.addComponent<pv::ThrowerCharacter>();
+    }
+    for (int i = 0; i < parts.stateMachines; ++i) s.createObject("GameEvent" + std::to_string(i)).addComponent<pv::GameEvent>();
+  }
+
+  /// Registers and loads a scene built by `build` (it takes effect in the frame this runs).
+  void load(const std::string& name, std::function<void(pv::Scene&)> build) {
+    engine->registerScene(name, -1, std::move(build));
+    engine->loadScene(name);
+    engine->frame();
+  }
+  void loadLevel(LevelSceneParts parts = {}, const std::string& name = "game") {
+    load(name, [parts](pv::Scene& s) { buildLevel(s, parts); });
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+  }
+  void seconds(double s) {
+    double end = now() + s;
+    while (now() + 1e-9 < end) engine->frame();
+  }
+  /// Frames until `done` holds, for at most `limit` seconds of game time.
+  bool runUntil(const std::function<bool()>& done, double limit = 30.0) {
+    double end = now() + limit;
+    while (!done()) {
+      if (now() > end) return false;
+      engine->frame();
+    }
+    return true;
+  }
+  double now() const { return engine->time().time; }
+
+  pv::Scene& scene() { return *engine->activeScene(); }
+  pv::PrefStore& prefs() { return engine->prefs(); }
+  pv::GameEvent& ge() { return *pv::GameEvent::Instance; }
+  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
+  LevelStandIn& level() { return *scene().findObjectOfType<LevelStandIn>(); }
+  StatusRecorder& recorder() { return *scene().findObjectOfType<StatusRecorder>(); }
+  pv::Animator& characterAnim() { return *scene().find("Character")->getComponent<pv::Animator>(); }
+  bool shown(const char* path) {
+    pv::SceneObject* o = scene().findAny(path);
+    return o && o->activeInHierarchy();
+  }
+  int plays(const std::string& clip) const {
+    int n = 0;
+    for (const auto& p : engine->audio().recordedPlays())
+      if (p.clip == clip) ++n;
+    return n;
+  }
+  /// The stored changes' targets, in order.
+  std::vector<pv::GameState> storedTargets() const {
+    std::vector<pv::GameState> out;
+    for (auto& c : changes) out.push_back(c.second);
+    return out;
+  }
+};
+
+}  // namespace pvtest
