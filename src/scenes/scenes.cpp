@@ -4,6 +4,7 @@
 #include "engine/app/host.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw.h"
+#include "scenes/game_scene.h"
 #include "scenes/menu_scene.h"
 #include "ui/economy/init_script.h"
 
@@ -45,6 +46,7 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
   };
 
   e.registerScene("menu", kSceneMenu, buildMenuScene);
+  e.registerScene("game", kSceneGame, buildGameScene);
 }
 
 }  // namespace popvale

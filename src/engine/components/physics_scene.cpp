@@ -137,8 +137,9 @@ void PhysicsScene::fixedStep(float dt) {
 }
 
 void PhysicsScene::layerChanged(SceneObject& o) {
-  for (auto& r : colliders_)
-    if (Collider2D* c = r.get(); c && &c->object() == &o && c->id_) setLayer(c->id_, o.layer());
+  // Only this object's colliders: scanning the scene's list made building a full field quadratic.
+  for (Collider2D* c : o.getComponents<Collider2D>())
+    if (c->id_) setLayer(c->id_, o.layer());
 }
 
 void installPhysics(Engine& e) {

@@ -1,0 +1,69 @@
+// What the bubble grid asks of the level controller (`mainscript`) and of the level state machine
+// (`GameEvent`), as two narrow interfaces that those components implement.
+//
+// A component that implements one installs itself when it wakes (`install(this, objectHandle())`);
+// it is uninstalled when it is destroyed (the interface's destructor does it) or explicitly. While
+// none is installed, or once the installing object is gone, `current()` is nullptr and the grid does
+// without: no palette of its own beyond the level's, no launching bubble to record, no state change.
+// Main thread only.
+#pragma once
+#include <map>
+
+#include "bubbles/item_kind.h"
+#include "engine/object/handle.h"
+
+namespace pv {
+
+class Ball;
+
+namespace detail {
+/// One installed implementation of an interface, valid while its owner object lives.
+template <class I>
+class LinkSlot {
+ public:
+  static void install(I* link, ObjectHandle owner) {
+    link_ = link;
+    owner_ = owner;
+  }
+  static void uninstall(const I* link) {
+    if (link_ == link) {
+      link_ = nullptr;
+      owner_ = {};
+    }
+  }
+  static I* current() { return link_ && owner_ ? link_ : nullptr; }
+
+ private:
+  inline static I* link_ = nullptr;
+  inline static ObjectHandle owner_;
+};
+}  // namespace detail
+
+/// The level controller's side, implemented by `mainscript`.
+class GridControllerLink : public detail::LinkSlot<GridControllerLink> {
+ public:
+  virtual ~GridControllerLink() { uninstall(this); }
+  /// The live palette (`mainscript.colorsDict`): colours of the ordinary bubbles still attached,
+  /// keys 0 … n − 1. New bubbles for the player draw from it while it holds a colour.
+  virtual const std::map<int, ItemColor>& livePalette() const = 0;
+  /// The bubble put into the catapult slot becomes `mainscript.lauchingBall`.
+  virtual void setLaunchingBall(Ball& ball) = 0;
+  /// `mainscript.BlockGame(col)`: block shooting until the field settles (col is not used).
+  virtual void BlockGame(int col) = 0;
+};
+
+/// The level state machine's side (`GameEvent.Instance.GameStatus`), as `GameState` numbers.
+class GridStateLink : public detail::LinkSlot<GridStateLink> {
+ public:
+  virtual ~GridStateLink() { uninstall(this); }
+  virtual int GameStatus() const = 0;
+  virtual void GameStatus(int state) = 0;
+};
+
+/// The `GameState` values the grid uses.
+namespace gridstate {
+constexpr int WaitForPopup = 12;
+constexpr int PrePlayBanner = 16;
+}  // namespace gridstate
+
+}  // namespace pv

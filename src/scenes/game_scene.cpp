@@ -1,0 +1,219 @@
+#include "scenes/game_scene.h"
+
+#include <string>
+
+#include "bubbles/ball.h"
+#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/square.h"
+#include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/collider.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/core/log.h"
+#include "engine/loop/routine.h"
+#include "engine/object/scene_object.h"
+#include "engine/render/paint.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_build.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "level/level_data.h"
+#include "scenes/title_art.h"
+
+namespace popvale {
+using namespace pv;
+
+namespace {
+constexpr int kGameLayerBorder = 8;
+constexpr int kGameLayerBall = 9;
+constexpr int kGameLayerMesh = 10;
+constexpr float kLevelErrorSeconds = 2.f;
+
+/// Shows why the level could not be opened, then goes back to the title after two seconds (real
+/// time, so a paused clock cannot keep the player here).
+class LevelOpenFailedScreen : public Component {
+ public:
+  ObjectHandle panel;  // inactive until shown
+  Ref<UIText> reason;
+
+  void show(const LevelError& e) {
+    if (shown_) return;
+    shown_ = true;
+    if (UIText* t = reason.get()) t->text = e.describe();
+    if (SceneObject* p = panel.get()) p->setActive(true);
+    if (object().activeInHierarchy()) startRoutine(leaveAfterPause(&scene().engine()));
+  }
+
+ private:
+  static Routine leaveAfterPause(Engine* engine) {
+    co_await RealSeconds{kLevelErrorSeconds};
+    engine->loadScene("menu");
+  }
+  bool shown_ = false;
+};
+
+SceneObject& makeGameWall(Scene& s, const char* name, Vec2 pos, Vec2 size, SceneObject* parent = nullptr) {
+  SceneObject& o = s.createObject(name, parent);
+  o.setLayer(kGameLayerBorder);
+  o.setPosition(pos);
+  o.addComponent<BoxCollider2D>().size = size;
+  return o;
+}
+
+Image paintSlotRing(int px, Color c) {
+  Image img(px, px);
+  Painter p(img);
+  float r = float(px) * 0.45f;
+  p.strokeCircle({float(px) * 0.5f, float(px) * 0.5f}, r, float(px) * 0.05f, Paint::solid(c));
+  return img;
+}
+
+SceneObject& makeQueueSlot(Scene& s, const char* name, Vec2 pos) {
+  // A queue slot is a Square without a collider: a flying bubble passing the catapult must not
+  // be taken back by it.
+  SceneObject& o = s.createObject(name);
+  o.setPosition(pos);
+  o.addComponent<Square>();
+  return o;
+}
+
+void buildLevelErrorScreen(Scene& s, creatorBall& grid) {
+  SceneObject& canvasObj = s.createObject("Canvas");
+  canvasObj.addComponent<UIRect>().stretchToParent();
+  canvasObj.addComponent<Canvas>().sortingOrder = 10;
+  auto& screen = canvasObj.addComponent<LevelOpenFailedScreen>();
+
+  UIRect& panel = placeUI(createUIObject(s, "LevelError", &canvasObj), {0.5f, 0.5f}, {0, 0}, {940, 560});
+  auto& bg = panel.object().addComponent<UIImage>();
+  bg.color = Color::hex("#FFF4DC");
+  bg.cornerRadius = 48;
+  bg.borderWidth = 8;
+  bg.borderColor = Color::hex("#8A5A2B");
+
+  UIRect& title = placeUI(createUIObject(s, "Title", &panel.object()), {0.5f, 1.f}, {0, -60}, {840, 170});
+  auto& titleText = title.object().addComponent<UIText>();
+  titleText.text = "This level could not be opened";
+  titleText.fontSize = 64;
+  titleText.bold = true;
+  titleText.wrap = true;
+  titleText.shrinkToFit = true;
+  titleText.color = Color::hex("#8A5A2B");
+
+  UIRect& why = placeUI(createUIObject(s, "Reason", &panel.object()), {0.5f, 0.f}, {0, 60}, {840, 240});
+  auto& whyText = why.object().addComponent<UIText>();
+  whyText.fontSize = 40;
+  whyText.wrap = true;
+  whyText.shrinkToFit = true;
+  whyText.color = Color::hex("#5A3A1B");
+
+  panel.object().setActive(false);
+  screen.panel = panel.object().handle();
+  screen.reason = &whyText;
+
+  Ref<LevelOpenFailedScreen> screenRef(&screen);
+  grid.onLevelUnreadable = [screenRef](const LevelError& e) {
+    if (LevelOpenFailedScreen* sc = screenRef.get()) sc->show(e);
+  };
+}
+}  // namespace
+
+ObjectTemplate makeCellTemplate() {
+  return ObjectTemplate{"Mesh", [](SceneObject& root) {
+                          root.setLayer(kGameLayerMesh);
+                          auto& box = root.addComponent<BoxCollider2D>();
+                          box.isTrigger = true;
+                          root.addComponent<Square>();
+                        }};
+}
+
+ObjectTemplate makeBubbleTemplate() {
+  return ObjectTemplate{"ball", [](SceneObject& root) {
+                          root.setTag("Ball");
+                          root.setLayer(kGameLayerBall);
+                          auto& sprite = root.addComponent<SpriteRenderer>();
+                          sprite.size = {0.72f, 0.72f};
+                          sprite.sortingOrder = 1;
+                          auto& circle = root.addComponent<CircleCollider2D>();
+                          circle.radius = 0.3f;
+                          circle.isTrigger = true;
+                          auto& box = root.addComponent<BoxCollider2D>();
+                          box.size = {0.65f, 0.65f};
+                          box.isTrigger = true;
+                          root.addComponent<Ball>();
+                        }};
+}
+
+void buildGameScene(Scene& s) {
+  Engine& engine = s.engine();
+  if (LevelData::itemKinds().empty())
+    if (auto err = LevelData::useAssets(engine.config().assetsDir))
+      log::error("game: item table: {}", err->describe());
+
+  // Painted once per run.
+  static Texture meadow;
+  static Texture slotRing;
+  if (!meadow) meadow = Texture(paintMeadow(540, 960), "game-meadow");
+  if (!slotRing) slotRing = Texture(paintSlotRing(96, Color{1, 1, 1, 0.55f}), "slot-ring");
+
+  auto& camObj = s.createObject("Main Camera");
+  camObj.setTag("MainCamera");
+  auto& cam = camObj.addComponent<Camera>();
+  cam.orthographicSize = gamelayout::kCameraSize;
+  cam.backgroundColor = Color::hex("#A8DEFF");
+
+  auto& bg = s.createObject("Background");
+  auto& bgSprite = bg.addComponent<SpriteRenderer>();
+  bgSprite.sprite = meadow;
+  bgSprite.size = {gamelayout::kCameraSize * 2.f * 9.f / 16.f * 1.25f, gamelayout::kCameraSize * 2.f * 1.25f};
+  bgSprite.sortingOrder = -100;
+
+  // The grid: "-Meshes" carries the cells, the bubble container and the top marker, and is what
+  // the scroll moves.
+  auto& meshes = s.createObject("-Meshes");
+  auto& balls = s.createObject("-Ball", &meshes);
+  (void)balls;
+  SceneObject& top = makeGameWall(s, "TopBorder", {0.f, gamelayout::kTopBorderY}, {2.f * gamelayout::kWallX, 0.3f}, &meshes);
+
+  auto& creator = s.createObject("Creator");
+  creator.setPosition(gamelayout::kCreator);
+  auto& grid = creator.addComponent<creatorBall>();
+  grid.thePrefab = makeCellTemplate();
+  grid.ball_hd = makeBubbleTemplate();
+  grid.TopBorder = top.handle();
+
+  const float wallHeight = 4.f * gamelayout::kCameraSize;
+  makeGameWall(s, "LeftBorder", {-gamelayout::kWallX, 0.f}, {0.3f, wallHeight});
+  makeGameWall(s, "RightBorder", {gamelayout::kWallX, 0.f}, {0.3f, wallHeight});
+  makeGameWall(s, "GameOverBorder", {0.f, gamelayout::kGameOverY}, {2.f * gamelayout::kWallX, 0.1f});
+
+  // The queue: the catapult pulls from "boxSecond", which pulls from "boxFirst" while the
+  // extra-switch boost is on.
+  SceneObject& catapult = makeQueueSlot(s, "boxCatapult", gamelayout::kCatapult);
+  SceneObject& second = makeQueueSlot(s, "boxSecond", gamelayout::kSecond);
+  SceneObject& first = makeQueueSlot(s, "boxFirst", gamelayout::kFirst);
+  catapult.getComponent<Square>()->boxSecond = second.handle();
+  second.getComponent<Square>()->boxFirst = first.handle();
+
+  auto& glow = s.createObject("AimBoostEffect", &catapult);
+  glow.setLocalPosition({0, 0});
+  auto& glowSprite = glow.addComponent<SpriteRenderer>();
+  glowSprite.sprite = slotRing;
+  glowSprite.size = {1.0f, 1.0f};
+  glowSprite.color = Color::hex("#FFE58A");
+  glow.setActive(false);
+  catapult.getComponent<Square>()->aim_boost_effect = glow.handle();
+
+  auto& third = s.createObject("ThirdPlace", &first);
+  third.setLocalPosition({0, 0});
+  auto& thirdSprite = third.addComponent<SpriteRenderer>();
+  thirdSprite.sprite = slotRing;
+  thirdSprite.size = {0.8f, 0.8f};
+  third.setActive(false);
+
+  buildLevelErrorScreen(s, grid);
+}
+
+}  // namespace popvale

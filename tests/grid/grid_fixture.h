@@ -1,0 +1,159 @@
+// A fresh headless engine with the game's physics layers, the real "game" and "menu" scene data,
+// and a temporary assets folder holding the shipped item table and the level files a test writes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bubbles/ball.h"
+#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_links.h"
+#include "bubbles/grid/square.h"
+#include "engine/app/engine.h"
+#include "engine/components/physics_scene.h"
+#include "engine/object/scene_object.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/event_system.h"
+#include "level/level_data.h"
+#include "scenes/game_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/scenes.h"
+
+namespace gridtest {
+
+namespace fs = std::filesystem;
+
+inline std::string shippedAssets() {
+  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
+  return POPVALE_SOURCE_ASSETS;
+}
+
+/// Stands in for the level controller and the state machine, which the grid talks to through its
+/// two links; records what the grid asked of them.
+struct LinkRecorder : pv::Component, pv::GridControllerLink, pv::GridStateLink {
+  std::map<int, pv::ItemColor> palette;
+  int state = pv::gridstate::WaitForPopup;
+  int blockCalls = 0;
+  pv::Ref<pv::Ball> launching;
+  std::vector<int> stateHistory;
+
+  void onWake() override {
+    pv::GridControllerLink::install(this, objectHandle());
+    pv::GridStateLink::install(this, objectHandle());
+  }
+  const std::map<int, pv::ItemColor>& livePalette() const override { return palette; }
+  void setLaunchingBall(pv::Ball& b) override { launching = &b; }
+  void BlockGame(int) override { ++blockCalls; }
+  int GameStatus() const override { return state; }
+  void GameStatus(int s) override {
+    state = s;
+    stateHistory.push_back(s);
+  }
+};
+
+/// Level file text: the standard header, then 70 rows of 11 codes (missing rows and cells are 0).
+inline std::string levelText(const std::vector<std::vector<int>>& grid, int colorLimit = 3) {
+  std::string t = "MODE 2\nSIZE 11/70\nLIMIT 0/30\nCOLOR LIMIT " + std::to_string(colorLimit) +
+                  "\nSTARS 100/200/300\nPOWERUPS 0/0/0/0\n";
+  for (int r = 0; r < 70; ++r) {
+    for (int c = 0; c < 11; ++c) {
+      int v = r < int(grid.size()) && c < int(grid[size_t(r)].size()) ? grid[size_t(r)][size_t(c)] : 0;
+      t += (c ? " " : "") + std::to_string(v);
+    }
+    t += "\n";
+  }
+  return t;
+}
+
+struct GridFixture : ::testing::Test {
+  fs::path assets;
+  std::unique_ptr<pv::Engine> engine;
+  bool withLink = true;
+  pv::Ref<LinkRecorder> link;
+
+  void SetUp() override {
+    static int counter = 0;
+    assets = fs::temp_directory_path() / ("popvale-grid-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(assets);
+    fs::create_directories(assets / "Levels");
+    fs::create_directories(assets / "data");
+    for (const char* f : {"items.json", "settings.json"}) {
+      std::error_code ec;  // settings.json is optional: the title scene falls back to built-in values
+      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f, ec);
+    }
+    ASSERT_TRUE(fs::exists(assets / "data" / "items.json"));
+    pv::LevelData::resetForTests();
+
+    pv::EngineConfig cfg;
+    cfg.virtualClock = true;
+    cfg.seed = 7;
+    cfg.assetsDir = assets.string();
+    engine = std::make_unique<pv::Engine>(cfg);
+    pv::installPhysics(*engine);
+    pv::installUI(*engine);
+    pv::PhysicsLayers& layers = engine->physicsLayers();
+    layers.setName(8, "Border");
+    layers.setName(9, "Ball");
+    layers.setName(10, "Mesh");
+    layers.setName(13, "FallingBall");
+    layers.setName(17, "NewBall");
+    engine->registerScene("menu", popvale::kSceneMenu, popvale::buildMenuScene);
+    engine->registerScene("game", popvale::kSceneGame, popvale::buildGameScene);
+    // The stand-in links join the scene after its objects woke and before the builder starts.
+    engine->onSceneLoaded([this](pv::Scene& s) {
+      if (!withLink || s.name() != "game") return;
+      link = &s.createObject("Links").addComponent<LinkRecorder>();
+    });
+  }
+  void TearDown() override {
+    engine.reset();
+    pv::LevelData::resetForTests();
+    std::error_code ec;
+    fs::remove_all(assets, ec);
+  }
+
+  void writeLevel(int n, const std::string& text) {
+    std::ofstream(assets / "Levels" / (std::to_string(n) + ".txt"), std::ios::binary) << text;
+  }
+  /// Opens level `n` in "game" and runs the frame that builds it.
+  void openLevel(int n) {
+    engine->prefs().setInt("OpenLevel", n);
+    engine->loadScene("game");
+    engine->frame();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+  }
+  /// Runs frames until every scroll started so far has ended (a scroll first waits 0.1 s); returns
+  /// the frames run, at most `limit`.
+  int settle(int limit = 400) {
+    const double mark = engine->time().time;
+    int n = 0;
+    while (n < limit && (engine->time().time - mark < 0.15 || grid().scrollsRunning() > 0)) {
+      engine->frame();
+      ++n;
+    }
+    return n;
+  }
+
+  pv::Scene& scene() { return *engine->activeScene(); }
+  pv::creatorBall& grid() { return *pv::creatorBall::Instance.get(); }
+  pv::SceneObject& obj(const char* name) { return *scene().find(name); }
+  std::vector<pv::Ball*> balls() {
+    std::vector<pv::Ball*> out;
+    for (pv::SceneObject* o : scene().find("-Ball")->children())
+      if (auto* b = o->getComponent<pv::Ball>()) out.push_back(b);
+    return out;
+  }
+};
+
+}  // namespace gridtest
