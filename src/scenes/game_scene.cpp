@@ -12,6 +12,9 @@
 #include "engine/core/log.h"
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
+#include <algorithm>
+
+#include "bubbles/art/bubble_art.h"
 #include "engine/render/paint.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
@@ -21,7 +24,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
-#include "scenes/title_art.h"
+#include "engine/store/pref_store.h"
 
 namespace popvale {
 using namespace pv;
@@ -153,9 +156,7 @@ void buildGameScene(Scene& s) {
       log::error("game: item table: {}", err->describe());
 
   // Painted once per run.
-  static Texture meadow;
   static Texture slotRing;
-  if (!meadow) meadow = Texture(paintMeadow(540, 960), "game-meadow");
   if (!slotRing) slotRing = Texture(paintSlotRing(96, Color{1, 1, 1, 0.55f}), "slot-ring");
 
   auto& camObj = s.createObject("Main Camera");
@@ -166,7 +167,8 @@ void buildGameScene(Scene& s) {
 
   auto& bg = s.createObject("Background");
   auto& bgSprite = bg.addComponent<SpriteRenderer>();
-  bgSprite.sprite = meadow;
+  int level = std::max(1, engine.prefs().getInt("OpenLevel"));
+  bgSprite.sprite = BubbleArt::levelBackground(level);
   bgSprite.size = {gamelayout::kCameraSize * 2.f * 9.f / 16.f * 1.25f, gamelayout::kCameraSize * 2.f * 1.25f};
   bgSprite.sortingOrder = -100;
 
