@@ -107,7 +107,6 @@ void Engine::frame() {
   // Time.
   double now = clock_->now();
   double realDt = lastClock_ < 0 ? 0.0 : now - lastClock_;
-  if (clock_->isVirtual() && lastClock_ < 0) realDt = 0.0;
   lastClock_ = now;
   double dt = std::min<double>(realDt, time_.maximumDeltaTime);
   time_.realDeltaTime = float(realDt);

@@ -28,8 +28,6 @@ void Trace::write(const std::string& ev, nlohmann::ordered_json fields) {
   std::fputs(s.c_str(), file_);
   std::fputc('\n', file_);
   std::fflush(file_);
-  if (recent_.size() >= 256) recent_.erase(recent_.begin(), recent_.begin() + 128);
-  recent_.push_back(std::move(s));
 }
 
 }  // namespace pv

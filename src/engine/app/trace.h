@@ -23,14 +23,11 @@ class Trace {
   void attach(const Engine* e) { engine_ = e; }
   /// Writes one event; `fields` are added after t, frame and ev.
   void write(const std::string& ev, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
-  /// Last lines written (kept in memory too, for tests and the dump step).
-  const std::vector<std::string>& recent() const { return recent_; }
 
  private:
   std::mutex mutex_;  // a background thread's log line may arrive while the main thread writes
   std::FILE* file_ = nullptr;
   const Engine* engine_ = nullptr;
-  std::vector<std::string> recent_;
 };
 
 }  // namespace pv
