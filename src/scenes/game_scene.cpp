@@ -25,6 +25,7 @@
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
 #include "engine/store/pref_store.h"
+#include "scenes/game_controller_objects.h"
 
 namespace popvale {
 using namespace pv;
@@ -216,6 +217,7 @@ void buildGameScene(Scene& s) {
   third.setActive(false);
 
   buildLevelErrorScreen(s, grid);
+  addControllerObjects(s);
 }
 
 }  // namespace popvale

@@ -23,7 +23,7 @@ constexpr float kWallX = 4.0f;                    // side walls' centres; their 
 constexpr float kGameOverY = -3.4f;
 constexpr pv::Vec2 kCatapult{0.f, -5.6f};
 constexpr pv::Vec2 kSecond{-1.6f, -6.1f};
-constexpr pv::Vec2 kFirst{-2.6f, -6.35f};
+constexpr pv::Vec2 kFirst{-2.4f, -6.3f};
 }  // namespace gamelayout
 
 /// Builds the "game" scene. Reads the item table once per run if none is loaded yet.

@@ -1,0 +1,259 @@
+#include "scenes/game_controller_objects.h"
+
+#include <string>
+#include <vector>
+
+#include "bubbles/art/bubble_art.h"
+#include "bubbles/art/hud_art.h"
+#include "engine/anim/animator.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/render/paint.h"
+#include "engine/render/painter.h"
+#include "engine/render/path.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_build.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_pop_in.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "level/controller/mainscript.h"
+#include "level/controller/progress_bar_script.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "level/state/thrower_character.h"
+#include "scenes/game_scene.h"
+#include "sound/sound_clips.h"
+#include "ui/sound_base.h"
+
+namespace popvale {
+using namespace pv;
+
+namespace {
+// HUD layout, reference pixels of the 1080×1920 canvas (128 px per world unit at that size).
+constexpr float kHudPxPerUnit = 1920.f / (2.f * gamelayout::kCameraSize);
+constexpr Vec2 kScoreBarSize{600.f, 75.f};
+constexpr float kScoreBarTop = -38.f;
+constexpr float kHudStarPx = 64.f;
+constexpr float kLabelWidth = 190.f;
+constexpr float kChangeButtonPx = 150.f;
+constexpr Vec2 kArrowsOffset{0.f, 1.25f};  // above the catapult, world units
+constexpr Vec2 kCharacterOffset{1.7f, -0.45f};
+// "boxSecond" lets go of a bubble farther than 0.9 from it; the third place must lie closer, or the
+// bubble moving up from it is let go before it arrives.
+constexpr float kThirdPlaceReach = 0.85f;
+
+/// Shows a plain number by the name of its object ("Moves": moves left, "Score": the level score)
+/// until the game's status labels, which also colour and animate the moves, take their place.
+class HudNumberLabel : public Component {
+ protected:
+  void onFrame() override {
+    UIText* text = object().getComponent<UIText>();
+    if (!text) return;
+    if (object().name() == "Moves")
+      text->text = std::to_string(int(LevelData::LimitAmount()));
+    else if (object().name() == "Score")
+      text->text = std::to_string(mainscript::score);
+  }
+};
+
+Image paintHintArrows() {
+  // Three chevrons pointing up, fading towards the bottom: "aim up from here".
+  const int w = 128, h = 192;
+  Image img(w, h);
+  Painter p(img);
+  for (int i = 0; i < 3; ++i) {
+    const float top = 20.f + float(i) * 52.f;
+    Path chevron;
+    chevron.moveTo({16.f, top + 44.f}).lineTo({64.f, top}).lineTo({112.f, top + 44.f});
+    const float alpha = 0.95f - 0.25f * float(i);
+    p.stroke(chevron, 16.f, Paint::solid(Color{1.f, 1.f, 1.f, alpha}));
+  }
+  return img;
+}
+
+UIText& hudText(Scene& s, const char* name, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize) {
+  UIRect& r = placeUI(createUIObject(s, name, parent), anchor, pos, size);
+  auto& t = r.object().addComponent<UIText>();
+  t.fontSize = fontSize;
+  t.bold = true;
+  t.shrinkToFit = true;
+  t.color = Color::white();
+  t.outlineColor = Color::hex("#8A5A2B");
+  t.outlineWidth = 4.f;
+  return t;
+}
+
+/// A star slot with its star image (inactive until earned) under `parent`; returns the star image.
+SceneObject& hudStarImage(Scene& s, const char* name, SceneObject* parent, Vec2 pos) {
+  UIRect& slot = placeUI(createUIObject(s, name, parent), {0.5f, 0.5f}, pos, {kHudStarPx, kHudStarPx});
+  slot.object().addComponent<UIImage>().texture = BubbleArt::sprite("star_slot");
+  UIRect& star = placeUI(createUIObject(s, "StarImage", &slot.object()), {0.5f, 0.5f}, {0, 0}, {kHudStarPx, kHudStarPx});
+  star.object().addComponent<UIImage>().texture = BubbleArt::sprite("star_icon");
+  star.object().addComponent<UIPopIn>();
+  star.object().setActive(false);
+  return star.object();
+}
+
+void buildScoreBar(Scene& s, SceneObject& hud, mainscript& controller) {
+  UIRect& bar = placeUI(createUIObject(s, "ScoreBar", &hud), {0.5f, 1.f}, {0.f, kScoreBarTop}, kScoreBarSize);
+  bar.object().addComponent<UIImage>().texture = BubbleArt::sprite("score_bar_frame");
+  const float scale = kScoreBarSize.x / float(art::kScoreBarWidth);
+  UIRect& fill = placeUI(createUIObject(s, "Fill", &bar.object()), {0.5f, 0.5f}, {0.f, 0.f},
+                         {art::kScoreTrough.w * scale, art::kScoreTrough.h * scale});
+  auto& fillImage = fill.object().addComponent<UIImage>();
+  fillImage.texture = BubbleArt::sprite("score_bar_fill");
+  fillImage.fillMethod = FillMethod::Horizontal;
+  fillImage.fillOrigin = FillOrigin::Left;
+  fillImage.fillAmount = 1.f;  // the full length
+  auto& script = bar.object().addComponent<ProgressBarScript>();
+  script.slider = &fillImage;
+
+  // The markers move to the thresholds; the third star sits at the bar's end.
+  SceneObject& star1 = hudStarImage(s, "Star1", &bar.object(), {0.f, 0.f});
+  SceneObject& star2 = hudStarImage(s, "Star2", &bar.object(), {0.f, 0.f});
+  SceneObject& star3 = hudStarImage(s, "Star3", &bar.object(), {kScoreBarSize.x / 2.f, 0.f});
+  controller.starsObject = {star1.handle(), star2.handle(), star3.handle()};
+}
+
+void buildHud(Scene& s, mainscript& controller) {
+  SceneObject& hud = s.createObject("HUD");
+  hud.addComponent<UIRect>().stretchToParent();
+  hud.addComponent<Canvas>().sortingOrder = 5;  // under "Canvas", which carries the notices
+
+  buildScoreBar(s, hud, controller);
+  hudText(s, "MovesCaption", &hud, {0.f, 1.f}, {24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "MOVES";
+  hudText(s, "Moves", &hud, {0.f, 1.f}, {24.f, -48.f}, {kLabelWidth, 80.f}, 64.f).object().addComponent<HudNumberLabel>();
+  hudText(s, "ScoreCaption", &hud, {1.f, 1.f}, {-24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "SCORE";
+  hudText(s, "Score", &hud, {1.f, 1.f}, {-24.f, -48.f}, {kLabelWidth, 80.f}, 56.f).object().addComponent<HudNumberLabel>();
+
+  // The swap button lies over the next bubble: tapping it swaps the two front bubbles.
+  const Vec2 second = gamelayout::kSecond;
+  const Vec2 fromBottom{second.x * kHudPxPerUnit, (second.y + gamelayout::kCameraSize) * kHudPxPerUnit - kChangeButtonPx / 2.f};
+  UIRect& change = placeUI(createUIObject(s, "Change", &hud), {0.5f, 0.f}, fromBottom, {kChangeButtonPx, kChangeButtonPx});
+  auto& hit = change.object().addComponent<UIImage>();
+  hit.color = Color{1.f, 1.f, 1.f, 0.f};
+  hit.cornerRadius = kChangeButtonPx / 2.f;
+  auto& button = change.object().addComponent<UIButton>();
+  button.onClick.push_back([] {
+    mainscript* c = mainscript::inst.get();
+    if (c && GameEvent::CurrentStatus() == GameState::Playing) c->ChangeBoost();
+  });
+}
+
+SceneObject& noticePanel(Scene& s, const char* name, SceneObject& canvas, const char* text) {
+  UIRect& panel = placeUI(createUIObject(s, name, &canvas), {0.5f, 0.5f}, {0.f, 120.f}, {820.f, 240.f});
+  auto& bg = panel.object().addComponent<UIImage>();
+  bg.color = Color::hex("#FFF4DC");
+  bg.cornerRadius = 56.f;
+  bg.borderWidth = 8.f;
+  bg.borderColor = Color::hex("#8A5A2B");
+  bg.softness = 18.f;
+  panel.object().addComponent<UIPopIn>();
+  UIRect& label = placeUI(createUIObject(s, "Text", &panel.object()), {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 180.f});
+  auto& t = label.object().addComponent<UIText>();
+  t.text = text;
+  t.fontSize = 96.f;
+  t.bold = true;
+  t.shrinkToFit = true;
+  t.color = Color::hex("#8A5A2B");
+  panel.object().setActive(false);
+  panel.object().setSiblingIndex(0);  // under whatever else the canvas shows (the level's error panel)
+  return panel.object();
+}
+
+void buildNotices(Scene& s) {
+  SceneObject* canvas = s.find("Canvas");
+  if (!canvas) {
+    canvas = &s.createObject("Canvas");
+    canvas->addComponent<UIRect>().stretchToParent();
+    canvas->addComponent<Canvas>().sortingOrder = 10;
+  }
+  noticePanel(s, "OutOfMoves", *canvas, "Out of moves!");
+  noticePanel(s, "LevelCleared", *canvas, "Level cleared!");
+}
+
+void buildCharacter(Scene& s) {
+  SceneObject& c = s.createObject("Character");
+  c.setPosition(gamelayout::kCatapult + kCharacterOffset);
+  auto& anim = c.addComponent<Animator>();
+  anim.addBool("Idle");
+  anim.addBool("Lose");
+  anim.addBool("Win");
+  anim.addTrigger("Throw");
+  anim.addState("Idle", AnimClip("idle", 1.f, true));
+  AnimClip throwClip("throw", 0.3f);
+  throwClip.uniformScale("", {{0.f, 1.f}, {0.12f, 1.15f}, {0.3f, 1.f}}, Interp::Smooth);
+  anim.addState("Throw", std::move(throwClip));
+  AnimClip winClip("win", 0.6f, true);
+  winClip.localPosition("", {{0.f, c.localPosition()}, {0.3f, c.localPosition() + Vec2{0.f, 0.25f}}, {0.6f, c.localPosition()}},
+                        Interp::Smooth);
+  anim.addState("Win", std::move(winClip));
+  anim.addState("Lose", AnimClip("lose", 1.f, true));
+  anim.addTransition(kAnyState, "Throw").whenTrigger("Throw");
+  anim.addTransition("Throw", "Idle").atEndOfClip();
+  anim.addTransition(kAnyState, "Win").whenBool("Win", true);
+  anim.addTransition(kAnyState, "Lose").whenBool("Lose", true);
+  c.addComponent<ThrowerCharacter>().anim = &anim;
+}
+void pullThirdPlaceIn(Scene& s) {
+  SceneObject* second = s.findAny("boxSecond");
+  SceneObject* first = s.findAny("boxFirst");
+  if (!second || !first) return;
+  const Vec2 from = second->position();
+  const Vec2 d = first->position() - from;
+  const float len = d.length();
+  if (len > kThirdPlaceReach) first->setPosition(from + d * (kThirdPlaceReach / len));
+}
+}  // namespace
+
+void addControllerObjects(Scene& s) {
+  static Texture arrowsTexture;
+  if (!arrowsTexture) arrowsTexture = Texture(paintHintArrows(), "hint-arrows");
+
+  // The sound bank lives for the run; a level opened straight from the command line brings its own
+  // (a second one removes itself when one survives from the title).
+  SceneObject& bank = s.createObject("SoundBase");
+  bank.addComponent<AudioSource>();
+  bank.addComponent<SoundBase>();
+
+  SceneObject& music = s.createObject("Music");
+  auto& musicSrc = music.addComponent<AudioSource>();
+  musicSrc.clip = musicClips().levelTheme;
+  musicSrc.group = "Music";
+  musicSrc.loop = true;
+  musicSrc.playOnAwake = true;
+
+  SceneObject* camera = s.findWithTag("MainCamera");
+  if (!camera) {
+    log::warn("game: no main camera; the level controller gets an object of its own");
+    camera = &s.createObject("Main Camera");
+    camera->setTag("MainCamera");
+  }
+  camera->addComponent<AudioSource>();
+  auto& controller = camera->addComponent<mainscript>();
+  pullThirdPlaceIn(s);
+  for (auto [field, name] : {std::pair{&controller.boxCatapult, "boxCatapult"}, std::pair{&controller.boxSecond, "boxSecond"},
+                             std::pair{&controller.boxFirst, "boxFirst"}, std::pair{&controller.TopBorder, "TopBorder"}})
+    if (SceneObject* o = s.findAny(name)) *field = o->handle();
+
+  SceneObject& arrows = s.createObject("arrows");
+  arrows.setPosition(gamelayout::kCatapult + kArrowsOffset);
+  auto& arrowsSprite = arrows.addComponent<SpriteRenderer>();
+  arrowsSprite.sprite = arrowsTexture;
+  arrowsSprite.size = {0.8f, 1.2f};
+  arrowsSprite.sortingOrder = 30;
+  arrows.setActive(false);
+  controller.arrows = arrows.handle();
+
+  buildHud(s, controller);
+  buildNotices(s);
+  buildCharacter(s);
+  s.createObject("GameEvent").addComponent<GameEvent>();
+}
+
+}  // namespace popvale

@@ -1,0 +1,197 @@
+// Fixture of the level-controller tests: a fresh headless engine per test (virtual 60 Hz clock,
+// memory-only store, fixed seed) with the game's physics layers and UI, the real "game" scene data
+// (grid, queue slots, controller, HUD, state machine), an empty "map" scene, and a temporary assets
+// folder holding the shipped item table and settings plus the level files a test writes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bubbles/ball.h"
+#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_links.h"
+#include "bubbles/grid/square.h"
+#include "engine/app/engine.h"
+#include "engine/audio/audio_system.h"
+#include "engine/components/physics_scene.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/event_system.h"
+#include "level/controller/ball_destroy_notification.h"
+#include "level/controller/boost_variables.h"
+#include "level/controller/mainscript.h"
+#include "level/controller/progress_bar_script.h"
+#include "level/controller/queue_bubble_moves.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "level/state/level_links.h"
+#include "scenes/game_controller_objects.h"
+#include "scenes/game_scene.h"
+#include "scenes/scenes.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/sound_base.h"
+
+namespace ctrltest {
+
+namespace fs = std::filesystem;
+
+inline std::string shippedAssets() {
+  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
+  return POPVALE_SOURCE_ASSETS;
+}
+
+/// What a test level holds besides its cells.
+struct LevelSpec {
+  std::vector<std::vector<int>> rows;
+  int moves = 30;
+  int star1 = 100, star2 = 200, star3 = 300;
+  int colorLimit = 3;
+};
+
+/// Level file text: the header, then 70 rows of 11 codes (missing rows and cells are 0).
+inline std::string levelText(const LevelSpec& l) {
+  std::string t = "MODE 2\nSIZE 11/70\nLIMIT 0/" + std::to_string(l.moves) + "\nCOLOR LIMIT " +
+                  std::to_string(l.colorLimit) + "\nSTARS " + std::to_string(l.star1) + "/" + std::to_string(l.star2) +
+                  "/" + std::to_string(l.star3) + "\nPOWERUPS 0/0/0/0\n";
+  for (int r = 0; r < 70; ++r) {
+    for (int c = 0; c < 11; ++c) {
+      int v = r < int(l.rows.size()) && c < int(l.rows[size_t(r)].size()) ? l.rows[size_t(r)][size_t(c)] : 0;
+      t += (c ? " " : "") + std::to_string(v);
+    }
+    t += "\n";
+  }
+  return t;
+}
+
+struct ControllerFixture : ::testing::Test {
+  fs::path assets;
+  std::unique_ptr<pv::Engine> engine;
+
+  void SetUp() override {
+    static int counter = 0;
+    assets = fs::temp_directory_path() /
+             ("popvale-ctrl-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(assets);
+    fs::create_directories(assets / "Levels");
+    fs::create_directories(assets / "data");
+    for (const char* f : {"items.json", "settings.json"})
+      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f);
+    resetProcess();
+    pv::log::setConsoleLevel(pv::log::Level::Error);
+
+    pv::EngineConfig cfg;
+    cfg.virtualClock = true;
+    cfg.seed = 7;
+    cfg.assetsDir = assets.string();
+    engine = std::make_unique<pv::Engine>(cfg);
+    pv::installPhysics(*engine);
+    pv::installUI(*engine);
+    pv::PhysicsLayers& layers = engine->physicsLayers();
+    layers.setName(8, "Border");
+    layers.setName(9, "Ball");
+    layers.setName(10, "Mesh");
+    layers.setName(13, "FallingBall");
+    layers.setName(17, "NewBall");
+    engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
+      popvale::buildGameScene(s);
+      // The game's scene data brings the controller once it is wired in; until then add it here.
+      if (!s.findObjectOfType<pv::mainscript>(true)) popvale::addControllerObjects(s);
+    });
+    engine->registerScene("map", 1, [](pv::Scene& s) { s.createObject("MapRoot"); });
+  }
+
+  void TearDown() override {
+    engine.reset();
+    resetProcess();
+    std::error_code ec;
+    fs::remove_all(assets, ec);
+  }
+
+  /// Everything process-wide back to a fresh process.
+  static void resetProcess() {
+    pv::mainscript::resetForTests();
+    pv::GameEvent::resetForTests();
+    pv::resetLevelLinks();
+    pv::resetQueueBubbleMoves();
+    pv::BallEvents::OnDestroy.clear();
+    pv::InitScript::resetForTests();
+    pv::LevelEditorBase::THIS = {};
+    pv::SoundBase::Instance = {};
+    pv::ProgressBarScript::Instance = {};
+    pv::creatorBall::Instance = {};
+    pv::LevelData::resetForTests();
+  }
+
+  void writeLevel(int n, const LevelSpec& l) {
+    std::ofstream(assets / "Levels" / (std::to_string(n) + ".txt"), std::ios::binary) << levelText(l);
+  }
+  /// Opens level `n` in "game" and runs the frame that builds it.
+  void openLevel(int n) {
+    engine->prefs().setInt("OpenLevel", n);
+    engine->loadScene("game");
+    engine->frame();
+  }
+  /// Writes level 1 from `l`, opens it and plays until the level state is Playing and the catapult
+  /// bubble has arrived (false if that does not happen within 10 s).
+  bool playLevel(const LevelSpec& l, int n = 1) {
+    writeLevel(n, l);
+    openLevel(n);
+    if (!runUntil([this] { return status() == pv::GameState::Playing; }, 10.0)) return false;
+    if (!runUntil([this] { return ctrl().catapultBubble() != nullptr; }, 2.0)) return false;
+    seconds(0.35);  // the move into the catapult ends
+    return true;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+  }
+  void seconds(double s) {
+    double end = now() + s;
+    while (now() + 1e-9 < end) engine->frame();
+  }
+  bool runUntil(const std::function<bool()>& done, double limit = 30.0) {
+    double end = now() + limit;
+    while (!done()) {
+      if (now() > end) return false;
+      engine->frame();
+    }
+    return true;
+  }
+  double now() const { return engine->time().time; }
+
+  pv::Scene& scene() { return *engine->activeScene(); }
+  pv::mainscript& ctrl() { return *pv::mainscript::inst; }
+  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
+  void setStatus(pv::GameState s) { pv::GameEvent::RequestStatus(s); }
+  pv::Square& slot(const char* name) { return *scene().find(name)->getComponent<pv::Square>(); }
+  std::vector<pv::Ball*> fieldBubbles() {
+    std::vector<pv::Ball*> out;
+    for (pv::SceneObject* o : scene().find("-Ball")->children())
+      if (auto* b = o->getComponent<pv::Ball>()) out.push_back(b);
+    return out;
+  }
+  /// Clip names recorded by the headless audio since the last clear, in order.
+  std::vector<std::string> playedClips() const {
+    std::vector<std::string> out;
+    for (const auto& p : engine->audio().recordedPlays()) out.push_back(p.clip);
+    return out;
+  }
+  int plays(const std::string& clip) const {
+    int n = 0;
+    for (const auto& p : engine->audio().recordedPlays())
+      if (p.clip == clip) ++n;
+    return n;
+  }
+};
+
+}  // namespace ctrltest

@@ -1,0 +1,271 @@
+// The per-frame win and out-of-moves tests, the game blocker, the arrows hint and the end of a shot.
+#include "controller_fixture.h"
+
+using namespace pv;
+using ctrltest::LevelSpec;
+
+namespace {
+// Two pets, so a test decides when they are rescued.
+const LevelSpec kTwoPets{{{1, 2, 3, 11, 12}}, 30, 100, 200, 300};
+}  // namespace
+
+using WinAndOutOfMoves = ctrltest::ControllerFixture;
+
+TEST_F(WinAndOutOfMoves, TheLevelIsWonOnlyWithEveryPetRescuedAndAStar) {
+  struct Case {
+    const char* what;
+    int rescued, score;
+    GameState during;
+    bool wins;
+  } cases[] = {
+      {"all pets, one star", 2, 100, GameState::Playing, true},
+      {"all pets, one star, shot resolving", 2, 150, GameState::BlockedGame, true},
+      {"all pets, one point short of a star", 2, 99, GameState::Playing, false},
+      {"one pet left", 1, 300, GameState::Playing, false},
+      {"all pets and stars, but paused", 2, 300, GameState::Pause, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(playLevel(kTwoPets));
+    LevelData::AddTargetCount(k.rescued);
+    mainscript::Score(k.score);
+    setStatus(k.during);
+    frames(3);
+    EXPECT_EQ(status() == GameState::WinProccess, k.wins) << gameStateName(status());
+    if (!k.wins) {
+      EXPECT_EQ(status(), k.during);
+    }
+  }
+}
+
+TEST_F(WinAndOutOfMoves, OutOfMovesWaitsForTheLastShotToResolve) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  SceneObject& flying = scene().createObject("flying ball");
+  ctrl().newBall = flying.handle();
+  LevelData::LimitAmount(0);
+  frames(5);
+  EXPECT_EQ(status(), GameState::Playing) << "the last shot is still in flight";
+
+  ctrl().newBall = {};
+  ctrl().BlockGame(0);  // its bubbles are being destroyed
+  ctrl().destroyingBalls.push_back(fieldBubbles().front());
+  frames(5);
+  EXPECT_EQ(status(), GameState::Playing) << "the field is still settling";
+
+  fieldBubbles().front()->destroyed = true;
+  EXPECT_TRUE(runUntil([&] { return status() == GameState::OutOfMoves; }, 1.0));
+}
+
+TEST_F(WinAndOutOfMoves, ALastShotThatCompletesTheTargetWinsInstead) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  SceneObject& flying = scene().createObject("flying ball");
+  ctrl().newBall = flying.handle();
+  LevelData::LimitAmount(0);
+  setStatus(GameState::BlockedGame);
+  frames(2);
+  LevelData::AddTargetCount(2);
+  mainscript::Score(120);
+  frames(3);
+  EXPECT_EQ(status(), GameState::WinProccess);
+}
+
+TEST_F(WinAndOutOfMoves, PetsRescuedWithoutAStarRunOutOfMoves) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  LevelData::AddTargetCount(2);
+  mainscript::Score(60);
+  LevelData::LimitAmount(0);
+  frames(2);
+  EXPECT_EQ(status(), GameState::OutOfMoves) << "without a star the target is not complete";
+}
+
+TEST_F(WinAndOutOfMoves, AnEmptyShotLeavesADestroyedFlyingBubbleBehindAsNone) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  SceneObject& flying = scene().createObject("flying ball");
+  ctrl().newBall = flying.handle();
+  LevelData::LimitAmount(0);
+  frames(2);
+  EXPECT_EQ(status(), GameState::Playing);
+  scene().destroy(&flying);  // the shot bubble is gone: its handle reads as none
+  frames(2);
+  EXPECT_EQ(status(), GameState::OutOfMoves);
+}
+
+using GameBlocker = ctrltest::ControllerFixture;
+
+TEST_F(GameBlocker, ShootingStaysBlockedUntilEveryBubbleOfTheListIsOnItsWay) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  std::vector<Ball*> field = fieldBubbles();
+  ASSERT_GE(field.size(), 3u);
+  field[2]->destroyed = true;  // already on its way
+  for (Ball* b : field) ctrl().destroyingBalls.push_back(b);
+  ctrl().BlockGame(3);
+  EXPECT_TRUE(ctrl().block);
+  EXPECT_TRUE(ctrl().blockCheckStarted);
+  ctrl().BlockGame(0);  // a second destruction while it runs starts no second blocker
+  frames(5);
+  EXPECT_TRUE(ctrl().block);
+
+  field[0]->destroyed = true;
+  scene().destroy(&field[1]->object());  // gone counts as settled
+  frames(2);
+  EXPECT_TRUE(ctrl().block) << "a pet is still waiting";
+  field[3]->destroyed = true;
+  field[4]->destroyed = true;
+  frames(2);
+  EXPECT_FALSE(ctrl().block);
+  EXPECT_FALSE(ctrl().blockCheckStarted);
+  EXPECT_TRUE(ctrl().destroyingBalls.empty());
+  EXPECT_EQ(status(), GameState::Playing);
+}
+
+TEST_F(GameBlocker, StoneBubblesAreNotWaitedFor) {
+  ASSERT_TRUE(playLevel({{{8, 8, 1, 11}}}));
+  for (Ball* b : fieldBubbles())
+    if (b->itemKind()->color == ItemColor::Unbreakable) ctrl().destroyingBalls.push_back(b);
+  ctrl().BlockGame(0);
+  frames(2);
+  EXPECT_FALSE(ctrl().block);
+}
+
+TEST_F(GameBlocker, AShotInProgressHoldsTheBlockerBack) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  setStatus(GameState::BlockedGame);
+  ctrl().BlockGame(0);
+  frames(10);
+  EXPECT_TRUE(ctrl().block);
+  EXPECT_EQ(status(), GameState::BlockedGame);
+  setStatus(GameState::Playing);  // the end of the shot
+  frames(2);
+  EXPECT_FALSE(ctrl().block);
+}
+
+TEST_F(GameBlocker, ADestroyedBubbleBlocksUntilTheFieldSettles) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  BallEvents::OnDestroy.raise(ItemColor::RED);
+  EXPECT_TRUE(ctrl().block);
+  frames(2);
+  EXPECT_FALSE(ctrl().block) << "nothing left to wait for: the block does not stay for the rest of the level";
+}
+
+TEST_F(GameBlocker, TheBlockerDoesNotReopenPlayOnAPausedOrEndedLevel) {
+  for (GameState s : {GameState::Pause, GameState::PreFailed, GameState::GameOver, GameState::WinMenu}) {
+    SCOPED_TRACE(gameStateName(s));
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(playLevel(kTwoPets));
+    setStatus(s);
+    ctrl().BlockGame(0);
+    frames(3);
+    EXPECT_FALSE(ctrl().block);
+    EXPECT_EQ(status(), s);
+  }
+}
+
+TEST_F(GameBlocker, ABlockerStoppedHalfWayCanBeStartedAgain) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  Ball* pending = fieldBubbles().front();
+  ctrl().destroyingBalls.push_back(pending);
+  ctrl().BlockGame(0);
+  ASSERT_TRUE(ctrl().blockCheckStarted);
+  SceneObject& camera = ctrl().object();
+  camera.setActive(false);  // stops the controller's routines
+  EXPECT_FALSE(ctrl().blockCheckStarted);
+  camera.setActive(true);
+  pending->destroyed = true;
+  ctrl().BlockGame(0);
+  EXPECT_TRUE(ctrl().blockCheckStarted);
+  frames(2);
+  EXPECT_FALSE(ctrl().block);
+}
+
+using ArrowsHint = ctrltest::ControllerFixture;
+
+TEST_F(ArrowsHint, ShowsForThreeSecondsAfterEveryThirtySecondsOfPlay) {
+  const double start = now();
+  ASSERT_TRUE(playLevel(kTwoPets));
+  SceneObject* arrows = ctrl().arrows.get();
+  ASSERT_NE(arrows, nullptr);
+  EXPECT_FALSE(arrows->activeSelf());
+  ASSERT_TRUE(runUntil([&] { return arrows->activeSelf(); }, 40.0));
+  EXPECT_NEAR(now() - start, 30.0, 0.1);
+  ASSERT_TRUE(runUntil([&] { return !arrows->activeSelf(); }, 5.0));
+  EXPECT_NEAR(now() - start, 33.0, 0.1);
+
+  // The next turn (at 63 s) falls in a pause and shows nothing; the one after shows again.
+  setStatus(GameState::Pause);
+  seconds(31.5);
+  EXPECT_FALSE(arrows->activeSelf());
+  setStatus(GameState::Playing);
+  ASSERT_TRUE(runUntil([&] { return arrows->activeSelf(); }, 40.0));
+  EXPECT_NEAR(now() - start, 96.0, 0.1);
+}
+
+using EndOfShot = ctrltest::ControllerFixture;
+
+TEST_F(EndOfShot, HandsControlBackOnceTheShotHasSettled) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  SceneObject& flying = scene().createObject("flying ball");
+  ctrl().newBall = flying.handle();
+  setStatus(GameState::BlockedGame);
+  ctrl().countOfPreparedToDestroy = 3;
+  const double start = now();
+  ctrl().SeekAndDestroyAloneBall();
+  ASSERT_TRUE(runUntil([&] { return !ctrl().newBall; }, 3.0));
+  EXPECT_GE(now() - start, 0.6 - 1e-6) << "a small group settles for 0.6 s";
+  EXPECT_EQ(status(), GameState::Playing);
+}
+
+TEST_F(EndOfShot, FallingBubblesAreListedOnceAndFallOnce) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  std::vector<std::string> fell;
+  levelLinks().startFall.set([&](SceneObject& o) { fell.push_back(o.name()); });
+  std::vector<Ball*> field = fieldBubbles();
+  field[1]->destroyed = true;
+  std::vector<Ref<Ball>> list{field[0], field[1], field[0]};
+  ctrl().FallBalls(list);
+  EXPECT_EQ(ctrl().destroyingBalls.size(), 2u);
+  EXPECT_EQ(fell.size(), 2u) << "each mention of a bubble still whole lets it fall; a destroyed one does not";
+  EXPECT_EQ(fell[0], field[0]->object().name());
+  levelLinks().startFall.clear();
+}
+
+TEST_F(WinAndOutOfMoves, EveryMoveLeftBecomesABonusShotAndTheResultIsStored) {
+  ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, 4, 100, 200, 300}, 9));
+  int bonusShots = 0;
+  LevelLinks& L = levelLinks();
+  // The bubbles' fall and push, as the matching and flight work will do them: the bubble leaves.
+  L.startFall.set([this](SceneObject& o) { scene().destroy(&o); });
+  L.pushBallAfterWin.set([this, &bonusShots](SceneObject& o) {
+    ++bonusShots;
+    scene().destroy(&o);
+  });
+  LevelData::AddTargetCount(1);
+  mainscript::Score(210);
+  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinProccess; }, 1.0));
+  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }, 20.0));
+  EXPECT_EQ(LevelData::LimitAmount(), 0.f);
+  EXPECT_GE(bonusShots, 4) << "the queue kept filling while moves were left";
+  EXPECT_EQ(engine->prefs().getInt("Level.009.StarsCount"), 2);
+  EXPECT_EQ(engine->prefs().getInt("Score9"), 210);
+  EXPECT_EQ(engine->prefs().getInt("Won"), 1);
+  L.startFall.clear();
+  L.pushBallAfterWin.clear();
+}
+
+TEST_F(EndOfShot, EveryDestructionEntryPointCompletesSoItsCallerGoesOn) {
+  ASSERT_TRUE(playLevel(kTwoPets));
+  Ball& b = *fieldBubbles().front();
+  int done = 0;
+  auto count = [&done] { ++done; };
+  ctrl().destroyBallsArray({&b}, 0.00001f, false, count);
+  ctrl().DestroyAround(b, 2, count);
+  ctrl().GrowEffectPub(b, count);
+  ctrl().DestroyLine(b, true, count);
+  ctrl().DestroyLine(b, false, nullptr);  // no callback is fine too
+  EXPECT_EQ(done, 4);
+  EXPECT_EQ(ctrl().GetLine(b).front().get(), &b) << "a line starts with its bubble";
+  frames(5);
+  EXPECT_FALSE(ctrl().block) << "nothing is left waiting";
+}
