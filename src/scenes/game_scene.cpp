@@ -25,6 +25,7 @@
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
 #include "engine/store/pref_store.h"
+#include "bubbles/aim/aim_scene.h"
 #include "scenes/game_controller_objects.h"
 
 namespace popvale {
@@ -218,6 +219,7 @@ void buildGameScene(Scene& s) {
 
   buildLevelErrorScreen(s, grid);
   addControllerObjects(s);
+  pv::addAimObjects(s);
 }
 
 }  // namespace popvale

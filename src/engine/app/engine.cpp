@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/anim/tween_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/components/camera.h"
 #include "engine/store/pref_store.h"
 
 namespace pv {
@@ -30,6 +31,11 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   ao.backend = cfg_.audioDevice ? AudioSystem::Backend::Device : AudioSystem::Backend::Headless;
   audio_ = std::make_unique<AudioSystem>(ao);
   tweens_ = std::make_unique<TweenManager>();
+  // World positions of the pointer come from the active scene's main camera.
+  input_.setWorldMapper([this](Vec2 screen) {
+    Camera* c = scene_ ? Camera::main(*scene_) : nullptr;
+    return c ? c->screenToWorldPoint(screen) : screen;
+  });
 }
 
 Engine::~Engine() {
