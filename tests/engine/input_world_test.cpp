@@ -3,7 +3,9 @@
 
 using namespace pv;
 
-TEST_F(pvtest::EngineFixture, PointerWorldPositionComesFromTheMainCamera) {
+using pvtest::EngineFixture;
+
+TEST_F(EngineFixture, PointerWorldPositionComesFromTheMainCamera) {
   loadScene("cam", [](Scene& s) {
     auto& o = s.createObject("Main Camera");
     o.setTag("MainCamera");
