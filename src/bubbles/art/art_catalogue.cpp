@@ -13,7 +13,7 @@
 #include "bubbles/art/overlay_art.h"
 #include "bubbles/art/pet_art.h"
 #include "bubbles/art/powerup_art.h"
-#include "bubbles/art/special_bubble.h"
+#include "bubbles/art/kind_bubbles.h"
 
 namespace pv::art {
 namespace {

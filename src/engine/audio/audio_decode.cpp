@@ -92,14 +92,14 @@ bool decodeWav(std::span<const uint8_t> bytes, DecodedAudio& out, std::string& e
     error = "cannot read memory";
     return false;
   }
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fmt;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &fmt, &buf, &len)) {
     error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
     return false;
   }
-  bool ok = convertToClipFormat(spec.format, spec.channels, spec.freq, buf, len, out, error);
+  bool ok = convertToClipFormat(fmt.format, fmt.channels, fmt.freq, buf, len, out, error);
   SDL_FreeWAV(buf);
   return ok;
 }

@@ -1,4 +1,4 @@
-#include "bubbles/art/special_bubble.h"
+#include "bubbles/art/kind_bubbles.h"
 
 #include <cmath>
 #include <iterator>
