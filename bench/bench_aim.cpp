@@ -29,47 +29,19 @@
 #include "scenes/game_controller_objects.h"
 #include "scenes/game_scene.h"
 
+#include "bench_game_setup.h"
+
 namespace {
 namespace aimBenchFs = std::filesystem;
 
-aimBenchFs::path aimBenchAssets() {
-  aimBenchFs::path assets = aimBenchFs::temp_directory_path() / ("popvale-bench-aim-" + std::to_string(::getpid()));
-  aimBenchFs::remove_all(assets);
-  aimBenchFs::create_directories(assets / "Levels");
-  aimBenchFs::create_directories(assets / "data");
-  for (const char* f : {"items.json", "settings.json"})
-    aimBenchFs::copy_file(aimBenchFs::path(POPVALE_SOURCE_ASSETS) / "data" / f, assets / "data" / f);
-  std::string t = "MODE 2\nSIZE 11/70\nLIMIT 0/30\nCOLOR LIMIT 6\nSTARS 100/200/300\nPOWERUPS 0/0/0/0\n";
-  for (int r = 0; r < 70; ++r) {
-    for (int c = 0; c < 11; ++c) t += (c ? " " : "") + std::to_string(1 + (r + 2 * c) % 6);
-    t += "\n";
-  }
-  std::ofstream(assets / "Levels" / "1.txt") << t;
-  return assets;
-}
-
 void BM_AimTraceThreeRaysFullField(benchmark::State& st) {
-  aimBenchFs::path assets = aimBenchAssets();
+  aimBenchFs::path assets = benchgame::makeFullFieldAssets("aim");
   {
     pv::EngineConfig cfg;
     cfg.virtualClock = true;
     cfg.assetsDir = assets.string();
     pv::Engine engine(cfg);
-    pv::installPhysics(engine);
-    pv::installUI(engine);
-    auto& layers = engine.physicsLayers();
-    layers.setName(8, "Border");
-    layers.setName(9, "Ball");
-    layers.setName(10, "Mesh");
-    layers.setName(13, "FallingBall");
-    layers.setName(17, "NewBall");
-    pv::LevelData::resetForTests();
-    engine.registerScene("game", 2, [](pv::Scene& s) {
-      popvale::buildGameScene(s);
-      if (!s.findObjectOfType<pv::mainscript>(true)) popvale::addControllerObjects(s);
-      if (!s.find("DrawLine")) pv::addAimObjects(s);
-    });
-    engine.prefs().setInt("OpenLevel", 1);
+    benchgame::installGame(engine);
     engine.loadScene("game");
     engine.frame();
     for (int i = 0; i < 600 && !(pv::mainscript::inst && pv::mainscript::inst->catapultBubble()); ++i) engine.frame();

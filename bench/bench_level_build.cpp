@@ -14,42 +14,19 @@
 #include "level/level_data.h"
 #include "scenes/game_scene.h"
 
+#include "bench_game_setup.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-fs::path makeFullLevelAssets() {
-  fs::path assets = fs::temp_directory_path() / ("popvale-bench-level-" + std::to_string(::getpid()));
-  fs::remove_all(assets);
-  fs::create_directories(assets / "Levels");
-  fs::create_directories(assets / "data");
-  fs::copy_file(fs::path(POPVALE_SOURCE_ASSETS) / "data" / "items.json", assets / "data" / "items.json");
-  std::string t = "MODE 2\nSIZE 11/70\nLIMIT 0/30\nCOLOR LIMIT 6\nSTARS 100/200/300\nPOWERUPS 0/0/0/0\n";
-  for (int r = 0; r < 70; ++r) {
-    for (int c = 0; c < 11; ++c) t += (c ? " " : "") + std::to_string((r * 7 + c) % 9 == 0 ? 7 : 1 + (r + 2 * c) % 6);
-    t += "\n";
-  }
-  std::ofstream(assets / "Levels" / "1.txt") << t;
-  return assets;
-}
-
 void BM_GameSceneBuildFullField(benchmark::State& st) {
-  fs::path assets = makeFullLevelAssets();
+  fs::path assets = benchgame::makeFullFieldAssets("build");
   pv::EngineConfig cfg;
   cfg.virtualClock = true;
   cfg.assetsDir = assets.string();
   pv::Engine engine(cfg);
-  pv::installPhysics(engine);
-  pv::installUI(engine);
-  auto& layers = engine.physicsLayers();
-  layers.setName(8, "Border");
-  layers.setName(9, "Ball");
-  layers.setName(10, "Mesh");
-  layers.setName(13, "FallingBall");
-  layers.setName(17, "NewBall");
-  pv::LevelData::resetForTests();
-  engine.registerScene("game", 2, popvale::buildGameScene);
+  benchgame::installGame(engine);
   engine.registerScene("empty", -1, [](pv::Scene&) {});
-  engine.prefs().setInt("OpenLevel", 1);
   // The first build paints the textures; it is not what a level start costs afterwards.
   engine.loadScene("game");
   engine.frame();
