@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "level/level_data.h"
 #include "scenes/game_scene.h"
+#include "scenes/scenes.h"
 
 namespace benchgame {
 
@@ -38,12 +39,7 @@ inline std::filesystem::path makeFullFieldAssets(const std::string& tag) {
 inline void installGame(pv::Engine& engine) {
   pv::installPhysics(engine);
   pv::installUI(engine);
-  auto& layers = engine.physicsLayers();
-  layers.setName(8, "Border");
-  layers.setName(9, "Ball");
-  layers.setName(10, "Mesh");
-  layers.setName(13, "FallingBall");
-  layers.setName(17, "NewBall");
+  popvale::nameGameLayers(engine.physicsLayers());
   pv::LevelData::resetForTests();
   engine.registerScene("game", 2, popvale::buildGameScene);
   engine.prefs().setInt("OpenLevel", 1);

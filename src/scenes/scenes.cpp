@@ -12,13 +12,16 @@ namespace popvale {
 
 const char* defaultScene() { return "menu"; }
 
-void registerScenes(pv::Engine& e, pv::Host& host) {
-  pv::PhysicsLayers& layers = e.physicsLayers();
+void nameGameLayers(pv::PhysicsLayers& layers) {
   layers.setName(8, "Border");
   layers.setName(9, "Ball");
   layers.setName(10, "Mesh");
   layers.setName(13, "FallingBall");
   layers.setName(17, "NewBall");
+}
+
+void registerScenes(pv::Engine& e, pv::Host& host) {
+  nameGameLayers(e.physicsLayers());
 
   pv::installUI(e);
   host.sceneRenderer().addPass([](pv::Scene& s, pv::Renderer& r, const pv::OrthoCamera&) { pv::drawUI(s, r, r.outputSize()); });

@@ -4,6 +4,7 @@
 namespace pv {
 class Engine;
 class Host;
+class PhysicsLayers;
 }
 
 namespace popvale {
@@ -15,6 +16,10 @@ enum SceneIndex { kSceneMenu = 0, kSceneMap = 1, kSceneGame = 2, kSceneRiddle = 
 /// Registers the scenes and the game's physics layer names. The host draws them; its hooks are
 /// filled in where the game has something to say (level state, dumps, clicks).
 void registerScenes(pv::Engine& e, pv::Host& host);
+
+/// The physics layer names the bubble code finds its objects by: 8 "Border", 9 "Ball", 10 "Mesh",
+/// 13 "FallingBall", 17 "NewBall".
+void nameGameLayers(pv::PhysicsLayers& layers);
 
 /// The scene a run starts in when --scene is not given.
 const char* defaultScene();

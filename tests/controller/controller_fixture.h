@@ -96,12 +96,7 @@ struct ControllerFixture : ::testing::Test {
     engine = std::make_unique<pv::Engine>(cfg);
     pv::installPhysics(*engine);
     pv::installUI(*engine);
-    pv::PhysicsLayers& layers = engine->physicsLayers();
-    layers.setName(8, "Border");
-    layers.setName(9, "Ball");
-    layers.setName(10, "Mesh");
-    layers.setName(13, "FallingBall");
-    layers.setName(17, "NewBall");
+    popvale::nameGameLayers(engine->physicsLayers());
     engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
       popvale::buildGameScene(s);
       // The game's scene data brings the controller once it is wired in; until then add it here.

@@ -100,12 +100,7 @@ struct GridFixture : ::testing::Test {
     engine = std::make_unique<pv::Engine>(cfg);
     pv::installPhysics(*engine);
     pv::installUI(*engine);
-    pv::PhysicsLayers& layers = engine->physicsLayers();
-    layers.setName(8, "Border");
-    layers.setName(9, "Ball");
-    layers.setName(10, "Mesh");
-    layers.setName(13, "FallingBall");
-    layers.setName(17, "NewBall");
+    popvale::nameGameLayers(engine->physicsLayers());
     engine->registerScene("menu", popvale::kSceneMenu, popvale::buildMenuScene);
     engine->registerScene("game", popvale::kSceneGame, popvale::buildGameScene);
     // The stand-in links join the scene after its objects woke and before the builder starts.
