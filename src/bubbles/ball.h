@@ -9,6 +9,7 @@
 // (its cell, the bubble the aim ended on, its physics body) is held by handle and tests as none once
 // gone. Positions are world units; times are game seconds. Main thread only.
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "bubbles/item_kind.h"
@@ -19,6 +20,8 @@ namespace pv {
 
 class Square;
 class Rigidbody2D;
+class Collider2D;
+class Routine;
 
 class Ball : public Component {
  public:
@@ -84,7 +87,48 @@ class Ball : public Component {
   /// builder and the level controller already call it through connectNearBallsGlobal.
   void connectNearBalls();
 
+  // ---- Flight and attachment (bubbles/flight/) ----
+
+  /// Runs once the bubble sits in its cell, in place of colour matching until that is written; the
+  /// default hands the shot back to the level controller (SeekAndDestroyAloneBall). Tests may swap it.
+  inline static std::function<void(Ball&)> afterAttachHook;
+
+  /// Launches the bubble towards `worldPos` (aims at `targetBall_` for a straight trace). A normal
+  /// shot spends a move (`loseMove`). Main thread, while the bubble's object is active.
+  void StartBall(Vec2 worldPos, Ball* targetBall_, bool touchTheBorder_, bool loseMove);
+  /// Ends the flight; with `pulltoMesh` the bubble looks for the nearest free cell and snaps in.
+  void StopBall(bool pulltoMesh, SceneObject* otherBall);
+  /// Examines one candidate cell collider; returns the best cell found so far.
+  Square* SetMesh(Collider2D* obj, Square* busyMesh);
+  /// What happens once the bubble sits in its cell.
+  void AfterStopBall();
+  /// The side-wall reflection steps.
+  void SwitchVelocity();
+  void CanceltouchedSide() { touchedSide = false; }
+  void triggerEnter();
+  /// Called by the level controller for every bubble of the container: a bubble overlapping a
+  /// collider on layer 14 or 17 is destroyed.
+  void CheckBallCrossedBorder();
+  /// After a win: sends a bubble left in a queue slot up and off the screen, then removes it.
+  void PushBallAFterWin();
+
+ protected:
+  void onStart() override;
+  void onFrame() override;
+  void onPhysicsStep() override;
+  void onTriggerBegin(const Collision& c) override;
+  void onContactBegin(const Collision& c) override;
+
  private:
+  void releaseTest();
+  void heightChecks();
+  void handleContact(SceneObject& other);
+  Routine pullToMesh(std::function<void()> callback);
+  Routine cancelTouchedSideLater();
+  Routine DetectSquare(Vec2 dir);
+  void releaseCellsPassedThrough();
+  Routine destroyAfterPush();
+
   std::optional<ItemKind> kind_;
   Powerups powerUp_ = Powerups::NONE;
 };

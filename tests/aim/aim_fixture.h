@@ -52,6 +52,12 @@ struct AimFixture : ctrltest::ControllerFixture {
     engine->frame();
   }
 
+  /// Drops the aim without shooting: a release below the aim line's lower height launches nothing.
+  void cancelAim() {
+    aimAt(catapult() + pv::Vec2{0.f, -1.f});
+    release();
+  }
+
   pv::Vec2 catapult() { return scene().find("boxCatapult")->position(); }
   /// The inner face of a wall: its collider's box edge facing the field.
   float wallInnerX(const char* name) {

@@ -38,7 +38,7 @@ TEST_F(AimMotion, ReflectionMirrorsOffTheRightWallAndTurnsTenDegreesMoreOffTheLe
     Vec2 got = m.touchTheBorder[0] ? (wp[2] - wp[1]).normalized() : wp[2].normalized();
     EXPECT_NEAR(got.x, want.x, 2e-3f) << c.wall << " " << c.aimX;
     EXPECT_NEAR(got.y, want.y, 2e-3f) << c.wall << " " << c.aimX;
-    release();
+    cancelAim();
   }
 }
 

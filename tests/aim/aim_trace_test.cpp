@@ -37,7 +37,7 @@ TEST_F(AimTrace, StraightShotEndsOnTheBubbleAimedAt) {
     EXPECT_LT(Vec2::distance(wp[1], target->object().position()), 0.5f);
     EXPECT_EQ(shownDots(0, true), 0) << "a ray ending on a bubble has no second segment";
     EXPECT_GT(shownDots(0, false), 0);
-    release();
+    cancelAim();
   }
 }
 

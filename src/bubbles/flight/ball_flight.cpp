@@ -1,0 +1,207 @@
+// The release test, the launch, the per-step speed window and the side-wall reflection.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bubbles/ball.h"
+#include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "bubbles/grid/square.h"
+#include "engine/components/collider.h"
+#include "engine/components/physics_scene.h"
+#include "engine/components/rigidbody.h"
+#include "engine/input/input.h"
+#include "engine/loop/routine.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "level/controller/mainscript.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+
+namespace pv {
+
+namespace {
+constexpr float kFlightMaxSpeed = 20.f;
+constexpr float kFlightMinSpeed = 15.f;
+constexpr float kFlightReleaseCeiling = 6.f;
+// Distance from a wall's inner face at which the bubble's rim touches it.
+constexpr float kFlightBallRadius = 0.3f;
+
+float wallFace(Scene& s, const char* name, bool left, float fallback) {
+  SceneObject* w = s.find(name);
+  if (!w) return fallback;
+  float half = 0.f;
+  if (auto* box = w->getComponent<BoxCollider2D>()) half = box->size.x * 0.5f * std::fabs(w->lossyScale().x);
+  return left ? w->position().x + half + kFlightBallRadius : w->position().x - half - kFlightBallRadius;
+}
+}  // namespace
+
+void Ball::onStart() {
+  meshPos = {-1000.f, -1000.f};
+  dropTarget = object().position();
+  leftBorder = wallFace(scene(), "LeftBorder", true, -3.2f);
+  rightBorder = wallFace(scene(), "RightBorder", false, 3.2f);
+  bottomBorder = -7.f;
+  if (!rb) rb = object().getComponent<Rigidbody2D>();
+}
+
+void Ball::onFrame() {
+  releaseTest();
+  heightChecks();
+}
+
+void Ball::releaseTest() {
+  Input& in = scene().engine().input();
+  if (!in.pointerUpThisFrame() || in.pointerOverUI()) return;
+  mainscript* ms = mainscript::inst.get();
+  if (!ms || launched || setTarget || ms->newBall2 || !newBall) return;
+  if (gameOver) return;
+  GameState st = GameEvent::CurrentStatus();
+  if (st != GameState::Playing && st != GameState::WaitForTarget2) return;
+  Camera* cam = Camera::main(scene());
+  worldPos = cam ? cam->screenToWorldPoint(in.pointerScreen()) : in.pointerScreen();
+  if (!(worldPos.y > ms->lowerLineAngle) || mainscript::StopControl || !(worldPos.y < kFlightReleaseCeiling)) return;
+  StartBall(worldPos, ms->BallOnLine[0].get(), ms->touchTheBorder[0], true);
+}
+
+void Ball::heightChecks() {
+  // A bubble that left the field cannot attach any more.
+  Vec2 p = object().position();
+  if (p.y < -7.f) {
+    scene().destroyImmediate(&object());
+    return;
+  }
+  if (p.y > 10.f) {
+    mainscript* ms = mainscript::inst.get();
+    SceneObject* container = scene().find("-Ball");
+    if (container && container->childCount() > 0) {
+      if (p.y > container->child(0)->position().y) StopBall(true, nullptr);
+    } else if (ms) {
+      ms->DestroySingle(object(), 0.f);
+    }
+  }
+}
+
+void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool loseMove) {
+  mainscript* ms = mainscript::inst.get();
+  if (GameEvent::CurrentStatus() != GameState::WinProccess) GameEvent::RequestStatus(GameState::BlockedGame);
+  if (loseMove) LevelData::LimitAmount(LevelData::LimitAmount() - 1.f);
+  if (ms) ms->destroyingBalls.clear();
+  targetBall = targetBall_;
+  NotSorting = false;
+  touchTheBorder = touchTheBorder_;
+
+  Vec2 point = aim;
+  if (targetBall_ && !touchTheBorder_) point = targetBall_->object().position();
+  launched = true;
+
+  Vec2 here = object().position();
+  mTouchOffsetX = point.x - here.x;
+  mTouchOffsetY = point.y - here.y;
+  float a = std::atan2(mTouchOffsetY, mTouchOffsetX);
+  xOffset = std::cos(a);
+  yOffset = std::sin(a);
+  speed = {xOffset, yOffset};
+
+  if (auto* circle = object().getComponent<CircleCollider2D>()) circle->setEnabled(true);
+  target = point;
+  setTarget = true;
+  startTime = float(scene().engine().time().time);
+  dropTarget = here;
+  if (ms) ms->newBall = ms->newBall2 = objectHandle();
+
+  if (!rb) rb = object().getComponent<Rigidbody2D>();
+  if (Rigidbody2D* body = rb.get()) {
+    body->setVelocity({0.f, 0.f});
+    startPos = here;
+    body->addForce((target - dropTarget) * 10.f);
+  }
+  startRoutine(DetectSquare(speed));
+}
+
+Routine Ball::DetectSquare(Vec2 dir) {
+  const LayerMask ballMask = scene().engine().physicsLayers().maskByNames({"Ball"});
+  while (!(target == Vec2{0.f, 0.f})) {
+    if (Rigidbody2D* body = rb.get()) {
+      Vec2 v = body->velocity();
+      if (v.x * v.x + v.y * v.y >= 1e-10f) dir = v;
+    }
+    PhysicsScene& ps = PhysicsScene::of(scene());
+    Vec2 here = object().position();
+    Vec2 side = Vec2{dir.y, -dir.x}.normalized() * 0.3f;
+    std::vector<Ball*> ahead;
+    for (Vec2 from : {here, here + side, here - side})
+      for (const RayHit& h : ps.raycastAll(from, dir, 10000.f, ballMask))
+        if (Collider2D* c = ps.component(h.collider))
+          if (Ball* b = c->object().getComponent<Ball>(); b && b != this) ahead.push_back(b);
+    std::stable_sort(ahead.begin(), ahead.end(), [here](Ball* a, Ball* b) {
+      return Vec2::distance(a->object().position(), here) < Vec2::distance(b->object().position(), here);
+    });
+    // Only the cells around the first bubble ahead need colliders for the attachment to find them.
+    if (!ahead.empty())
+      if (Square* sq = ahead.front()->square.get()) sq->EnableMeshesAround();
+    co_await Seconds{0.2f};
+  }
+}
+
+void Ball::onPhysicsStep() {
+  if (GameEvent::CurrentStatus() == GameState::GameOver) return;
+  if (stopedBall) {
+    object().setPosition(meshPos);
+    stopedBall = false;
+    if (newBall) {
+      object().setLayer(9);
+      setEnabled(false);
+      return;
+    }
+  }
+  Rigidbody2D* body = rb.get();
+  if (!(object().position() == target) && setTarget && !stopedBall && !isPaused && body) {
+    Vec2 v = body->velocity();
+    float len = v.length();
+    if (len > kFlightMaxSpeed)
+      v = v * (kFlightMaxSpeed / len);
+    else if (len > 0.f && len < kFlightMinSpeed)
+      v = v * (kFlightMinSpeed / len);
+    // A shot that barely climbs would crawl along the field; give it a little lift.
+    if (v.y > 0.f && v.y < 1.5f) v.y = 1.7f;
+    body->setVelocity(v);
+  }
+  if (setTarget) triggerEnter();
+}
+
+void Ball::triggerEnter() {
+  Vec2 p = object().position();
+  if (p.y <= bottomBorder && target.y < 0.f) {
+    StopBall(false, nullptr);
+    return;
+  }
+  bool left = p.x <= leftBorder && target.x < 0.f;
+  bool right = p.x >= rightBorder && target.x > 0.f;
+  if ((left || right) && !touchedSide) {
+    touchedSide = true;
+    startRoutine(cancelTouchedSideLater());
+    SwitchVelocity();
+  }
+}
+
+Routine Ball::cancelTouchedSideLater() {
+  co_await Seconds{0.1f};
+  CanceltouchedSide();
+}
+
+void Ball::SwitchVelocity() {
+  target.x = -target.x;
+  Rigidbody2D* body = rb.get();
+  if (!body) return;
+  Vec2 v = body->velocity();
+  body->setVelocity({-v.x, v.y});
+  if (touchTheBorder) {
+    if (Ball* tb = targetBall.get()) {
+      target = tb->object().position();
+      body->setVelocity((target - object().position()).normalized() * 10.f);
+    }
+  }
+}
+
+}  // namespace pv
