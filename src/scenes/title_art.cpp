@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bubbles/art/art_kit.h"
 #include "engine/render/paint.h"
 #include "engine/render/painter.h"
 #include "engine/render/path.h"
@@ -12,11 +13,9 @@ using pv::Paint;
 using pv::Painter;
 using pv::Vec2;
 
-namespace {
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+using art::mix;
 
+namespace {
 void cloud(Painter& p, Vec2 c, float s) {
   Color white = Color::hex("#FFFFFF");
   Color shade = Color::hex("#E3F1FF");

@@ -6,20 +6,6 @@
 
 namespace pv {
 
-Color bubbleDisplayColor(ItemColor c) {
-  switch (c) {
-    case ItemColor::BLUE: return Color::hex("#2E86FF");
-    case ItemColor::GREEN: return Color::hex("#33C24A");
-    case ItemColor::RED: return Color::hex("#FF3B55");
-    case ItemColor::VIOLET: return Color::hex("#A64DFF");
-    case ItemColor::YELLOW: return Color::hex("#FFD21F");
-    case ItemColor::ORANGE: return Color::hex("#FF7A1A");
-    case ItemColor::Unbreakable: return Color::hex("#8C8C96");
-    case ItemColor::random: return Color::hex("#F2F0F8");
-    default: return Color::hex("#C8CCD4");
-  }
-}
-
 const Texture& bubbleTextureFor(const ItemKind& kind) {
   // The kind's own picture (pets, specials); plain bubbles by colour, since a bubble built with the
   // random colour is given the kind of the colour it drew.

@@ -12,7 +12,5 @@ namespace pv {
 /// The shared texture of `kind`; valid for the whole run.
 const Texture& bubbleTextureFor(const ItemKind& kind);
 
-/// The display colour of a bubble colour (the game's six bubble colours, grey stone, pearl).
-Color bubbleDisplayColor(ItemColor c);
 
 }  // namespace pv
