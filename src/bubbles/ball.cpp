@@ -20,8 +20,5 @@ void Ball::AddPrefab() {
   // The kind's overlay (`ItemKind::prefab`) is attached by the special-bubble work.
 }
 
-void Ball::connectNearBalls() {
-  // The neighbour list of a fixed bubble is built by the matching work.
-}
 
 }  // namespace pv

@@ -11,14 +11,20 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <unordered_set>
+#include <vector>
 
+#include "bubbles/flight/anim_table.h"
 #include "bubbles/item_kind.h"
+#include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
+#include "engine/scene/object_template.h"
 
 namespace pv {
 
 class Square;
+class mainscript;
 class Rigidbody2D;
 class Collider2D;
 class Routine;
@@ -37,6 +43,9 @@ class Ball : public Component {
   void PowerUp(Powerups p) { powerUp_ = p; }
   /// Destruction or hiding of the bubble has begun.
   bool Destroyed() const { return destroyed; }
+  /// true: box collider off, sprite off, overlays destroyed. false: box collider on, and the sprite
+  /// on when the bubble has overlays that do not replace it. Either way `destroyed` takes the value.
+  void Destroyed(bool v);
 
   // ---- Flight and attachment state (filled in by the flight, attachment and matching code) ----
 
@@ -68,6 +77,20 @@ class Ball : public Component {
   int num = 0;               // aim ray followed: 0 normally, 1 and 2 for the triple powerup's extras
   bool destroyed = false;
 
+  // ---- Matching, falling and popping state (bubbles/match/) ----
+
+  std::vector<Ref<Ball>> nearBalls;  // touching bubbles, rebuilt by connectNearBalls; at most 8
+  int countNEarBalls = 0;            // size of nearBalls after the last rebuild
+  bool colorBoost = false;           // matches every colour (colour-boost bubble)
+  bool destroyStarted = false;       // destroy has run its final path once
+  bool disableBasicExplosion = false;  // no pop effect when destroyed
+  bool falling = false;              // falling out of the grid
+  int scoreCombo = 1;                // score multiplier set by the group destruction (k + 1)
+  std::vector<ObjectHandle> prefabList;  // overlay objects (shell, light, cloud, powerup)
+  bool executed = false;             // the powerup has gone off (it does so once)
+  ObjectTemplate leaf;               // the vine leaf of the grow powerup (one per vine cell)
+  ObjectTemplate waterEffect;        // the wave of the water powerup (one per row cell)
+
   // ---- Operations the grid calls ----
 
   /// Prepares a bubble just made by the grid builder: a queue bubble (`newball`) gets layer 17, a
@@ -83,15 +106,69 @@ class Ball : public Component {
   /// Attaches the overlay of the kind (shell, light, cloud, powerup). Completed by the powerup and
   /// special-bubble work; the grid builder already calls it where the overlay belongs.
   void AddPrefab();
-  /// Links this bubble with its touching neighbours. Completed by the matching work; the grid
-  /// builder and the level controller already call it through connectNearBallsGlobal.
+  /// Rebuilds `nearBalls`: the bubbles on the layer "Ball" within 0.5 (itself excluded), at most 8.
+  /// Called for every fixed bubble by the controller's connectNearBallsGlobal.
   void connectNearBalls();
+
+  // ---- Matching, falling and popping (bubbles/match/) ----
+
+  using Action = std::function<void()>;
+  /// Finds and destroys this bubble's colour group, then starts the controller's search for loose
+  /// bubbles (also when nothing popped).
+  void DestroyMatchColors();
+  /// The group test; `callback` runs when nothing pops, or after the group has been destroyed.
+  void checkNearestColor(Action callback);
+  /// Bubbles tagged "Ball" (as objects) whose bubble matches `color` for this bubble.
+  std::vector<SceneObject*> FindBallsByColor(ItemColor color);
+  /// True when `ball` matches `color`: any bubble for a colour-boost bubble, else equal colours.
+  bool ColorComparision(const Ball& ball, ItemColor color) const;
+  /// One step of the flood from this bubble: same-coloured Simple/Cub bubbles within 1.0 that are not
+  /// yet in `b` join it, and the flood goes on from each at once. `counter` has no effect.
+  void checkNextNearestColor(std::vector<Ref<Ball>>& b, int counter);
+  /// Does the bubble hang from the top? `b` collects the bubbles visited; the controller's
+  /// `controlArray` remembers bubbles proven to hang.
+  bool checkNearestBall(std::vector<Ref<Ball>>& b);
+  static bool findInArray(const std::vector<Ref<Ball>>& b, const Ball* destObj);
+  static std::vector<Ref<Ball>>& addFrom(const std::vector<Ref<Ball>>& b, std::vector<Ref<Ball>>& b2);
+  /// Lets the bubble fall out of the grid under gravity (once).
+  void StartFall();
+  /// A rescued pet: counts once for the level goal and flies to "Target_Icon" (0.72 s), then its
+  /// object is removed. A second call does nothing.
+  void FlyToTarget();
+  /// Destroys the bubble: unbreakable and breakable bubbles may survive, a pet flies to the goal,
+  /// anything else pops, scores and raises BallEvents::OnDestroy. Runs at most once per bubble; a
+  /// repeated call does nothing and does not run `callback`.
+  void destroy(bool destroyAnyway, const std::vector<Powerups>* disablePower, Action callback);
+  /// The pop effect ("Particles/BubbleExplosion") at the bubble.
+  void ExplEffect();
+  /// Adds `value` to the level score and, when the settings show scores, pops up the number.
+  void PopupScore(int value, Vec2 pos);
+  /// The colour of this bubble's score text.
+  Color GetScoreColor() const;
+  /// Hides the bubble's sprite and every sprite under it.
+  void HideBallAndPrefabs();
+  /// Destroys the overlay objects (the list keeps its entries).
+  void DestroyPrefabs();
+
+
+  // ---- Powerups and special neighbours (bubbles/powerups/) ----
+
+  /// Fires the bubble's powerup once; `callback` runs when its effect has finished (at once for a
+  /// bubble without one).
+  void ExecutePowerup(Action callback);
+  /// After attachment: the shot bubble's powerup, then those of touching powerup bubbles; `callback`
+  /// runs once per triggered neighbour (once when there is none).
+  void ExecutPowerupsAround(Action callback);
+  /// After attachment of a Simple bubble: breakable neighbours within 1.0 open.
+  void CheckNearBreakable();
+  /// A breakable bubble turns into the kind it hides (or is destroyed when it hides nothing).
+  void OpenBreakableBall();
+  /// Triggers the "light" and "cloud" neighbours of this bubble; `activatedByBall` is the bubble that
+  /// set them off.
+  void FindLight(SceneObject& activatedByBall);
 
   // ---- Flight and attachment (bubbles/flight/) ----
 
-  /// Runs once the bubble sits in its cell, in place of colour matching until that is written; the
-  /// default hands the shot back to the level controller (SeekAndDestroyAloneBall). Tests may swap it.
-  inline static std::function<void(Ball&)> afterAttachHook;
 
   /// Launches the bubble towards `worldPos` (aims at `targetBall_` for a straight trace). A normal
   /// shot spends a move (`loseMove`). Main thread, while the bubble's object is active.
@@ -100,7 +177,8 @@ class Ball : public Component {
   void StopBall(bool pulltoMesh, SceneObject* otherBall);
   /// Examines one candidate cell collider; returns the best cell found so far.
   Square* SetMesh(Collider2D* obj, Square* busyMesh);
-  /// What happens once the bubble sits in its cell.
+  /// What happens once the bubble sits in its cell: its colour group, the powerups around it, the
+  /// shells beside it.
   void AfterStopBall();
   /// The side-wall reflection steps.
   void SwitchVelocity();
@@ -111,6 +189,23 @@ class Ball : public Component {
   void CheckBallCrossedBorder();
   /// After a win: sends a bubble left in a queue slot up and off the screen, then removes it.
   void PushBallAFterWin();
+
+  // ---- Wobble (bubbles/flight/ball_wobble.cpp) ----
+
+  /// Sets the bubbles touching this one (layer "Ball", within 0.5) wobbling away from `newBallPos`
+  /// (world), each spreading it on to its own neighbours, until `table` holds 50 bubbles; then this
+  /// bubble too, if it was not reached. `table` must outlive the call only (it is read and filled
+  /// before any wait).
+  void PlayHitAnim(Vec2 newBallPos, AnimTable& table);
+  /// Unless this bubble is already wobbling: starts its wobble away from `newBallPos` with the extra
+  /// push `force`, and spreads it (PlayHitAnim). A bubble tagged "centerball" is recorded but never
+  /// moves. Nothing happens while the object is inactive.
+  void PlayHitAnimCorStart(Vec2 newBallPos, float force, AnimTable& table);
+
+ private:
+  // The wobble of this one bubble: out along the push and back to where it sat, in its container's
+  // frame; ends early, leaving the bubble where it is, once it is destroyed or falls.
+  Routine wobbleRoutine(Vec2 from, float force, AnimTable& table);
 
  protected:
   void onStart() override;
@@ -129,7 +224,11 @@ class Ball : public Component {
   void releaseCellsPassedThrough();
   Routine destroyAfterPush();
 
+  bool hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, mainscript* ms,
+                    std::optional<float> topY);
+
   std::optional<ItemKind> kind_;
+  bool flyingToTarget_ = false;
   Powerups powerUp_ = Powerups::NONE;
 };
 

@@ -28,6 +28,7 @@
 #include "level/state/thrower_character.h"
 #include "scenes/game_scene.h"
 #include "sound/sound_clips.h"
+#include "ui/level/pre_tutorial.h"
 #include "ui/sound_base.h"
 
 namespace popvale {
@@ -40,6 +41,8 @@ constexpr Vec2 kScoreBarSize{600.f, 75.f};
 constexpr float kScoreBarTop = -38.f;
 constexpr float kHudStarPx = 64.f;
 constexpr float kLabelWidth = 190.f;
+constexpr float kGoalPx = 120.f;
+constexpr Vec2 kGoalFromBottomLeft{130.f, 330.f};
 constexpr float kChangeButtonPx = 150.f;
 constexpr Vec2 kArrowsOffset{0.f, 1.25f};  // above the catapult, world units
 constexpr Vec2 kCharacterOffset{1.7f, -0.45f};
@@ -58,6 +61,8 @@ class HudNumberLabel : public Component {
       text->text = std::to_string(int(LevelData::LimitAmount()));
     else if (object().name() == "Score")
       text->text = std::to_string(mainscript::score);
+    else if (object().name() == "Targets")
+      text->text = std::to_string(LevelData::GetTargetCount()) + "/" + std::to_string(LevelData::GetTotalTargetCount());
   }
 };
 
@@ -131,6 +136,13 @@ void buildHud(Scene& s, mainscript& controller) {
   hudText(s, "ScoreCaption", &hud, {1.f, 1.f}, {-24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "SCORE";
   hudText(s, "Score", &hud, {1.f, 1.f}, {-24.f, -48.f}, {kLabelWidth, 80.f}, 56.f).object().addComponent<HudNumberLabel>();
 
+  // The goal: the pets rescued so far; freed pets fly to the icon in the corner beside the queue.
+  UIRect& goal = placeUI(createUIObject(s, "Target_Icon", &hud), {0.f, 0.f}, kGoalFromBottomLeft, {kGoalPx, kGoalPx});
+  goal.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_goal_frame");
+  UIRect& pet = placeUI(createUIObject(s, "Pet", &goal.object()), {0.5f, 0.5f}, {0.f, 6.f}, {kGoalPx * 0.7f, kGoalPx * 0.7f});
+  pet.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_puppy_blue");
+  hudText(s, "Targets", &goal.object(), {0.5f, 0.f}, {0.f, -34.f}, {kGoalPx * 1.4f, 56.f}, 44.f).object().addComponent<HudNumberLabel>();
+
   // The swap button lies over the next bubble: tapping it swaps the two front bubbles.
   const Vec2 second = gamelayout::kSecond;
   const Vec2 fromBottom{second.x * kHudPxPerUnit, (second.y + gamelayout::kCameraSize) * kHudPxPerUnit - kChangeButtonPx / 2.f};
@@ -166,6 +178,35 @@ SceneObject& noticePanel(Scene& s, const char* name, SceneObject& canvas, const 
   return panel.object();
 }
 
+/// The banner before play: the level number and the goal; a tap or 1.6 s lets play begin.
+void buildPrePlayBanner(Scene& s, SceneObject& canvas) {
+  UIRect& holderRect = createUIObject(s, "PreTutorial", &canvas);
+  holderRect.stretchToParent();
+  SceneObject& holder = holderRect.object();
+  auto& banner = holder.addComponent<PreTutorial>();
+  SceneObject& panel = noticePanel(s, "PrePlayBanner", holder, "Level");
+  panel.getComponent<UIRect>()->sizeDelta = {860.f, 420.f};
+  UIText* title = panel.findChild("Text")->getComponent<UIText>();
+  title->fontSize = 110.f;
+  panel.findChild("Text")->getComponent<UIRect>()->anchoredPosition = {0.f, 90.f};
+  UIRect& goal = placeUI(createUIObject(s, "Goal", &panel), {0.5f, 0.5f}, {60.f, -90.f}, {560.f, 110.f});
+  auto& goalText = goal.object().addComponent<UIText>();
+  goalText.text = "Free the pets!";
+  goalText.fontSize = 64.f;
+  goalText.bold = true;
+  goalText.shrinkToFit = true;
+  goalText.color = Color::hex("#2E8B57");
+  UIRect& pet = placeUI(createUIObject(s, "Pet", &panel), {0.5f, 0.5f}, {-270.f, -90.f}, {130.f, 130.f});
+  pet.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_puppy_blue");
+  auto& tap = panel.addComponent<UIButton>();
+  Ref<PreTutorial> ref(&banner);
+  tap.onClick.push_back([ref] {
+    if (PreTutorial* b = ref.get()) b->Stop();
+  });
+  banner.panel = panel.handle();
+  banner.title = title;
+}
+
 void buildNotices(Scene& s) {
   SceneObject* canvas = s.find("Canvas");
   if (!canvas) {
@@ -175,6 +216,7 @@ void buildNotices(Scene& s) {
   }
   noticePanel(s, "OutOfMoves", *canvas, "Out of moves!");
   noticePanel(s, "LevelCleared", *canvas, "Level cleared!");
+  buildPrePlayBanner(s, *canvas);
 }
 
 void buildCharacter(Scene& s) {

@@ -26,6 +26,8 @@
 #include "level/level_data.h"
 #include "engine/store/pref_store.h"
 #include "bubbles/aim/aim_scene.h"
+#include "scenes/game_catapult_objects.h"
+#include "scenes/game_catcher_objects.h"
 #include "scenes/game_controller_objects.h"
 
 namespace popvale {
@@ -127,6 +129,7 @@ void buildLevelErrorScreen(Scene& s, creatorBall& grid) {
 
 ObjectTemplate makeCellTemplate() {
   return ObjectTemplate{"Mesh", [](SceneObject& root) {
+                          root.setTag("Mesh");
                           root.setLayer(kGameLayerMesh);
                           auto& box = root.addComponent<BoxCollider2D>();
                           box.isTrigger = true;
@@ -218,6 +221,8 @@ void buildGameScene(Scene& s) {
   third.setActive(false);
 
   buildLevelErrorScreen(s, grid);
+  addCatcherObjects(s);
+  addCatapultObjects(s);
   addControllerObjects(s);
   pv::addAimObjects(s);
 }

@@ -18,6 +18,9 @@ void nameGameLayers(pv::PhysicsLayers& layers) {
   layers.setName(10, "Mesh");
   layers.setName(13, "FallingBall");
   layers.setName(17, "NewBall");
+  // Cut-off bubbles drop straight through the field, the walls, the queue and each other into the
+  // catchers (layer 0) at the bottom.
+  for (int other : {8, 9, 10, 13, 17}) layers.setCollision(13, other, false);
 }
 
 void registerScenes(pv::Engine& e, pv::Host& host) {

@@ -39,6 +39,7 @@
 #include "scenes/scenes.h"
 #include "ui/economy/init_script.h"
 #include "ui/economy/level_editor_base.h"
+#include "ui/level/pre_tutorial.h"
 #include "ui/sound_base.h"
 
 namespace ctrltest {
@@ -119,6 +120,7 @@ struct ControllerFixture : ::testing::Test {
     pv::resetLevelLinks();
     pv::resetQueueBubbleMoves();
     pv::BallEvents::OnDestroy.clear();
+    pv::BallEvents::OnThrew.clear();
     pv::InitScript::resetForTests();
     pv::LevelEditorBase::THIS = {};
     pv::SoundBase::Instance = {};
@@ -142,6 +144,8 @@ struct ControllerFixture : ::testing::Test {
     writeLevel(n, l);
     openLevel(n);
     if (!runUntil([this] { return status() == pv::GameState::Playing; }, 10.0)) return false;
+    // The player taps the banner before play away.
+    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
     if (!runUntil([this] { return ctrl().catapultBubble() != nullptr; }, 2.0)) return false;
     seconds(0.35);  // the move into the catapult ends
     return true;

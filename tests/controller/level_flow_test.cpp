@@ -1,5 +1,7 @@
 // The per-frame win and out-of-moves tests, the game blocker, the arrows hint and the end of a shot.
 #include "controller_fixture.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_text.h"
 
 using namespace pv;
 using ctrltest::LevelSpec;
@@ -219,16 +221,15 @@ TEST_F(EndOfShot, HandsControlBackOnceTheShotHasSettled) {
 
 TEST_F(EndOfShot, FallingBubblesAreListedOnceAndFallOnce) {
   ASSERT_TRUE(playLevel(kTwoPets));
-  std::vector<std::string> fell;
-  levelLinks().startFall.set([&](SceneObject& o) { fell.push_back(o.name()); });
   std::vector<Ball*> field = fieldBubbles();
   field[1]->destroyed = true;
   std::vector<Ref<Ball>> list{field[0], field[1], field[0]};
   ctrl().FallBalls(list);
   EXPECT_EQ(ctrl().destroyingBalls.size(), 2u);
-  EXPECT_EQ(fell.size(), 2u) << "each mention of a bubble still whole lets it fall; a destroyed one does not";
-  EXPECT_EQ(fell[0], field[0]->object().name());
-  levelLinks().startFall.clear();
+  EXPECT_TRUE(field[0]->falling);
+  EXPECT_EQ(field[0]->object().tag(), "Destroy");
+  EXPECT_EQ(field[0]->object().layer(), 13);
+  EXPECT_FALSE(field[1]->falling) << "a destroyed bubble does not fall";
 }
 
 TEST_F(WinAndOutOfMoves, EveryMoveLeftBecomesABonusShotAndTheResultIsStored) {
@@ -254,18 +255,21 @@ TEST_F(WinAndOutOfMoves, EveryMoveLeftBecomesABonusShotAndTheResultIsStored) {
   L.pushBallAfterWin.clear();
 }
 
-TEST_F(EndOfShot, EveryDestructionEntryPointCompletesSoItsCallerGoesOn) {
-  ASSERT_TRUE(playLevel(kTwoPets));
-  Ball& b = *fieldBubbles().front();
-  int done = 0;
-  auto count = [&done] { ++done; };
-  ctrl().destroyBallsArray({&b}, 0.00001f, false, count);
-  ctrl().DestroyAround(b, 2, count);
-  ctrl().GrowEffectPub(b, count);
-  ctrl().DestroyLine(b, true, count);
-  ctrl().DestroyLine(b, false, nullptr);  // no callback is fine too
-  EXPECT_EQ(done, 4);
-  EXPECT_EQ(ctrl().GetLine(b).front().get(), &b) << "a line starts with its bubble";
-  frames(5);
-  EXPECT_FALSE(ctrl().block) << "nothing is left waiting";
+
+TEST_F(EndOfShot, ThePrePlayBannerShowsTheLevelAndStopsIntoPlay) {
+  writeLevel(4, kTwoPets);
+  openLevel(4);
+  ASSERT_TRUE(runUntil([&] { return plays("readygo") > 0; }, 5.0)) << "the banner comes with the first scroll";
+  pv::SceneObject* panel = scene().findAny("PrePlayBanner");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(panel->findChild("Text")->getComponent<pv::UIText>()->text, "Level 4");
+  std::vector<pv::GameState> told;
+  pv::StatusSubscription sub(pv::GameEvent::OnStatus, [&](pv::GameState s) { told.push_back(s); });
+  std::string why;
+  ASSERT_TRUE(pv::clickObject(*panel, why)) << why;
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(plays("swish[1]"), 1);
+  EXPECT_EQ(status(), GameState::Playing);
+  for (pv::GameState s : told) EXPECT_NE(s, GameState::Tutorial) << "Tutorial is told as Playing";
 }

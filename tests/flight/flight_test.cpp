@@ -2,34 +2,15 @@
 // "game" scene and pointer input.
 #include <gtest/gtest.h>
 
-#include "aim/aim_fixture.h"
-#include "engine/components/rigidbody.h"
+#include "flight/flight_fixture.h"
 
 namespace {
-using aimtest::AimFixture;
 using ctrltest::LevelSpec;
 using pv::Vec2;
 
 LevelSpec flightTwoRows() { return {{{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2}, {3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2}}}; }
 
-struct Flight : AimFixture {
-  pv::Ball* fieldAt(int row, int col) {
-    for (pv::Ball* b : fieldBubbles())
-      if (b->square && b->square->row == row && b->square->col == col) return b;
-    return nullptr;
-  }
-  /// Aims at `p` for two frames and releases; returns the bubble that was on the catapult.
-  pv::Ball* shoot(Vec2 p) {
-    pv::Ball* b = ctrl().catapultBubble();
-    aimAt(p);
-    aimAt(p + Vec2{0.f, 0.001f});
-    release();
-    return b;
-  }
-  bool attached(pv::Ball* b) {
-    return b && b->alive() && b->object().layer() == 9 && !b->enabled() && b->square && b->square->busy.get() == b;
-  }
-};
+struct Flight : flighttest::FlightFixture {};
 
 TEST_F(Flight, ReleaseLaunchesTheCatapultBubbleAndSpendsAMove) {
   ASSERT_TRUE(playLevel(flightTwoRows()));

@@ -43,6 +43,10 @@ void bouncer::newBall() {
     if (Square* sq = slot->getComponent<Square>()) checkAimBoost(*sq);
 }
 
+void bouncer::checkNextNearestColor(std::vector<Ref<Ball>>& b, int counter) {
+  if (Ball* ball = object().getComponent<Ball>()) ball->checkNextNearestColor(b, counter);
+}
+
 void installBouncerHooks(ObjectHandle owner) {
   QueueBubbleMoves& q = queueBubbleMoves();
   q.bounceToCatapult.set([](Ball& b, Vec2 to) { bouncer::of(b).bounceToCatapult(to); }, owner);

@@ -7,6 +7,8 @@
 // destroyed mid-move never becomes launchable. Destinations are world positions; durations game
 // seconds. Main thread only.
 #pragma once
+#include <vector>
+
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
@@ -20,6 +22,9 @@ class bouncer : public Component {
   static constexpr float kMoveSeconds = 0.3f;
   static constexpr float kInstantSeconds = 0.00001f;
 
+  /// The `offset` of the cell the bubble sits in (copied by the controller's occupancy rescan).
+  float offset = 0.f;
+
   /// Into the catapult slot: a 0.3 s linear move whose end runs `newBall()`; the swap lock
   /// `Square::waitForAnim` is cleared right after the move starts.
   void bounceToCatapult(Vec2 destination);
@@ -29,6 +34,10 @@ class bouncer : public Component {
   /// The end of a move into the catapult: the bubble is launchable (`Ball::newBall`), the swap lock
   /// is cleared and the catapult slot re-checks the aim boost. Nothing happens without a Ball.
   void newBall();
+
+  /// One step of the colour flood from this bouncer's bubble (the same step as
+  /// Ball::checkNextNearestColor; `counter` has no effect). Nothing happens without a Ball.
+  void checkNextNearestColor(std::vector<Ref<Ball>>& b, int counter);
 
   /// The bubble's bouncer, added when it has none.
   static bouncer& of(Ball& b);

@@ -67,6 +67,7 @@ void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
   mainscript* ms = mainscript::inst.get();
   launched = true;
   if (ms) ms->latestLaunchedBall = this;
+  mainscript::lastBall = object().position();
   size_t n = size_t(std::clamp(num, 0, 2));
   if (creatorBall* grid = creatorBall::Instance.get()) {
     if (Ball* on = ms ? ms->BallOnLine[n].get() : nullptr)
@@ -126,6 +127,10 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   releaseCellsPassedThrough();
   ms = mainscript::inst.get();
   if (ms) ms->connectNearBallsGlobal();
+  if (ms && best) {
+    ms->animTable.clear();
+    PlayHitAnim(object().position(), ms->animTable);
+  }
   AfterStopBall();
   co_await Seconds{0.5f};
   if (creatorBall* grid = creatorBall::Instance.get()) grid->OffGridColliders();
@@ -161,10 +166,13 @@ Square* Ball::SetMesh(Collider2D* obj, Square* busyMesh) {
 }
 
 void Ball::AfterStopBall() {
-  if (afterAttachHook)
-    afterAttachHook(*this);
-  else if (mainscript* ms = mainscript::inst.get())
-    ms->SeekAndDestroyAloneBall();
+  DestroyMatchColors();
+  Ref<Ball> self(this);
+  ExecutPowerupsAround([self] {
+    if (Ball* b = self.get()) b->DestroyMatchColors();
+  });
+  // The object may be gone by now (its memory lasts until the frame's destruction point).
+  if (const ItemKind* k = itemKind(); alive() && k && k->itemType == ItemTypes::Simple) CheckNearBreakable();
   if (mainscript* ms = mainscript::inst.get()) ms->BallOnLine[size_t(std::clamp(num, 0, 2))] = nullptr;
   newBall = false;
 }
@@ -198,9 +206,7 @@ void Ball::PushBallAFterWin() {
 
 Routine Ball::destroyAfterPush() {
   co_await Seconds{0.6f};
-  // Removing a bubble belongs to the destruction work; the controller's single-bubble entry point
-  // stands in for it.
-  if (mainscript* ms = mainscript::inst.get()) ms->DestroySingle(object(), 0.f);
+  destroy(false, nullptr, nullptr);
 }
 
 }  // namespace pv

@@ -1,12 +1,15 @@
-// The release test, the launch, the per-step speed window and the side-wall reflection.
+// The release test, the launch (with the triple shot's two extra bubbles), the per-step speed
+// window and the side-wall reflection.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "bubbles/ball.h"
+#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/square.h"
+#include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
-#include "bubbles/grid/square.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
 #include "engine/components/rigidbody.h"
@@ -17,6 +20,8 @@
 #include "level/controller/mainscript.h"
 #include "level/level_data.h"
 #include "level/state/game_event.h"
+#include "ui/economy/init_script.h"
+#include "ui/sound_base.h"
 
 namespace pv {
 
@@ -33,6 +38,23 @@ float wallFace(Scene& s, const char* name, bool left, float fallback) {
   float half = 0.f;
   if (auto* box = w->getComponent<BoxCollider2D>()) half = box->size.x * 0.5f * std::fabs(w->lossyScale().x);
   return left ? w->position().x + half + kFlightBallRadius : w->position().x - half - kFlightBallRadius;
+}
+// The triple shot: two more bubbles from the launcher's place along aim rays 1 and 2.
+void flightLaunchTripleExtras(Ball& launcher, mainscript& ms) {
+  creatorBall* grid = creatorBall::Instance.get();
+  if (!grid) return;
+  const Vec2 here = launcher.object().position();
+  for (size_t k = 1; k <= 2; ++k) {
+    Ball& extra = grid->createBall(here, ItemColor::random, false, 1, nullptr);
+    launcher.NotSorting = false;
+    extra.num = int(k);
+    extra.SetupBall(true, 1, launcher.itemKind());
+    if (auto* anim = extra.object().getComponent<Animator>()) anim->setEnabled(false);
+    extra.PowerUp(launcher.PowerUp());
+    if (auto* circle = extra.object().getComponent<CircleCollider2D>()) circle->setEnabled(false);
+    // The extras never spend a move, and never spawn extras of their own (they are not the launcher).
+    extra.StartBall(ms.collidingPoints[k], ms.BallOnLine[k].get(), ms.touchTheBorder[k], false);
+  }
 }
 }  // namespace
 
@@ -52,7 +74,17 @@ void Ball::onFrame() {
 
 void Ball::releaseTest() {
   Input& in = scene().engine().input();
-  if (!in.pointerUpThisFrame() || in.pointerOverUI()) return;
+  if (in.touchScreen()) {
+    // A phone: only a touch that began on the play area may shoot when it ends. A touch lifted over
+    // a widget keeps `touchBegin`, so the next release on the field still counts.
+    if (in.touchCount() < 1) return;
+    if (in.pointerDownThisFrame() && !in.pointerOverUI()) touchBegin = true;
+    if (!in.pointerUpThisFrame() || !touchBegin) return;
+    if (in.pointerOverUI()) return;
+    touchBegin = false;
+  } else if (!in.pointerUpThisFrame() || in.pointerOverUI()) {
+    return;
+  }
   mainscript* ms = mainscript::inst.get();
   if (!ms || launched || setTarget || ms->newBall2 || !newBall) return;
   if (gameOver) return;
@@ -86,14 +118,25 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
   mainscript* ms = mainscript::inst.get();
   if (GameEvent::CurrentStatus() != GameState::WinProccess) GameEvent::RequestStatus(GameState::BlockedGame);
   if (loseMove) LevelData::LimitAmount(LevelData::LimitAmount() - 1.f);
-  if (ms) ms->destroyingBalls.clear();
+  if (ms) {
+    if (SceneObject* slot = ms->boxCatapult.get())
+      if (Square* sq = slot->getComponent<Square>())
+        if (SceneObject* glow = sq->aim_boost_effect.get()) glow->setActive(false);
+    ms->destroyingBalls.clear();
+  }
   targetBall = targetBall_;
   NotSorting = false;
   touchTheBorder = touchTheBorder_;
+  BallEvents::OnThrew.raise();
+  // The handlers may have removed this bubble.
+  if (!alive()) return;
+
+  if (ms && PowerUp() == Powerups::TRIPLE && ms->lauchingBall.get() == this) flightLaunchTripleExtras(*this, *ms);
 
   Vec2 point = aim;
-  if (targetBall_ && !touchTheBorder_) point = targetBall_->object().position();
+  if (Ball* tb = targetBall.get(); tb && !touchTheBorder_) point = tb->object().position();
   launched = true;
+  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
 
   Vec2 here = object().position();
   mTouchOffsetX = point.x - here.x;
@@ -108,6 +151,7 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
   setTarget = true;
   startTime = float(scene().engine().time().time);
   dropTarget = here;
+  InitScript::BoostActivated = false;
   if (ms) ms->newBall = ms->newBall2 = objectHandle();
 
   if (!rb) rb = object().getComponent<Rigidbody2D>();
@@ -149,14 +193,18 @@ void Ball::onPhysicsStep() {
   if (stopedBall) {
     object().setPosition(meshPos);
     stopedBall = false;
-    if (newBall) {
+    // The triple shot's extras never sat on the catapult, yet attach like the shot itself.
+    if (newBall || num != 0) {
       object().setLayer(9);
+      if (mainscript* ms = mainscript::inst.get()) ms->checkBall = objectHandle();
       setEnabled(false);
       return;
     }
   }
   Rigidbody2D* body = rb.get();
-  if (!(object().position() == target) && setTarget && !stopedBall && !isPaused && body) {
+  mainscript* ms = mainscript::inst.get();
+  const bool settled = !ms || double(ms->dropDownTime) < scene().engine().time().time;
+  if (!(object().position() == target) && setTarget && !stopedBall && !isPaused && settled && body) {
     Vec2 v = body->velocity();
     float len = v.length();
     if (len > kFlightMaxSpeed)

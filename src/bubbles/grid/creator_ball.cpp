@@ -159,6 +159,8 @@ Ball& creatorBall::makeBall(Vec2 pos, ItemColor color, bool newball, int row, co
     b->itemKind(*kind);
     if (kind->itemType == ItemTypes::Extra) b->PowerUp(kind->powerUp);
     if (kind->itemType == ItemTypes::Rotation) o.setTag("centerball");
+    // Lamps ("light") and clouds ("cloud") are found by their tag when a neighbour pops.
+    else if (!kind->tag.empty()) o.setTag(kind->tag);
   }
   b->AddPrefab();
 

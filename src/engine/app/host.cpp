@@ -68,6 +68,9 @@ bool Host::init(std::string& error, int& exitCode) {
       return false;
     }
     sdlVideo_ = true;
+    // Phones shoot on a touch's end; desktops on the mouse button's release.
+    const std::string platform = SDL_GetPlatform();
+    engine_.input().setTouchScreen(platform == "Android" || platform == "iOS");
     WindowOptions wo;
     wo.title = opt_.title;
     wo.size = {opt_.windowW, opt_.windowH};

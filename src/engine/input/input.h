@@ -37,6 +37,15 @@ class Input {
   void beginFrame();
   bool pending() const { return !queue_.empty(); }
 
+  /// The host runs on a touch screen (a phone): the pointer is then the first touch, and code that
+  /// reads touches rather than the mouse (a press begins touch 0, a release ends it) takes its touch
+  /// path. Desktop hosts leave it off; tests may switch it on.
+  void setTouchScreen(bool on) { touchScreen_ = on; }
+  bool touchScreen() const { return touchScreen_; }
+  /// Touches seen this frame: 1 while touch 0 is down, began or ended this frame, else 0; always 0
+  /// off a touch screen.
+  int touchCount() const { return touchScreen_ && (down_ || held_ || up_) ? 1 : 0; }
+
   bool pointerDownThisFrame() const { return down_; }
   bool pointerHeld() const { return held_; }
   bool pointerUpThisFrame() const { return up_; }
@@ -62,6 +71,7 @@ class Input {
   std::vector<std::string> keys_;
   std::string text_;
   bool down_ = false, held_ = false, up_ = false;
+  bool touchScreen_ = false;
   float wheel_ = 0.f;
   Vec2 pos_{};
   std::function<Vec2(Vec2)> toWorld_;

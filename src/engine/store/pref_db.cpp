@@ -24,13 +24,20 @@ constexpr std::string_view kKindInt = "int";
 constexpr std::string_view kKindFloat = "float";
 constexpr std::string_view kKindString = "string";
 
-struct Stmt {
+}  // namespace
+
+// Outside the anonymous namespace: PrefDb::Statements holds these, and a class with external
+// linkage must not hold a type that has none.
+struct PrefDbStmt {
   sqlite3_stmt* s = nullptr;
-  Stmt() = default;
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-  ~Stmt() { sqlite3_finalize(s); }
+  PrefDbStmt() = default;
+  PrefDbStmt(const PrefDbStmt&) = delete;
+  PrefDbStmt& operator=(const PrefDbStmt&) = delete;
+  ~PrefDbStmt() { sqlite3_finalize(s); }
 };
+
+namespace {
+using Stmt = PrefDbStmt;
 
 bool fileExists(const std::string& path, bool* regular = nullptr) {
   struct stat st {};
@@ -247,7 +254,7 @@ std::optional<std::string> moveAside(const std::string& path) {
 }  // namespace
 
 struct PrefDb::Statements {
-  Stmt begin, commit, rollback, deleteAll, deleteKey, insert;
+  PrefDbStmt begin, commit, rollback, deleteAll, deleteKey, insert;
 };
 
 std::unique_ptr<PrefDb> PrefDb::open(const std::string& path, const PrefStoreOptions& opts, PrefMap& out) {

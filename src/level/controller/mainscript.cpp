@@ -94,6 +94,21 @@ void mainscript::fillLevelHooks() {
         return &b->object();
       },
       owner);
+  // What the state machine's win and lose sequences ask of single bubbles.
+  L.startFall.set([](SceneObject& o) {
+    if (Ball* b = o.getComponent<Ball>()) b->StartFall();
+  }, owner);
+  L.pushBallAfterWin.set([](SceneObject& o) {
+    if (Ball* b = o.getComponent<Ball>()) b->PushBallAFterWin();
+  }, owner);
+  L.isResting.set([](SceneObject& o) {
+    Ball* b = o.getComponent<Ball>();
+    return b && !b->enabled();
+  }, owner);
+  L.isFalling.set([](SceneObject& o) {
+    Ball* b = o.getComponent<Ball>();
+    return b && b->falling;
+  }, owner);
   // Boosts are class-wide: their reset needs no owner.
   L.resetBoosts.set([] { BoostVariables::ResetBoosts(); });
   LevelData::setStarsSource([self] { return self ? self->stars : 0; });
@@ -160,6 +175,7 @@ void mainscript::resetForTests() {
   score = 0;
   colorsDict.clear();
   StopControl = false;
+  lastBall = {};
   Square::waitForAnim = false;
   BoostVariables::ResetBoosts();
 }

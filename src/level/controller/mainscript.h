@@ -22,14 +22,17 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "bubbles/ball.h"
+#include "bubbles/flight/anim_table.h"
 #include "bubbles/grid/grid_links.h"
 #include "bubbles/item_kind.h"
 #include "engine/anim/tween.h"
 #include "engine/loop/routine.h"
 #include "engine/object/component.h"
+#include "engine/scene/object_template.h"
 #include "level/controller/ball_destroy_notification.h"
 
 namespace pv {
@@ -49,6 +52,8 @@ class mainscript : public Component, public GridControllerLink {
   inline static std::map<int, ItemColor> colorsDict;
   /// Set while the aiming line must not react (read by the aiming line).
   inline static bool StopControl = false;
+  /// Where the last shot stopped (world), set by every bubble's stop.
+  inline static Vec2 lastBall;
 
   // ---- Scene data ----
   /// The score bar's star images, index 0 first; each is shown once its threshold is reached.
@@ -74,12 +79,30 @@ class mainscript : public Component, public GridControllerLink {
   bool block = false;            // shooting is blocked until the field settles
   bool blockCheckStarted = false;  // the game blocker routine is running
   int countOfPreparedToDestroy = 0;  // size of the last matched group
+  int bounceCounter = 0;         // consecutive shots that popped nothing
+  bool dropingDown = false;      // cleared by every colour-group test
+  float dropDownTime = 0.f;      // the flight's speed control waits until the game clock passes it
+  ObjectHandle checkBall;        // the bubble whose colour group is being tested
+  // The loose-bubble search: bubbles proven to hang, recursion steps, and whether it runs.
+  std::vector<Ref<Ball>> controlArray;
+  int arraycounter = 0;
+  /// Membership in `controlArray`, answered from a set that follows the list (rebuilt when the list
+  /// was changed behind its back): the search asks this for every bubble it reaches.
+  bool provenToHang(const Ball* b);
+  /// Appends to `controlArray` every bubble of `b` it lacks.
+  void addProven(const std::vector<Ref<Ball>>& b);
+  bool destringAloneBall = false;
+  /// The score text template, the fire explosion of one cell, and the praise banner of big groups.
+  ObjectTemplate popupScore;
+  ObjectTemplate fireEffect;
+  ObjectHandle perfect;
   bool noSound = false;          // the preference "noSound" was 1 at start
   // The aiming line's records, one entry per aiming ray.
   std::array<Ref<Ball>, 3> BallOnLine;
   std::array<bool, 3> touchTheBorder{};
   std::array<Vec2, 3> collidingPoints{};
   std::array<Ref<Square>, 3> reverseMesh;
+  AnimTable animTable;  // the bubbles the current wobble has reached; cleared before each wobble
 
   // ---- Score, stars, combo ----
   static int Score() { return score; }
@@ -155,8 +178,18 @@ class mainscript : public Component, public GridControllerLink {
   Routine blockerRoutine();
   Routine arrowsHint();
   Routine endOfShot();
+  Routine DestroyCor(std::vector<Ref<Ball>> b, bool byPower, Callback callback);
+  Routine DestroyAroundCor(Ref<Ball> thisBall, int radius, Callback callback);
+  Routine GrowEffect(Ref<Ball> thisBall, Callback callback);
+  Routine WaterEffectCor(Ref<Ball> ball, std::vector<Ref<Square>> cells, Callback callback);
+  Routine getBallsForMesh();
+  /// True while some scene object carries the destroy-in-progress marker.
+  bool anyWaitingForDestroy() const;
 
   int _ComboCount = 0;
+  std::unordered_set<const Ball*> controlSet_;
+  bool endOfShotWaiting_ = false;  // an end of shot is waiting for the field to settle
+  double settleUntil_ = 0.0;       // game time its wait ends
   Ref<AudioSource> audio_;
   BallDestroySubscription destroySub_;
   TweenId swapTween_;           // the move of the former next bubble into the catapult

@@ -11,11 +11,18 @@ void ThrowerCharacter::onWake() {
 
 void ThrowerCharacter::onEnable() {
   statusSub_ = StatusSubscription(GameEvent::OnStatus, [this](GameState s) { OnStatusChanged(s); });
+  threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [this] { Throw(); });
 }
 
-void ThrowerCharacter::onDisable() { statusSub_.reset(); }
+void ThrowerCharacter::onDisable() {
+  statusSub_.reset();
+  threwSub_.reset();
+}
 
-void ThrowerCharacter::onDestroy() { statusSub_.reset(); }
+void ThrowerCharacter::onDestroy() {
+  statusSub_.reset();
+  threwSub_.reset();
+}
 
 void ThrowerCharacter::OnStatusChanged(GameState state) {
   Animator* a = anim.get();

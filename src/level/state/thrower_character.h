@@ -2,12 +2,14 @@
 // the level state through its animator: on Playing it sets the bool "Idle" (unless already set), on
 // OutOfMoves "Lose", on WinBanner "Win"; a throw fires the trigger "Throw".
 //
-// Listens to `GameEvent::OnStatus` while enabled. The animator is scene data; when none is given it
+// Listens to `GameEvent::OnStatus` and to the bubbles' `BallEvents::OnThrew` (every launch throws)
+// while enabled. The animator is scene data; when none is given it
 // is looked up on the component's own object at wake. Without an animator it does nothing.
 // Main thread only.
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/object/component.h"
+#include "level/controller/ball_destroy_notification.h"
 #include "level/state/status_notification.h"
 
 namespace pv {
@@ -29,6 +31,7 @@ class ThrowerCharacter : public Component {
 
  private:
   StatusSubscription statusSub_;
+  BallThrewSubscription threwSub_;
 };
 
 }  // namespace pv

@@ -237,7 +237,7 @@ void InitScript::resetForTests() {
   DateOfExit.clear();
   timeForReps.clear();
   openLevel = 0;
-  FirstTime = sound = music = notificationReward = notificationStatusVillage = boostPurchased = false;
+  FirstTime = sound = music = notificationReward = notificationStatusVillage = boostPurchased = BoostActivated = false;
   targetFrameRate = 0;
   isMapPopupOpen = nullptr;
   openLevelStartPopup = nullptr;

@@ -48,6 +48,7 @@ class InitScript : public Component {
   // Switches of the settings menus (owned by the menus, kept here for them).
   inline static bool sound = false, music = false, notificationReward = false, notificationStatusVillage = false;
   inline static bool boostPurchased = false;  // cleared at every wake
+  inline static bool BoostActivated = false;  // a boost was spent; the next launch clears it
   /// Frame-rate cap the host should apply; 0 (uncapped) until an economy component has started.
   inline static int targetFrameRate = 0;
 

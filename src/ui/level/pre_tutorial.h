@@ -1,0 +1,40 @@
+// `PreTutorial`: the banner shown before play ("Level 7 — free the pets!"). The level state machine
+// enters PrePlayBanner after the grid's first scroll; the banner then shows itself (the sound bank's
+// `readygo`), and `Stop()` (a tap on it, or the banner's own timeout) plays swish 1, asks for the
+// state Tutorial (which the state machine stores as Playing) and hides the banner.
+//
+// Sits on a widget under the level's canvas; `panel` is the object shown and hidden (the banner's
+// own object when unset). Listens to GameEvent::OnStatus while enabled. Main thread only.
+#pragma once
+#include "engine/object/component.h"
+#include "level/state/status_notification.h"
+
+namespace pv {
+
+class UIText;
+
+class PreTutorial : public Component {
+ public:
+  /// Seconds the banner stays before it stops by itself (real time: a paused clock cannot keep it).
+  float showSeconds = 1.6f;
+  ObjectHandle panel;
+  Ref<UIText> title;  // receives "Level N"
+
+  /// Shows the banner (the state machine's PrePlayBanner entry).
+  void Show();
+  /// The banner's action: swish 1, state Tutorial, banner hidden.
+  void Stop();
+  bool shown() const { return shown_; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+  void onFrame() override;
+
+ private:
+  StatusSubscription statusSub_;
+  bool shown_ = false;
+  double shownAt_ = 0.0;
+};
+
+}  // namespace pv
