@@ -88,8 +88,8 @@ class Ball : public Component {
   int scoreCombo = 1;                // score multiplier set by the group destruction (k + 1)
   std::vector<ObjectHandle> prefabList;  // overlay objects (shell, light, cloud, powerup)
   bool executed = false;             // the powerup has gone off (it does so once)
-  ObjectTemplate leaf;               // the vine leaf of the grow powerup (one per vine cell)
-  ObjectTemplate waterEffect;        // the wave of the water powerup (one per row cell)
+  ObjectTemplate leaf;               // the vine leaf of the grow powerup; empty: the game's own
+  ObjectTemplate waterEffect;        // the wave of the water powerup; empty: the game's own
 
   // ---- Operations the grid calls ----
 

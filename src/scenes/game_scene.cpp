@@ -27,6 +27,10 @@
 #include "engine/store/pref_store.h"
 #include "bubbles/aim/aim_scene.h"
 #include "scenes/game_catapult_objects.h"
+#include "scenes/game_effects_objects.h"
+#include "bubbles/effects/effect_templates.h"
+#include "bubbles/effects/score_popup.h"
+#include "level/controller/mainscript.h"
 #include "scenes/game_catcher_objects.h"
 #include "scenes/game_controller_objects.h"
 
@@ -224,6 +228,12 @@ void buildGameScene(Scene& s) {
   addCatcherObjects(s);
   addCatapultObjects(s);
   addControllerObjects(s);
+  addEffectObjects(s);
+  if (auto* controller = s.findObjectOfType<mainscript>(true)) {
+    controller->popupScore = effects::scorePopupTemplate();
+    controller->fireEffect = effects::fireEffectTemplate();
+    if (SceneObject* banner = s.findAny("perfect")) controller->perfect = banner->handle();
+  }
   pv::addAimObjects(s);
 }
 

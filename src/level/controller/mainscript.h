@@ -92,7 +92,8 @@ class mainscript : public Component, public GridControllerLink {
   /// Appends to `controlArray` every bubble of `b` it lacks.
   void addProven(const std::vector<Ref<Ball>>& b);
   bool destringAloneBall = false;
-  /// The score text template, the fire explosion of one cell, and the praise banner of big groups.
+  /// The score text template, the fire explosion of one cell, and the praise banner of big groups
+  /// (the game scene fills them with the game's own effects).
   ObjectTemplate popupScore;
   ObjectTemplate fireEffect;
   ObjectHandle perfect;

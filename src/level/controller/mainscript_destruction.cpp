@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "bubbles/aim/bouncer.h"
-#include "bubbles/match/effect_links.h"
+#include "bubbles/effects/effect_templates.h"
 #include "bubbles/grid/creator_ball.h"
 #include "bubbles/grid/square.h"
 #include "bubbles/match/wait_for_destroy_component.h"
@@ -178,7 +178,8 @@ Routine mainscript::GrowEffect(Ref<Ball> thisBall, Callback callback) {
   if (grid && start)
     for (Square* sq : grid->GetSquares({float(start->col), float(start->row - kVineRows)}, {float(start->col), float(start->row)}, true))
       vine.emplace_back(sq);
-  const ObjectTemplate leafTemplate = power ? power->leaf : ObjectTemplate{};
+  // Scene data may give a bubble its own leaf; otherwise the game's own.
+  const ObjectTemplate leafTemplate = power && power->leaf ? power->leaf : effects::leafEffectTemplate();
   if (power) {
     power->HideBallAndPrefabs();
     power->destroy(false, nullptr, nullptr);
@@ -260,9 +261,9 @@ Routine mainscript::WaterEffectCor(Ref<Ball> ball, std::vector<Ref<Square>> cell
     const float db = b ? Vec2::distance(b->object().position(), from) : 0.f;
     return da < db;
   });
-  ObjectTemplate waveTemplate;
+  ObjectTemplate waveTemplate = effects::waveEffectTemplate();
   if (Ball* last = latestLaunchedBall.get()) {
-    waveTemplate = last->waterEffect;
+    if (last->waterEffect) waveTemplate = last->waterEffect;
     last->destroy(false, nullptr, nullptr);
   }
 
