@@ -22,7 +22,7 @@ Curve cellSwell(float startScale, float endScale) {
   return c;
 }
 
-void buildFire(SceneObject& root) {
+void cellBuildFire(SceneObject& root) {
   SpriteMotion flash;
   flash.sizeFrom = 0.4f;
   flash.sizeTo = 1.45f;
@@ -66,7 +66,7 @@ void buildFire(SceneObject& root) {
   root.addComponent<EffectAutoRemove>().maxSeconds = kFireMaxSeconds;
 }
 
-void buildLeaf(SceneObject& root) {
+void cellBuildLeaf(SceneObject& root) {
   auto& sprite = root.addComponent<SpriteRenderer>();
   sprite.sprite = effectTexture("fx_vine_leaf");
   sprite.sortingOrder = kEffectSortingOrder;
@@ -96,7 +96,7 @@ void buildLeaf(SceneObject& root) {
   addBurst(root, "pop_grow", puff);
 }
 
-void buildWave(SceneObject& root) {
+void cellBuildWave(SceneObject& root) {
   SpriteMotion crest;
   crest.sizeFrom = 0.2f;
   crest.sizeTo = kCrestSize;
@@ -129,8 +129,8 @@ void buildWave(SceneObject& root) {
 
 }  // namespace
 
-ObjectTemplate fireEffectTemplate() { return ObjectTemplate{"FireEffect", buildFire}; }
-ObjectTemplate leafEffectTemplate() { return ObjectTemplate{"LeafEffect", buildLeaf}; }
-ObjectTemplate waveEffectTemplate() { return ObjectTemplate{"WaveEffect", buildWave}; }
+ObjectTemplate fireEffectTemplate() { return ObjectTemplate{"FireEffect", cellBuildFire}; }
+ObjectTemplate leafEffectTemplate() { return ObjectTemplate{"LeafEffect", cellBuildLeaf}; }
+ObjectTemplate waveEffectTemplate() { return ObjectTemplate{"WaveEffect", cellBuildWave}; }
 
 }  // namespace pv::effects

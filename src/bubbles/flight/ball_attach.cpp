@@ -126,7 +126,14 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   if (!alive()) co_return;
   releaseCellsPassedThrough();
   ms = mainscript::inst.get();
-  if (ms) ms->connectNearBallsGlobal();
+  // Only the lists that can have changed: this bubble's, and those of the bubbles it now touches.
+  // Nothing reads the others before the end of the shot links the whole field again.
+  if (ms) {
+    connectNearBalls();
+    const std::vector<Ref<Ball>> touching = nearBalls;
+    for (const Ref<Ball>& r : touching)
+      if (Ball* n = r.get(); n && n->object().layer() == 9) n->connectNearBalls();
+  }
   if (ms && best) {
     ms->animTable.clear();
     PlayHitAnim(object().position(), ms->animTable);
