@@ -211,3 +211,18 @@ TEST_F(Match, AFallingBubbleCaughtByAPotPopsAndScores) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Match, AShotLandingBesideALampClearsTheLampsRow) {
+  LevelSpec l{{{2, 3, 2, 3, 2, kLightRed, 3, 2, 3, 2, 3}}};
+  l.star1 = l.star2 = l.star3 = 100000;  // clearing the field must not win the level here
+  ASSERT_TRUE(playLevel(l));
+  std::vector<Ref<Ball>> row0;
+  for (Ball* b : fieldBubbles())
+    if (b->square->row == 0) row0.emplace_back(b);
+  Ref<Ball> shot = shoot(kBlue, at(0, 5)->object().position());
+    ASSERT_TRUE(runUntil([&] { return !shot && shotResolved(); }, 5.0));
+  for (const Ref<Ball>& b : row0) EXPECT_FALSE(b) << "the lamp takes its whole row with it";
+  EXPECT_GE(plays("spark"), 1);
+}
+}  // namespace

@@ -164,9 +164,15 @@ void Ball::FindLight(SceneObject& activatedByBall) {
   std::vector<ObjectHandle> found;
   for (Ball* n : powerBallsNear(scene(), object().position(), kLightReach, kLightExamined)) found.push_back(n->objectHandle());
   ObjectHandle activator = activatedByBall.handle();
+  // A shot holds the level in BlockedGame until it is resolved, and this runs while it resolves:
+  // asking for Playing alone would leave lamps and clouds inert for ever.
+  auto inPlay = [] {
+    const GameState st = GameEvent::CurrentStatus();
+    return st == GameState::Playing || st == GameState::BlockedGame;
+  };
   for (const ObjectHandle& h : found) {
     SceneObject* o = h.get();
-    if (!o || GameEvent::CurrentStatus() != GameState::Playing) continue;
+    if (!o || !inPlay()) continue;
     if (o->compareTag("light")) {
       ms->DestroySingle(*o, 0.1f);
       if (SceneObject* a = activator.get()) ms->DestroySingle(*a, 0.1f);
