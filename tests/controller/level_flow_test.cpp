@@ -273,3 +273,16 @@ TEST_F(EndOfShot, ThePrePlayBannerShowsTheLevelAndStopsIntoPlay) {
   EXPECT_EQ(status(), GameState::Playing);
   for (pv::GameState s : told) EXPECT_NE(s, GameState::Tutorial) << "Tutorial is told as Playing";
 }
+
+TEST_F(EndOfShot, ABannerLeftStandingAfterAQuickWinOnlyHides) {
+  writeLevel(4, kTwoPets);
+  openLevel(4);
+  ASSERT_TRUE(runUntil([&] { return plays("readygo") > 0; }, 5.0));
+  auto* banner = scene().findObjectOfType<pv::PreTutorial>();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->shown());
+  setStatus(GameState::Pause);
+  banner->Stop();
+  EXPECT_EQ(status(), GameState::Pause);
+  EXPECT_FALSE(banner->shown());
+}

@@ -36,7 +36,10 @@ void PreTutorial::Stop() {
   if (!shown_) return;
   shown_ = false;
   if (SoundBase* bank = SoundBase::Instance.get(); bank && bank->swish.size() > 1) bank->PlaySound(bank->swish[1]);
-  GameEvent::RequestStatus(GameState::Tutorial);
+  // A banner left standing while the level moved on (a quick first shot that already won, a pause)
+  // only goes away: asking for play then would undo the newer state.
+  const GameState st = GameEvent::CurrentStatus();
+  if (st == GameState::PrePlayBanner || st == GameState::Playing) GameEvent::RequestStatus(GameState::Tutorial);
   if (SceneObject* p = panel ? panel.get() : &object()) p->setActive(false);
 }
 

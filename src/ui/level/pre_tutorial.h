@@ -1,7 +1,8 @@
 // `PreTutorial`: the banner shown before play ("Level 7 — free the pets!"). The level state machine
 // enters PrePlayBanner after the grid's first scroll; the banner then shows itself (the sound bank's
 // `readygo`), and `Stop()` (a tap on it, or the banner's own timeout) plays swish 1, asks for the
-// state Tutorial (which the state machine stores as Playing) and hides the banner.
+// state Tutorial (which the state machine stores as Playing) and hides the banner. When the level
+// has already left PrePlayBanner and Playing, the banner only hides.
 //
 // Sits on a widget under the level's canvas; `panel` is the object shown and hidden (the banner's
 // own object when unset). Listens to GameEvent::OnStatus while enabled. Main thread only.
@@ -22,7 +23,7 @@ class PreTutorial : public Component {
 
   /// Shows the banner (the state machine's PrePlayBanner entry).
   void Show();
-  /// The banner's action: swish 1, state Tutorial, banner hidden.
+  /// The banner's action: swish 1, state Tutorial (only from PrePlayBanner or Playing), banner hidden.
   void Stop();
   bool shown() const { return shown_; }
 
