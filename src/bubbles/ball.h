@@ -16,6 +16,7 @@
 
 #include "bubbles/flight/anim_table.h"
 #include "bubbles/item_kind.h"
+#include "level/controller/boost_variables.h"
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
@@ -166,6 +167,9 @@ class Ball : public Component {
   /// Triggers the "light" and "cloud" neighbours of this bubble; `activatedByBall` is the bubble that
   /// set them off.
   void FindLight(SceneObject& activatedByBall);
+  /// Makes the launcher bubble a boosted bubble; for ColorBallBoost the rainbow bubble that matches
+  /// every colour (`colorBoost`). Other boost types change nothing more.
+  void SetBoost(BoostType boostType);
 
   // ---- Flight and attachment (bubbles/flight/) ----
 

@@ -8,6 +8,9 @@
 
 namespace pv {
 
+/// The three boosts the player buys with gems. The values index the boost shop's lists.
+enum class BoostType : int { ExtraSwitchBallsBoost = 0, ColorBallBoost = 1, AimBoost = 2 };
+
 struct BoostVariables {
   /// A third bubble waits in the "boxFirst" slot, so the player sees two bubbles ahead.
   inline static bool ExtraSwitchBallsBoost = false;
