@@ -110,3 +110,29 @@ TEST_F(PhysicsComponents, LayerChangesAndDisabledCollidersAffectQueriesAtOnce) {
   frames(1);
   EXPECT_TRUE(world().overlapCircle({0, 0}, 3.f).empty());
 }
+
+TEST_F(PhysicsComponents, RemovingABodyLeavesItsCollidersStaticAndQueryable) {
+  loadScene("p", [](Scene& s) {
+    auto& b = s.createObject("ball");
+    b.setPosition({2, 1});
+    b.addComponent<Rigidbody2D>().gravityScale = 0.f;
+    b.addComponent<CircleCollider2D>().radius = 0.3f;
+    auto& off = b.addComponent<BoxCollider2D>();
+    off.size = {0.6f, 0.6f};
+  });
+  SceneObject& b = *scene().find("ball");
+  b.getComponent<BoxCollider2D>()->setEnabled(false);
+  b.removeComponent(b.getComponent<Rigidbody2D>());
+  frames(2);
+  auto* circle = b.getComponent<CircleCollider2D>();
+  EXPECT_TRUE(world().isValid(circle->id()));
+  EXPECT_EQ(circle->attachedRigidbody(), nullptr) << "static now";
+  EXPECT_EQ(world().overlapCircle({2, 1}, 0.01f).size(), 1u) << "queries still find it";
+  // A collider that was off when the body went comes back static when switched on.
+  b.getComponent<BoxCollider2D>()->setEnabled(true);
+  EXPECT_EQ(world().overlapCircle({2, 1}, 0.01f).size(), 2u);
+  // Moving the object moves the static colliders too.
+  b.setPosition({-2, 1});
+  frames(2);
+  EXPECT_EQ(world().overlapCircle({-2, 1}, 0.01f).size(), 2u);
+}

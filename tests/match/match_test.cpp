@@ -226,3 +226,20 @@ TEST_F(Match, AShotLandingBesideALampClearsTheLampsRow) {
   EXPECT_GE(plays("spark"), 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(Match, AnAttachedShotIsPartOfTheFieldForTheNextShot) {
+  ASSERT_TRUE(playLevel({{{2, 3, 2, 3, 2, kBlue, 3, 2, 3, 2, 3}}}));
+  Ref<Ball> first = shoot(kBlue, at(0, 5)->object().position());
+  ASSERT_TRUE(runUntil([&] { return first->square && shotResolved(); }, 5.0));
+  pv::PhysicsScene& ps = pv::PhysicsScene::of(scene());
+  EXPECT_FALSE(ps.overlapCircle(first->object().position(), 0.05f, pv::layerBit(9)).empty())
+      << "the bubble keeps its colliders in the grid once its flight body is gone";
+  // The aim line ends on it, and a third blue pops all three.
+  ASSERT_TRUE(runUntil([&] { return ctrl().catapultBubble() && ctrl().catapultBubble()->newBall; }, 2.0));
+  Ref<Ball> second = shoot(kBlue, first->object().position());
+  ASSERT_TRUE(runUntil([&] { return !second && shotResolved(); }, 5.0));
+  EXPECT_FALSE(first);
+  EXPECT_EQ(pv::mainscript::score, 20 + 30 + 40);
+}
+}  // namespace

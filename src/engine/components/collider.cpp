@@ -32,7 +32,13 @@ ShapeDef Collider2D::scaledShape(Vec2 sc) const {
 void Collider2D::create() {
   PhysicsScene* w = world();
   SceneObject& o = object();
-  rb_ = o.getComponentInParent<Rigidbody2D>();
+  Rigidbody2D* body = o.getComponentInParent<Rigidbody2D>();
+  // A body being removed hands its colliders on to the next body up, or leaves them static.
+  while (body && body->leaving_) {
+    SceneObject* up = body->object().parent();
+    body = up ? up->getComponentInParent<Rigidbody2D>() : nullptr;
+  }
+  rb_ = body;
   if (rb_ && !rb_->isActiveAndEnabled()) rb_ = nullptr;
   ColliderDef d;
   Vec2 sc = o.lossyScale();

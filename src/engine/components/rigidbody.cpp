@@ -46,9 +46,23 @@ void Rigidbody2D::onDisable() {
 void Rigidbody2D::onDestroy() {
   if (!body_) return;
   PhysicsScene* w = world();
+  // The body takes its colliders with it; unless their object goes too, they carry on without it.
+  std::vector<Collider2D*> riders;
+  if (!object().destroyed()) {
+    std::vector<Collider2D*> cs;
+    object().getComponentsInChildren<Collider2D>(cs);
+    for (Collider2D* c : cs)
+      if (c->rb_ == Ref<Rigidbody2D>(this)) riders.push_back(c);  // by identity: this one is dying
+  }
   w->destroyBody(body_);
   w->remove(this);
   body_ = {};
+  leaving_ = true;
+  for (Collider2D* c : riders) {
+    c->id_ = {};
+    c->rb_ = nullptr;
+    if (c->isActiveAndEnabled()) c->create();
+  }
 }
 
 Vec2 Rigidbody2D::velocity() const { return body_ ? world()->linearVelocity(body_) : Vec2{}; }

@@ -45,6 +45,8 @@ class Rigidbody2D : public Component {
 
  private:
   friend class PhysicsScene;
+  friend class Collider2D;
+  bool leaving_ = false;  // being removed: colliders must not join it again
   PhysicsScene* world() const;
   BodyId body_;
   uint64_t syncedVersion_ = 0;
