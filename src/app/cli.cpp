@@ -27,6 +27,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
   app.add_flag("--mute", o.mute, "No sound and no music");
   app.add_flag("--check-levels", o.checkLevels, "Read every level file, print one line per level, exit non-zero if any is unreadable");
+  app.add_flag("--autoplay-all", o.autoplayAll,
+               "Play every level headless with the bot, print one line per level (won, moves, score, stars), exit 1 if one is not won");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

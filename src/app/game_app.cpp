@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bot/autoplay.h"
 #include "engine/app/engine.h"
 #include "engine/app/host.h"
 #include "engine/audio/clip_prerender.h"
@@ -62,6 +63,7 @@ int runGame(const Options& o, const char* argv0) {
   ho.screenshotPath = o.screenshot;
   ho.frames = o.frames;
   ho.seconds = o.seconds;
+  pv::Autoplay autoplay;  // the script's level bot; outlives the host's run
   pv::Host host(engine, ho);
   std::string err;
   int code = 1;
@@ -83,6 +85,8 @@ int runGame(const Options& o, const char* argv0) {
   pv::GameEvent::stateObserver = [trace](pv::GameState from, pv::GameState to) {
     trace->write("state", {{"from", pv::gameStateName(from)}, {"to", pv::gameStateName(to)}});
   };
+  host.hooks().startAutoplay = [&engine, &autoplay](std::string& why) { return autoplay.start(engine, why); };
+  host.hooks().autoplayRunning = [&engine, &autoplay] { return autoplay.running(engine); };
   host.hooks().levelState = [] { return pv::GameEvent::Instance ? std::string(pv::gameStateName(pv::GameEvent::CurrentStatus())) : std::string(); };
   if (o.level) {
     engine.prefs().setInt("OpenLevel", *o.level);

@@ -22,6 +22,7 @@ struct Options {
   bool fullscreen = false;
   bool mute = false;
   bool checkLevels = false;
+  bool autoplayAll = false;          // play every level with the bot and print the results
   bool version = false;
 };
 

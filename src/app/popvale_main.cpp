@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/autoplay_sweep.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "level/level_check.h"
@@ -19,6 +20,7 @@ int runMain(int argc, char** argv) {
     return bad == 0 ? 0 : 1;
   }
   try {
+    if (opts->autoplayAll) return runAutoplaySweep(*opts, findAssets(opts->assetsDir, argv[0]), std::cout);
     return runGame(*opts, argv[0]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "popvale: %s\n", e.what());

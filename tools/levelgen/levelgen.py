@@ -362,6 +362,100 @@ def choose_palette(k, rng, must=()):
     return (pal + rest)[:max(k, len(pal))]
 
 
+# ---------------------------------------------------------------- moves and stars
+
+# The bot's record of every level (tools/levelgen/calibrate.py writes it): per level, the moves the
+# bot needed and its score when the pets were free, on levels with room to spare, and its final score
+# on the level as written. Levels it does not cover keep the estimate below.
+CALIBRATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "calibration.json")
+# Written by --relaxed: room for the bot to show what it needs, stars that never stand in its way.
+RELAXED_MOVES = 150
+RELAXED_STARS = (10, 20, 30)
+OPEN_STARS = 10 ** 8  # --open-stars: star 2 and 3 out of reach, so the final score is the bot's own
+MIN_SPARE = 1.2  # moves of a level at least this many times the bot's worst, plus 3
+
+MODE = {"relaxed": False, "open_stars": False, "calibration": None}
+
+
+def round_to(v, step, up=False):
+    return int(math.ceil(v / step) if up else round(v / step)) * step
+
+
+def move_rule(n):
+    """Moves per move the bot needed at its worst, a margin, and the range the band's moves keep to:
+    generous early, tight late. (factor, margin, fewest, most)"""
+    if n <= 10:
+        return 2.0, 8, 20, 35
+    if n <= 30:
+        return 1.8, 5, 18, 40
+    if n <= 60:
+        return 1.6, 4, 18, 50
+    return 1.4, 3, 20, 60
+
+
+def estimate_moves_and_stars(n, cells, pets, showpiece, prev):
+    """A rough estimate from the bubbles between the shooter and the highest pet, for a level the bot
+    has not played."""
+    top = min(r for r, _ in pets)
+    work = sum(1 for r, c in cells if r >= top)
+    per_shot = 3.0 + work / 60.0
+    slack = 1.8 if n <= 10 else 1.5 - 0.35 * (n - 11) / 89.0
+    if showpiece:
+        slack *= 1.15
+    moves = math.ceil(work / per_shot * slack) + 3 + len(pets) // 2
+    # A floor that falls slowly keeps the curve smooth where the estimate is small.
+    floor = 35 - n if n <= 10 else max(22, 26 - (n - 11) // 5)
+    moves = max(moves, floor)
+    moves = min(35 if n <= 10 else 60, moves)
+    if showpiece and prev:
+        moves = max(moves, prev["moves"] + 2)
+    star1 = max(100, round(work * 5 / 10.0) * 10)
+    star2 = max(star1 + 100, round(work * 14 / 50.0) * 50)
+    star3 = max(star2 + 200, round(work * 24 / 50.0) * 50)
+    return moves, (star1, star2, star3)
+
+
+def calibrated_moves_and_stars(n, record, showpiece, prev):
+    """Moves and stars from the bot's record of the level, or None when the record cannot give them
+    (a run the bot did not win)."""
+    used = record.get("moves", [])
+    if not used or record.get("won", 0) < len(used):
+        return None
+    factor, margin, lo, hi = move_rule(n)
+    worst = max(used)
+    moves = max(math.ceil(worst * factor) + margin, lo)
+    if showpiece and prev:
+        moves = max(moves, prev["moves"] + 2)  # the showpiece is the easier level
+    # The band's most, unless the bot itself needs more: it keeps a fifth more than its worst.
+    moves = min(moves, max(hi, math.ceil(worst * MIN_SPARE) + 3))
+    # One star for finishing: half the bot's worst score at the moment the pets were free, so that a
+    # player who frees them all has it. Three near the bot's best final score, two between.
+    star1 = max(50, round_to(min(record["scoreAtWin"]) * 0.5, 10, up=False))
+    finals = record.get("final") or record["scoreAtWin"]
+    star3 = max(star1 + 300, round_to(max(finals) * 0.9, 50))
+    star2 = max(star1 + 100, min(star3 - 100, round_to((star1 + star3) / 2.0, 50)))
+    return moves, (star1, star2, star3)
+
+
+def moves_and_stars(n, cells, pets, showpiece, prev):
+    if MODE["relaxed"]:
+        return RELAXED_MOVES, RELAXED_STARS
+    record = (MODE["calibration"] or {}).get(str(n))
+    found = calibrated_moves_and_stars(n, record, showpiece, prev) if record else None
+    moves, stars = found if found else estimate_moves_and_stars(n, cells, pets, showpiece, prev)
+    if MODE["open_stars"]:
+        stars = (stars[0], OPEN_STARS, OPEN_STARS + 1)
+    return moves, stars
+
+
+def load_calibration(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f).get("levels", {})
+    except FileNotFoundError:
+        return {}
+
+
 def build_level(n, prev):
     rng = random.Random(SEED + n)
     codes = CODES
@@ -423,29 +517,13 @@ def build_level(n, prev):
     ensure_palette(grid, colour, palette, rng, codes)
     check_level(n, grid, palette, codes)
 
-    # Moves and stars: a rough estimate from the bubbles between the shooter and the highest pet;
-    # the bot calibrates them later. Early levels are generous.
-    top = min(r for r, _ in pets)
-    work = sum(1 for r, c in cells if r >= top)
-    per_shot = 3.0 + work / 60.0
-    slack = 1.8 if n <= 10 else 1.5 - 0.35 * (n - 11) / 89.0
-    if showpiece:
-        slack *= 1.15
-    moves = math.ceil(work / per_shot * slack) + 3 + len(pets) // 2
-    # A floor that falls slowly keeps the curve smooth where the estimate is small.
-    floor = 35 - n if n <= 10 else max(22, 26 - (n - 11) // 5)
-    moves = max(moves, floor)
-    moves = min(35 if n <= 10 else 60, moves)
-    if showpiece and prev:
-        moves = max(moves, prev["moves"] + 2)
-    star1 = max(100, round(work * 5 / 10.0) * 10)
-    star2 = max(star1 + 100, round(work * 14 / 50.0) * 50)
-    star3 = max(star2 + 200, round(work * 24 / 50.0) * 50)
+    moves, stars = moves_and_stars(n, cells, pets, showpiece, prev)
+    star1, star2, star3 = stars
 
     lines = ["MODE 2", "SIZE 11/70", "LIMIT 0/%d" % moves, "COLOR LIMIT %d" % min(5, len(palette)),
              "STARS %d/%d/%d" % (star1, star2, star3), "POWERUPS %s" % "/".join(map(str, powerup_flags(n)))]
     lines += [" ".join("%2d" % v for v in row) for row in grid]
-    info = {"n": n, "h": h, "pets": len(pets), "moves": moves, "colours": len(palette), "shape": shape,
+    info = {"n": n, "h": h, "pets": len(pets), "moves": moves, "stars": stars, "colours": len(palette), "shape": shape,
             "specials": {k2: v for k2, v in plan.items() if v}}
     return "\n".join(lines) + "\n", info
 
@@ -487,8 +565,16 @@ def main():
     ap.add_argument("--count", type=int, default=COUNT, help="number of levels (default: %d)" % COUNT)
     ap.add_argument("--check", action="store_true", help="compare the files in --out with a fresh run")
     ap.add_argument("--quiet", action="store_true", help="no summary table")
+    ap.add_argument("--calibration", default=CALIBRATION,
+                    help="the bot's record of the levels (default: tools/levelgen/calibration.json)")
+    ap.add_argument("--relaxed", action="store_true",
+                    help="%d moves and stars %s on every level, for measuring the bot" % (RELAXED_MOVES, "/".join(map(str, RELAXED_STARS))))
+    ap.add_argument("--open-stars", action="store_true", help="stars two and three out of reach, for measuring the bot")
     args = ap.parse_args()
     CODES = Codes(ITEMS)
+    MODE["relaxed"] = args.relaxed
+    MODE["open_stars"] = args.open_stars
+    MODE["calibration"] = load_calibration(args.calibration)
 
     prev = None
     stale = []
@@ -508,8 +594,8 @@ def main():
             with open(path, "w", encoding="utf-8", newline="\n") as f:
                 f.write(text)
         if not args.quiet:
-            print("%3d  rows %2d  colours %d  pets %2d  moves %2d  %-22s %s" % (
-                n, info["h"], info["colours"], info["pets"], info["moves"], info["shape"],
+            print("%3d  rows %2d  colours %d  pets %2d  moves %3d  stars %s  %-22s %s" % (
+                n, info["h"], info["colours"], info["pets"], info["moves"], "/".join(map(str, info["stars"])), info["shape"],
                 " ".join("%s:%d" % kv for kv in sorted(info["specials"].items()))))
     if args.check:
         if stale:
