@@ -1,5 +1,6 @@
 // The routines of the level state machine: the lose sequence, the win sequence and the resume after
 // a closed popup. Each reads top to bottom as the numbered steps of the level's ending.
+#include <algorithm>
 #include <vector>
 
 #include "engine/app/engine.h"
@@ -15,6 +16,8 @@
 namespace pv {
 
 namespace {
+constexpr int kWinFallsPerFrame = 96;
+
 void statePlayBankSound(ClipPtr SoundClips::*slot) {
   if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->*slot);
 }
@@ -58,10 +61,16 @@ Routine GameEvent::winSequence() {
   statePlayBankSound(&SoundClips::winSound);
   co_await Seconds{1.f};
 
-  // 2. The bubbles resting in the grid fall.
+  // 2. The bubbles resting in the grid fall, a batch a frame from the top down: a full field let go
+  //    in one frame would stall it.
+  const double fallStart = scene().engine().time().time;
+  int let = 0;
   for (ObjectHandle h : stateTaggedHandles(scene(), "Ball"))
-    if (SceneObject* o = h.get(); o && links.isResting(*o)) links.startFall(*o);
-  co_await Seconds{1.f};
+    if (SceneObject* o = h.get(); o && links.isResting(*o)) {
+      links.startFall(*o);
+      if (++let % kWinFallsPerFrame == 0) co_await NextFrame{};
+    }
+  co_await Seconds{float(std::max(0.0, 1.0 - (scene().engine().time().time - fallStart)))};
 
   // 3. So does everything still in the bubble container.
   std::vector<ObjectHandle> containerBubbles;
