@@ -28,6 +28,7 @@
 #include "level/state/thrower_character.h"
 #include "scenes/game_scene.h"
 #include "sound/sound_clips.h"
+#include "ui/level/counter.h"
 #include "ui/level/pre_tutorial.h"
 #include "ui/sound_base.h"
 
@@ -41,6 +42,11 @@ constexpr Vec2 kScoreBarSize{600.f, 75.f};
 constexpr float kScoreBarTop = -38.f;
 constexpr float kHudStarPx = 64.f;
 constexpr float kLabelWidth = 190.f;
+constexpr Vec2 kMovesSize{kLabelWidth, 80.f};
+constexpr Vec2 kLevelBadgeSize{230.f, 54.f};
+constexpr float kLevelBadgeTop = -122.f;  // under the score bar, above the field (~210 px down)
+constexpr float kAlertPulseSeconds = 0.7f;
+constexpr float kAlertPulseScale = 1.2f;
 constexpr float kGoalPx = 120.f;
 constexpr Vec2 kGoalFromBottomLeft{130.f, 330.f};
 constexpr float kChangeButtonPx = 150.f;
@@ -49,22 +55,6 @@ constexpr Vec2 kCharacterOffset{1.7f, -0.45f};
 // "boxSecond" lets go of a bubble farther than 0.9 from it; the third place must lie closer, or the
 // bubble moving up from it is let go before it arrives.
 constexpr float kThirdPlaceReach = 0.85f;
-
-/// Shows a plain number by the name of its object ("Moves": moves left, "Score": the level score)
-/// until the game's status labels, which also colour and animate the moves, take their place.
-class HudNumberLabel : public Component {
- protected:
-  void onFrame() override {
-    UIText* text = object().getComponent<UIText>();
-    if (!text) return;
-    if (object().name() == "Moves")
-      text->text = std::to_string(int(LevelData::LimitAmount()));
-    else if (object().name() == "Score")
-      text->text = std::to_string(mainscript::score);
-    else if (object().name() == "Targets")
-      text->text = std::to_string(LevelData::GetTargetCount()) + "/" + std::to_string(LevelData::GetTotalTargetCount());
-  }
-};
 
 Image paintHintArrows() {
   // Three chevrons pointing up, fading towards the bottom: "aim up from here".
@@ -125,6 +115,49 @@ void buildScoreBar(Scene& s, SceneObject& hud, mainscript& controller) {
   controller.starsObject = {star1.handle(), star2.handle(), star3.handle()};
 }
 
+/// "Moves": the moves left, which turn red and pulse (about their middle) once five or fewer are left.
+void buildMovesLabel(Scene& s, SceneObject& hud) {
+  UIText& moves = hudText(s, "Moves", &hud, {0.f, 1.f}, {24.f + kMovesSize.x / 2.f, -48.f - kMovesSize.y / 2.f}, kMovesSize, 64.f);
+  moves.object().getComponent<UIRect>()->pivot = {0.5f, 0.5f};
+  auto& anim = moves.object().addComponent<Animator>();
+  anim.addState("Idle", AnimClip("idle", 0.f));
+  AnimClip pulse("Alert", kAlertPulseSeconds, true);
+  pulse.uniformScale("", {{0.f, 1.f}, {kAlertPulseSeconds / 2.f, kAlertPulseScale}, {kAlertPulseSeconds, 1.f}}, Interp::Smooth);
+  anim.addState("Alert", std::move(pulse));
+  moves.object().addComponent<Counter>().alertState = "Alert";
+}
+
+/// A small "LEVEL n" badge centred under the score bar.
+void buildLevelBadge(Scene& s, SceneObject& hud) {
+  UIRect& badge = placeUI(createUIObject(s, "LevelBadge", &hud), {0.5f, 1.f}, {0.f, kLevelBadgeTop}, kLevelBadgeSize);
+  auto& bg = badge.object().addComponent<UIImage>();
+  bg.color = Color::hex("#FFF4DC");
+  bg.cornerRadius = kLevelBadgeSize.y / 2.f;
+  bg.borderWidth = 4.f;
+  bg.borderColor = Color::hex("#8A5A2B");
+  bg.raycastTarget = false;
+  const float half = kLevelBadgeSize.x / 2.f;
+  // "LEVEL" ends just left of the middle, the number starts just right of it.
+  UIRect& caption = placeUI(createUIObject(s, "LevelCaption", &badge.object()), {0.5f, 0.5f}, {-half * 0.45f, 0.f},
+                            {half * 0.86f, kLevelBadgeSize.y - 14.f});
+  auto& captionText = caption.object().addComponent<UIText>();
+  captionText.text = "LEVEL";
+  captionText.fontSize = 28.f;
+  captionText.bold = true;
+  captionText.shrinkToFit = true;
+  captionText.align = HAlign::Right;
+  captionText.color = Color::hex("#8A5A2B");
+  UIRect& number = placeUI(createUIObject(s, "Level", &badge.object()), {0.5f, 0.5f}, {half * 0.45f, 0.f},
+                           {half * 0.8f, kLevelBadgeSize.y - 8.f});
+  auto& numberText = number.object().addComponent<UIText>();
+  numberText.fontSize = 36.f;
+  numberText.bold = true;
+  numberText.shrinkToFit = true;
+  numberText.align = HAlign::Left;
+  numberText.color = Color::hex("#E0632A");
+  number.object().addComponent<Counter>();
+}
+
 void buildHud(Scene& s, mainscript& controller) {
   SceneObject& hud = s.createObject("HUD");
   hud.addComponent<UIRect>().stretchToParent();
@@ -132,16 +165,17 @@ void buildHud(Scene& s, mainscript& controller) {
 
   buildScoreBar(s, hud, controller);
   hudText(s, "MovesCaption", &hud, {0.f, 1.f}, {24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "MOVES";
-  hudText(s, "Moves", &hud, {0.f, 1.f}, {24.f, -48.f}, {kLabelWidth, 80.f}, 64.f).object().addComponent<HudNumberLabel>();
+  buildMovesLabel(s, hud);
   hudText(s, "ScoreCaption", &hud, {1.f, 1.f}, {-24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "SCORE";
-  hudText(s, "Score", &hud, {1.f, 1.f}, {-24.f, -48.f}, {kLabelWidth, 80.f}, 56.f).object().addComponent<HudNumberLabel>();
+  hudText(s, "Score", &hud, {1.f, 1.f}, {-24.f, -48.f}, {kLabelWidth, 80.f}, 56.f).object().addComponent<Counter>();
+  buildLevelBadge(s, hud);
 
   // The goal: the pets rescued so far; freed pets fly to the icon in the corner beside the queue.
   UIRect& goal = placeUI(createUIObject(s, "Target_Icon", &hud), {0.f, 0.f}, kGoalFromBottomLeft, {kGoalPx, kGoalPx});
   goal.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_goal_frame");
   UIRect& pet = placeUI(createUIObject(s, "Pet", &goal.object()), {0.5f, 0.5f}, {0.f, 6.f}, {kGoalPx * 0.7f, kGoalPx * 0.7f});
   pet.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_puppy_blue");
-  hudText(s, "Targets", &goal.object(), {0.5f, 0.f}, {0.f, -34.f}, {kGoalPx * 1.4f, 56.f}, 44.f).object().addComponent<HudNumberLabel>();
+  hudText(s, "Target", &goal.object(), {0.5f, 0.f}, {0.f, -34.f}, {kGoalPx * 1.4f, 56.f}, 44.f).object().addComponent<Counter>();
 
   // The swap button lies over the next bubble: tapping it swaps the two front bubbles.
   const Vec2 second = gamelayout::kSecond;
