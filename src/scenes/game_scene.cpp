@@ -33,6 +33,9 @@
 #include "level/controller/mainscript.h"
 #include "scenes/game_catcher_objects.h"
 #include "scenes/game_controller_objects.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/screen/camera_size.h"
+#include "ui/screen/fit_workground_to_camera.h"
 
 namespace popvale {
 using namespace pv;
@@ -42,6 +45,12 @@ constexpr int kGameLayerBorder = 8;
 constexpr int kGameLayerBall = 9;
 constexpr int kGameLayerMesh = 10;
 constexpr float kLevelErrorSeconds = 2.f;
+// Outer edge of the widest row's bubbles (cell centres at ±3.515, bubbles 0.72 across): the camera
+// keeps this much visible on each side at every screen shape.
+constexpr float kGameFieldHalfWidth = 3.875f;
+// The backdrop is drawn a quarter larger than the view it covers, so its painted edges stay out of
+// sight.
+constexpr float kBackdropOverscan = 1.25f;
 
 /// Shows why the level could not be opened, then goes back to the title after two seconds (real
 /// time, so a paused clock cannot keep the player here).
@@ -173,13 +182,20 @@ void buildGameScene(Scene& s) {
   auto& cam = camObj.addComponent<Camera>();
   cam.orthographicSize = gamelayout::kCameraSize;
   cam.backgroundColor = Color::hex("#A8DEFF");
+  camObj.addComponent<CameraSize>().minHalfWidth = kGameFieldHalfWidth;
 
   auto& bg = s.createObject("Background");
   auto& bgSprite = bg.addComponent<SpriteRenderer>();
   int level = std::max(1, engine.prefs().getInt("OpenLevel"));
   bgSprite.sprite = BubbleArt::levelBackground(level);
-  bgSprite.size = {gamelayout::kCameraSize * 2.f * 9.f / 16.f * 1.25f, gamelayout::kCameraSize * 2.f * 1.25f};
+  bgSprite.size = {kBackdropOverscan, kBackdropOverscan};
   bgSprite.sortingOrder = -100;
+  // The scale carries the picture's proportions; the fitter sizes it to the view (and follows resizes).
+  bg.setLocalScale({gamelayout::kCameraSize * 2.f * 9.f / 16.f, gamelayout::kCameraSize * 2.f});
+  auto& bgFit = bg.addComponent<FitWorkgroundToCamera>();
+  bgFit.scalePerUnit = 1.f;
+  bgFit.cover = true;
+  s.createObject("AudioManager").addComponent<AudioManager>();
 
   // The grid: "-Meshes" carries the cells, the bubble container and the top marker, and is what
   // the scroll moves.

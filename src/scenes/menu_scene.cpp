@@ -18,6 +18,7 @@
 #include "scenes/title_art.h"
 #include "ui/economy/init_script.h"
 #include "ui/economy/level_editor_base.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/sound_base.h"
 #include "sound/sound_clips.h"
 
@@ -94,6 +95,7 @@ void buildMenuScene(Scene& s) {
   musicSrc.playOnAwake = true;
   musicSrc.volume = 0.6f;
   musicSrc.group = "Music";
+  s.createObject("AudioManager").addComponent<AudioManager>();
 
   auto& bg = s.createObject("Background");
   auto& bgSprite = bg.addComponent<SpriteRenderer>();

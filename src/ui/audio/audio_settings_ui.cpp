@@ -1,0 +1,48 @@
+#include "ui/audio/audio_settings_ui.h"
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/store/pref_store.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/audio/audio_settings_keys.h"
+#include "ui/economy/init_script.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+
+void AudioSettingsUI::onEnable() { Refresh(); }
+
+void AudioSettingsUI::Refresh() {
+  const std::string& name = object().name();
+  if (name != "MusicOn" && name != "SoundOn" && name != "NotificationOn") return;
+  SceneObject* indicator = object().child(0);
+  auto showIndicator = [&](bool on) {
+    if (indicator)
+      indicator->setActive(on);
+    else
+      log::warn("AudioSettingsUI '{}': no off indicator (first child)", name);
+  };
+  Engine& engine = scene().engine();
+  PrefStore& prefs = engine.prefs();
+
+  if (name == "MusicOn") {
+    showIndicator(prefs.getFloat(audiokeys::kMusic) == 0.f);
+  } else if (name == "SoundOn") {
+    const bool on = prefs.getInt(audiokeys::kSound) != 0;
+    AudioManager::setSoundVolume(engine, SoundBase::Instance.get(), on);
+    showIndicator(!on);
+  } else if (prefs.has(audiokeys::kNotificationReward) && prefs.has(audiokeys::kNotificationStatusVillage)) {
+    InitScript::notificationReward = prefs.getInt(audiokeys::kNotificationReward) == 0;
+    InitScript::notificationStatusVillage = prefs.getInt(audiokeys::kNotificationStatusVillage) == 0;
+    log::info("notificationReward_{}", InitScript::notificationReward ? "True" : "False");
+    log::info("notificationStatusVillage_{}", InitScript::notificationStatusVillage ? "True" : "False");
+    showIndicator(!(InitScript::notificationReward && InitScript::notificationStatusVillage));
+  } else {
+    InitScript::notificationReward = InitScript::notificationStatusVillage = true;
+    showIndicator(false);
+  }
+}
+
+}  // namespace pv

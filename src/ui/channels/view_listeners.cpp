@@ -1,0 +1,70 @@
+#include "ui/channels/view_listeners.h"
+
+#include "engine/object/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_selectable.h"
+#include "engine/ui/ui_text.h"
+#include "ui/channels/channel_listen.h"
+#include "ui/level/counter.h"
+
+namespace pv {
+
+// ---- UIController
+
+void UIController::onWake() {
+  sub_ = listenChannel(ToggleEventChannel, *this, "ToggleEventChannel", [this](bool show) { Toggle(show); });
+  object().setActive(initialShown);
+}
+
+void UIController::onDestroy() { sub_.reset(); }
+
+void UIController::Toggle(bool show) { object().setActive(show != invert); }
+
+// ---- UIButtonController
+
+UISelectable* UIButtonController::target() {
+  if (UISelectable* b = button.get()) return b;
+  return object().getComponent<UISelectable>();
+}
+
+void UIButtonController::onWake() {
+  sub_ = listenChannel(ToggleEventChannel, *this, "ToggleEventChannel", [this](bool show) { Toggle(show); });
+  if (UISelectable* b = target()) b->interactable = initialInteractable;
+}
+
+void UIButtonController::onDestroy() { sub_.reset(); }
+
+void UIButtonController::Toggle(bool show) {
+  if (UISelectable* b = target()) b->interactable = show != invert;
+}
+
+// ---- UISpriteController
+
+void UISpriteController::onWake() {
+  sub_ = listenChannel(UpdateUISpriteEvent, *this, "UpdateUISpriteEvent",
+                       [this](const Texture& value) { UpdateSprite(value); });
+}
+
+void UISpriteController::onDestroy() { sub_.reset(); }
+
+void UISpriteController::UpdateSprite(const Texture& value) {
+  UIImage* img = image.get();
+  if (!img) img = object().getComponent<UIImage>();
+  if (img) img->texture = value;
+}
+
+// ---- UITextController
+
+void UITextController::onWake() {
+  sub_ = listenChannel(UpdateUITextEvent, *this, "UpdateUITextEvent", [this](int32_t value) { UpdateText(value); });
+}
+
+void UITextController::onDestroy() { sub_.reset(); }
+
+void UITextController::UpdateText(int32_t value) {
+  UIText* t = text.get();
+  if (!t) t = object().getComponent<UIText>();
+  if (t) t->text = initText + formatN0(value);
+}
+
+}  // namespace pv

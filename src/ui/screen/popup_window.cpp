@@ -1,0 +1,35 @@
+#include "ui/screen/popup_window.h"
+
+#include "engine/anim/tween_manager.h"
+#include "engine/app/engine.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+
+namespace pv {
+
+void PopupWindow::killMotion() {
+  TweenManager& tweens = scene().engine().tweens();
+  tweens.kill(spin_);
+  tweens.kill(close_);
+  spin_ = close_ = {};
+}
+
+void PopupWindow::onEnable() {
+  killMotion();
+  startScale = _endScaleValue;
+  endScale = _startScaleValue;
+  duration = _durationStartScale;
+  ease = _startEase;
+  UIPopIn::onEnable();
+  object().setLocalRotation(0.f);
+  spin_ = scene().engine().tweens().rotateTo(object(), 360.f, kSpinSeconds).from(0.f).unscaled();
+}
+
+void PopupWindow::onDisable() {
+  killMotion();
+  // The turn is over or cut short: a popup always rests upright.
+  object().setLocalRotation(0.f);
+  close_ = scene().engine().tweens().scaleTo(object(), _endScaleValue, _durationEndScale).ease(_endEase).unscaled();
+}
+
+}  // namespace pv
