@@ -20,6 +20,7 @@
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object_template.h"
 
 namespace pv {
@@ -37,11 +38,15 @@ class Ball : public Component {
   /// The kind (colour, type, powerup), or nullptr before the grid builder has given one. The kind is
   /// a copy, so it stays valid when the item table is reloaded.
   const ItemKind* itemKind() const { return kind_ ? &*kind_ : nullptr; }
-  /// Gives the bubble a kind and the picture of that kind.
+  /// Changes the bubble's kind: the old kind's destroy effect plays (not at the first kind), the
+  /// picture, tag and overlays follow the new kind, a pet starts its idle routine, and the bubble
+  /// counts as not destroyed again. See ball.cpp.
   void itemKind(const ItemKind& kind);
   /// The powerup the bubble carries (NONE for most bubbles).
   Powerups PowerUp() const { return powerUp_; }
-  void PowerUp(Powerups p) { powerUp_ = p; }
+  /// Gives the bubble a powerup: stores it and takes the first Extra kind carrying it (the kind
+  /// stays when there is none, e.g. for NONE), then attaches the kind's overlay.
+  void PowerUp(Powerups p);
   /// Destruction or hiding of the bubble has begun.
   bool Destroyed() const { return destroyed; }
   /// true: box collider off, sprite off, overlays destroyed. false: box collider on, and the sprite
@@ -91,6 +96,7 @@ class Ball : public Component {
   bool executed = false;             // the powerup has gone off (it does so once)
   ObjectTemplate leaf;               // the vine leaf of the grow powerup; empty: the game's own
   ObjectTemplate waterEffect;        // the wave of the water powerup; empty: the game's own
+  std::vector<Texture> boosts;       // boosted bubbles' pictures, [0] colour boost; empty: the game's own
 
   // ---- Operations the grid calls ----
 
@@ -101,12 +107,19 @@ class Ball : public Component {
   /// Widens the box of a bubble in an edge cell so that no gap is left towards the wall. Called by
   /// the cell when the bubble is put into it.
   void SetupCollider();
-  /// Re-orders the drawing layers of the bubble's overlays. The overlays come with the powerup and
-  /// special-bubble work; until then a bubble has none and there is nothing to order.
+  /// Draws every overlay (and every sprite under it) 20 sorting steps in front of the bubble's own
+  /// sprite — behind it for a kind whose overlay goes `Behind`. Called by the cell when the bubble
+  /// is put into it (unless `NotSorting`).
   void SetOrderPrefabs();
-  /// Attaches the overlay of the kind (shell, light, cloud, powerup). Completed by the powerup and
-  /// special-bubble work; the grid builder already calls it where the overlay belongs.
+  /// Attaches the overlay of the kind (shell, light, cloud, powerup badge) unless one of that name
+  /// is already there: a child of the bubble at its centre, scale 1, listed in `prefabList`.
+  /// `Replace` switches the bubble's own sprite off; `Apply` / `Behind` draw the overlay 20 sorting
+  /// steps in front of / behind it.
   void AddPrefab();
+  /// True when a live overlay object named `prefabName` is in `prefabList`.
+  bool IsPrefabExist(const std::string& prefabName) const;
+  /// Plays the current kind's `onDestroyEffect` at the bubble (nothing without a kind or effect).
+  void SetOnDestroyEffectPrefab();
   /// Rebuilds `nearBalls`: the bubbles on the layer "Ball" within 0.5 (itself excluded), at most 8.
   /// Called for every fixed bubble by the controller's connectNearBallsGlobal.
   void connectNearBalls();
@@ -210,6 +223,10 @@ class Ball : public Component {
   // The wobble of this one bubble: out along the push and back to where it sat, in its container's
   // frame; ends early, leaving the bubble where it is, once it is destroyed or falls.
   Routine wobbleRoutine(Vec2 from, float force, AnimTable& table);
+  // A pet's idle: every 10 to 29 s it plays the bubble animation "animal_idle", until the bubble is
+  // destroyed or is no pet any more.
+  Routine Cub_idle();
+  uint32_t cubIdle_ = 0;  // the running Cub_idle routine's id, 0 when none was started
 
  protected:
   void onStart() override;

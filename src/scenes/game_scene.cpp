@@ -32,7 +32,9 @@
 #include "bubbles/effects/score_popup.h"
 #include "level/controller/mainscript.h"
 #include "scenes/game_catcher_objects.h"
+#include "scenes/game_boost_objects.h"
 #include "scenes/game_controller_objects.h"
+#include "scenes/game_lamp_objects.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/screen/camera_size.h"
 #include "ui/screen/fit_workground_to_camera.h"
@@ -251,6 +253,8 @@ void buildGameScene(Scene& s) {
     if (SceneObject* banner = s.findAny("perfect")) controller->perfect = banner->handle();
   }
   pv::addAimObjects(s);
+  addLampObjects(s);
+  addBoostObjects(s);
 }
 
 }  // namespace popvale

@@ -6,6 +6,7 @@
 #include "bubbles/effects/leaf_growth.h"
 #include "bubbles/effects/pop_effects.h"
 #include "bubbles/effects/praise_banner.h"
+#include "bubbles/effects/rainbow_effect.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
@@ -53,6 +54,8 @@ const std::vector<std::string_view>& effectNames() {
 ObjectTemplate effectTemplate(std::string_view name) {
   for (const PopEntry& e : popTable())
     if (e.name == name) return ObjectTemplate{std::string(name), e.build};
+  // Not a pop: it stays on its bubble, so it is not among effectNames().
+  if (name == kRainbowEffectName) return rainbowEffectTemplate();
   return {};
 }
 

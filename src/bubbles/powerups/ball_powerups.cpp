@@ -6,6 +6,7 @@
 #include "bubbles/grid/creator_ball.h"
 #include "bubbles/grid/square.h"
 #include "bubbles/match/wait_for_destroy_component.h"
+#include "bubbles/powerups/color_manager.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
@@ -115,11 +116,20 @@ void Ball::ExecutPowerupsAround(Action callback) {
       if (callback) callback();
       return;
     }
-    for (const Ref<Ball>& r : extras)
-      if (Ball* n = r.get()) {
-        markWaitingForDestroy(n->object());
-        n->ExecutePowerup(callback);
-      }
+    for (const Ref<Ball>& r : extras) {
+      Ball* n = r.get();
+      if (!n) continue;
+      // The marker holds the end of the shot until the neighbour's effect has removed it. One that
+      // outlives its own powerup (a powerup already spent) must not hold the shot for ever.
+      const bool ownMarker = !n->object().getComponent<WaitForDestroyComponent>();
+      markWaitingForDestroy(n->object());
+      n->ExecutePowerup([r, ownMarker, callback] {
+        if (Ball* survivor = r.get(); survivor && ownMarker && !survivor->destroyStarted)
+          if (auto* marker = survivor->object().getComponent<WaitForDestroyComponent>())
+            survivor->object().removeComponent(marker);
+        if (callback) callback();
+      });
+    }
   });
 }
 
@@ -145,8 +155,7 @@ void Ball::OpenBreakableBall() {
   } else if (const ItemKind* next = LevelData::itemKinds().nextAfterDestroy(*k)) {
     if (next->color == ItemColor::random) {
       DestroyPrefabs();
-      if (creatorBall* grid = creatorBall::Instance.get())
-        if (const ItemKind* plain = grid->GetItemKindByColor(grid->GetRandomColor())) itemKind(*plain);
+      ColorManager::of(*this).ChangeRandomColor();
     } else {
       itemKind(*next);
     }
@@ -177,11 +186,7 @@ void Ball::FindLight(SceneObject& activatedByBall) {
       ms->DestroySingle(*o, 0.1f);
       if (SceneObject* a = activator.get()) ms->DestroySingle(*a, 0.1f);
     } else if (o->compareTag("cloud")) {
-      if (Ball* b = o->getComponent<Ball>())
-        if (creatorBall* grid = creatorBall::Instance.get()) {
-          b->DestroyPrefabs();
-          if (const ItemKind* plain = grid->GetItemKindByColor(grid->GetRandomColor())) b->itemKind(*plain);
-        }
+      if (Ball* b = o->getComponent<Ball>()) ColorManager::of(*b).ChangeRandomColor();
     }
   }
 }

@@ -1,0 +1,68 @@
+#include "bubbles/powerups/color_manager.h"
+
+#include "bubbles/ball.h"
+#include "bubbles/grid/bubble_texture.h"
+#include "bubbles/grid/creator_ball.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "level/controller/queue_bubble_moves.h"
+#include "level/level_data.h"
+
+namespace pv {
+
+ColorManager& ColorManager::of(Ball& ball) {
+  if (auto* cm = ball.object().getComponent<ColorManager>()) return *cm;
+  return ball.object().addComponent<ColorManager>();
+}
+
+Ball* ColorManager::ball() const { return object().getComponent<Ball>(); }
+
+void ColorManager::onWake() {
+  // The queue's recolouring is this component's work once bubbles carry it; the function finds the
+  // component of whichever bubble it is given, so one installation serves every level.
+  QueueBubbleMoves& moves = queueBubbleMoves();
+  if (!moves.SetColor.installed())
+    moves.SetColor.set([](Ball& b, ItemColor c) {
+      if (b.alive()) ColorManager::of(b).SetColor(c);
+    });
+}
+
+void ColorManager::onStart() { THIS = this; }
+
+void ColorManager::SetColor(ItemColor c) {
+  log::info("Replace color {}", colorName(c));
+  BallType = c;
+  color = int(c);
+  Ball* b = ball();
+  if (!b) return;
+  if (const ItemKind* kind = LevelData::itemKinds().firstWith(c, ItemTypes::Simple))
+    b->itemKind(*kind);
+  else
+    log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));
+}
+
+void ColorManager::SetColor(int c) {
+  BallType = ItemColor(c);
+  color = c;
+  Ball* b = ball();
+  const ItemKind* kind = b ? b->itemKind() : nullptr;
+  if (!kind) return;
+  if (auto* sprite = object().getComponent<SpriteRenderer>()) sprite->sprite = bubbleTextureFor(*kind);
+}
+
+void ColorManager::ChangeRandomColor() {
+  Ball* b = ball();
+  creatorBall* grid = creatorBall::Instance.get();
+  if (!b || !grid) return;
+  b->DestroyPrefabs();
+  const ItemColor c = grid->GetRandomColor();
+  BallType = c;
+  color = int(c);
+  if (const ItemKind* kind = grid->GetItemKindByColor(c))
+    b->itemKind(*kind);
+  else
+    log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));
+}
+
+}  // namespace pv

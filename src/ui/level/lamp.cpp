@@ -1,0 +1,133 @@
+#include "ui/level/lamp.h"
+
+#include <algorithm>
+
+#include "bubbles/ball.h"
+#include "bubbles/grid/square.h"
+#include "engine/anim/animator.h"
+#include "engine/components/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/loop/routine.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "level/controller/mainscript.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+
+namespace {
+// Fifteen steps of 1/15 add up to a hair under 1 in floats; a charge this close counts as full.
+constexpr float kLampFullSnap = 1e-3f;
+
+Routine lampLightningReturn(ObjectHandle fx) {
+  co_await Seconds{Lamp::kLightningReturnSeconds};
+  if (SceneObject* o = fx.get()) o->setLocalPosition({0.f, 0.f});
+}
+}  // namespace
+
+float Lamp::charge() const {
+  if (UIImage* f = fillRect.get()) return f->fillAmount;
+  return chargeNoImage_;
+}
+
+void Lamp::setCharge(float c) {
+  c = std::clamp(c, 0.f, 1.f);
+  if (c > 1.f - kLampFullSnap) c = 1.f;
+  chargeNoImage_ = c;
+  if (UIImage* f = fillRect.get()) f->fillAmount = c;
+}
+
+void Lamp::showObject(ObjectHandle h, bool on) {
+  if (SceneObject* o = h.get()) o->setActive(on);
+}
+
+bool Lamp::offeredByLevel() const {
+  const int i = int(powerup) - 1;
+  if (i < 0 || i >= int(LevelData::powerups.size())) return false;
+  return LevelData::powerups[size_t(i)] != 0;
+}
+
+void Lamp::onStart() {
+  setCharge(0.f);
+  showObject(light, false);
+  showObject(lightningEffect, false);
+  if (colorLamp == ItemColor::None) log::error("lamp's color not defined");
+}
+
+void Lamp::onEnable() {
+  Ref<Lamp> self(this);
+  destroySub_ = BallDestroySubscription(BallEvents::OnDestroy, [self](ItemColor c) {
+    if (Lamp* l = self.get()) l->Fill(c);
+  });
+}
+
+void Lamp::onDisable() { destroySub_.reset(); }
+
+void Lamp::onFrame() {
+  if (!offeredByLevel()) {
+    object().setActive(false);
+    return;
+  }
+  if (full() && rng().range(0, 100) == 0)
+    if (Animator* a = anim.get()) a->SetTrigger("Play");
+}
+
+void Lamp::Fill(ItemColor color) {
+  if (color != colorLamp || charge() >= 1.f) return;
+  const GameState st = GameEvent::CurrentStatus();
+  if (st != GameState::BlockedGame && st != GameState::Playing) return;
+  setCharge(charge() + kFillStep);
+  if (!full()) return;
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->powerup_fill);
+  if (Animator* a = anim.get()) a->SetTrigger("Play");
+  showObject(light, true);
+}
+
+void Lamp::OnClick() {
+  SceneObject* slot = scene().find("boxCatapult");
+  Square* sq = slot ? slot->getComponent<Square>() : nullptr;
+  Ball* b = sq ? sq->Busy() : nullptr;
+  ball = b;
+  clickedLampColor = colorLamp;
+  if (!b || !full() || GameEvent::CurrentStatus() != GameState::Playing) return;
+  if (b->PowerUp() != Powerups::NONE) return;
+  mainscript* ms = mainscript::inst.get();
+  if (ms && ms->lauchingBall && ms->lauchingBall->colorBoost) return;
+
+  showObject(light, false);
+  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->powerup_click.empty())
+    bank->PlaySound(bank->powerup_click[size_t(rng().range(0, int(bank->powerup_click.size())))]);
+  if (SceneObject* fx = lightningEffect.get()) {
+    fx->setPosition(worldSpot());
+    fx->setActive(true);
+    // Only the latest tap's return counts: an older one must not move a lightning shown since.
+    if (returnRoutine_) stopRoutine(returnRoutine_);
+    returnRoutine_ = startRoutine(lampLightningReturn(lightningEffect));
+  }
+  ApplyPower();
+}
+
+void Lamp::ApplyPower() {
+  if (!ball || !full() || clickedLampColor != colorLamp) return;
+  mainscript* ms = mainscript::inst.get();
+  if (!ms) {
+    log::warn("lamp: no level controller to take the powerup");
+    return;
+  }
+  ms->SetPower(powerup);
+  setCharge(0.f);
+}
+
+Vec2 Lamp::worldSpot() const {
+  UIRect* r = object().getComponent<UIRect>();
+  Camera* cam = Camera::main(scene());
+  if (!r || !cam) return object().position();
+  return cam->screenToWorldPoint(r->screenRect().center());
+}
+
+}  // namespace pv

@@ -1,0 +1,37 @@
+#include "ui/level/menu_links.h"
+
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "ui/level/boost_shop.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+
+namespace {
+void closePopupPlainly(SceneObject& popup) {
+  if (SoundBase* bank = SoundBase::Instance.get()) {
+    bank->PlaySound(bank->click);
+    if (bank->swish.size() > 1) bank->PlaySound(bank->swish[1]);
+  }
+  popup.setActive(false);
+}
+}  // namespace
+
+MenuLinks::MenuLinks()
+    : showPurchased([](BoostType) {}),
+      showCurrencyShop([] {}),
+      menuBoostShop([](Scene& s) { return s.findObjectOfType<BoostShop>(true); }),
+      closeMenu(closePopupPlainly) {}
+
+namespace {
+MenuLinks& menuLinksStorage() {
+  static MenuLinks links;
+  return links;
+}
+}  // namespace
+
+MenuLinks& menuLinks() { return menuLinksStorage(); }
+
+void resetMenuLinks() { menuLinksStorage() = MenuLinks(); }
+
+}  // namespace pv
