@@ -20,6 +20,7 @@
 #include "platform/services.h"
 #include "scenes/scenes.h"
 #include "sound/sound_clips.h"
+#include "ui/services/desktop_services.h"
 
 namespace popvale {
 namespace fs = std::filesystem;
@@ -79,6 +80,8 @@ int runGame(const Options& o, const char* argv0) {
   pv::Trace* trace = &host.trace();
   analytics->setObserver([trace](std::string_view ev) { trace->write("analytics", {{"event", std::string(ev)}}); });
   pv::platform().analytics = std::move(analytics);
+  // Adverts, notifications, the rate popup and the browser; `ad` and `notification` trace events.
+  pv::installDesktopServices(engine, *trace, {cfg.dataDir, o.headless});
 
   registerScenes(engine, host);
   // Level states: every stored change is a `state` trace event; scripts wait on the names.

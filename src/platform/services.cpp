@@ -1,6 +1,9 @@
 #include "platform/services.h"
 
+#include "platform/ads_fake.h"
 #include "platform/analytics_fake.h"
+#include "platform/browser_fake.h"
+#include "platform/notifications_fake.h"
 
 namespace pv {
 namespace {
@@ -13,6 +16,10 @@ PlatformServices& store() {
 PlatformServices& platform() {
   PlatformServices& s = store();
   if (!s.analytics) s.analytics = std::make_unique<FakeAnalytics>();
+  if (!s.ads) s.ads = std::make_unique<FakeAds>();
+  if (!s.notifications) s.notifications = std::make_unique<FakeNotifications>();
+  if (!s.rate) s.rate = std::make_unique<FakeRatePopup>();
+  if (!s.browser) s.browser = std::make_unique<FakeBrowser>();
   return s;
 }
 

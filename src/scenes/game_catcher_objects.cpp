@@ -15,10 +15,14 @@ namespace popvale {
 using namespace pv;
 
 namespace {
-constexpr Vec2 kPotSize{1.3f, 1.0f};       // world units
-constexpr float kPotY = -6.95f;
-constexpr float kPotX = 3.05f;
-constexpr Vec2 kPotMouth{1.1f, 0.45f};     // the trigger over the pot's opening
+// World units. The bottom strip of the screen carries the advert banner, the right corner the lamps
+// and the left corner the goal and the queue: the pots stand just above the banner, one in the left
+// corner and one between the catapult and the lamps.
+constexpr Vec2 kPotSize{1.15f, 0.9f};
+constexpr float kPotY = -6.0f;
+constexpr float kPotLeftX = -3.48f;
+constexpr float kPotRightX = 1.6f;
+constexpr Vec2 kPotMouth{0.95f, 0.4f};     // the trigger over the pot's opening
 
 Image paintCatcherPot() {
   const int w = 208, h = 160;
@@ -60,8 +64,8 @@ void addPot(Scene& s, const char* name, float x, const Texture& tex) {
 void addCatcherObjects(Scene& s) {
   static Texture potTexture;
   if (!potTexture) potTexture = Texture(paintCatcherPot(), "catcher-pot");
-  addPot(s, "Pot1", -kPotX, potTexture);
-  addPot(s, "Pot2", kPotX, potTexture);
+  addPot(s, "Pot1", kPotLeftX, potTexture);
+  addPot(s, "Pot2", kPotRightX, potTexture);
 }
 
 }  // namespace popvale

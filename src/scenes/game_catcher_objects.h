@@ -1,4 +1,4 @@
-// The catchers at the bottom of a bubble level: two flower pots in the corners beside the catapult.
+// The catchers at the bottom of a bubble level: two flower pots beside the queue and the catapult.
 // A cut-off bubble that drops into one pops there and scores (bubbles/match/pot.h).
 #pragma once
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "platform/browser.h"
 
 namespace pv {
 // Named so that a unity batch of several files keeps these helpers apart.
@@ -132,7 +133,7 @@ class Reader {
 constexpr const char* kKnownKeys[] = {"comment", "CapOfLife", "TotalTimeForRestLifeHours", "TotalTimeForRestLifeMin",
                                       "TotalTimeForRestLifeSec", "FirstGems", "FirstShields", "FirstStars",
                                       "FailedCost", "ExtraFailedMoves", "CostIfRefill", "showPopupScores",
-                                      "adsEvents"};
+                                      "adsEvents", "WebsiteUrl"};
 
 }  // namespace
 }  // namespace settingsfile
@@ -197,6 +198,15 @@ EconomySettingsLoad parseEconomySettings(std::string_view text, std::string_view
   r.readInt(root, "ExtraFailedMoves", s.ExtraFailedMoves, 0, 1000);
   r.readInt(root, "CostIfRefill", s.CostIfRefill, 0, kMax);
   r.readBool(root, "showPopupScores", s.showPopupScores);
+  if (auto url = root.find("WebsiteUrl"); url != root.end()) {
+    std::string why;
+    if (!url->is_string())
+      r.problem("\"WebsiteUrl\" must be a text; no website");
+    else if (!isSafeWebAddress(url->get<std::string>(), &why))
+      r.problem(fmt::format("\"WebsiteUrl\": {}; no website", why));
+    else
+      s.WebsiteUrl = url->get<std::string>();
+  }
   if (auto ads = root.find("adsEvents"); ads != root.end()) {
     if (!ads->is_array()) {
       r.problem("\"adsEvents\" must be a list; no interstitials");

@@ -40,6 +40,7 @@ struct EconomySettings {
   int CostIfRefill = 1000;                  // life-refill price shown on "PriceRefill"
   bool showPopupScores = true;              // floating score labels over destroyed bubbles
   std::vector<AdItem> adsEvents;            // the interstitial table, in order
+  std::string WebsiteUrl;                   // the game's website (http or https); "" for none
 };
 
 struct EconomySettingsLoad {
