@@ -119,9 +119,15 @@ def cluster_sizes(n):
     return (1, 3)
 
 
-def powerup_flags(n):
-    """POWERUPS order: FIRE, GROW, WATER, TRIPLE. The lamps appear with the fire lamp."""
-    return [int(n >= INTRO["lamps"]), int(n >= INTRO["grow"]), int(n >= INTRO["water"]), int(n >= INTRO["triple"])]
+# The colour each lamp collects (the game's lamps: src/scenes/game_lamp_objects.cpp).
+LAMP_COLOURS = ("RED", "GREEN", "BLUE", "VIOLET")  # FIRE, GROW, WATER, TRIPLE
+
+
+def powerup_flags(n, palette):
+    """POWERUPS order: FIRE, GROW, WATER, TRIPLE. The lamps appear with the fire lamp; a lamp whose
+    colour the level does not have could never fill, so it is not shown there."""
+    unlocked = [n >= INTRO["lamps"], n >= INTRO["grow"], n >= INTRO["water"], n >= INTRO["triple"]]
+    return [int(on and colour in palette) for on, colour in zip(unlocked, LAMP_COLOURS)]
 
 
 def plan_specials(n, rng, showpiece):
@@ -521,7 +527,7 @@ def build_level(n, prev):
     star1, star2, star3 = stars
 
     lines = ["MODE 2", "SIZE 11/70", "LIMIT 0/%d" % moves, "COLOR LIMIT %d" % min(5, len(palette)),
-             "STARS %d/%d/%d" % (star1, star2, star3), "POWERUPS %s" % "/".join(map(str, powerup_flags(n)))]
+             "STARS %d/%d/%d" % (star1, star2, star3), "POWERUPS %s" % "/".join(map(str, powerup_flags(n, palette)))]
     lines += [" ".join("%2d" % v for v in row) for row in grid]
     info = {"n": n, "h": h, "pets": len(pets), "moves": moves, "stars": stars, "colours": len(palette), "shape": shape,
             "specials": {k2: v for k2, v in plan.items() if v}}
