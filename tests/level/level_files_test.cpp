@@ -276,9 +276,15 @@ TEST(ShippedLevels, FollowTheCurveAndAreFair) {
       EXPECT_GE(pets, n % 10 == 0 ? 5 : 6);
       EXPECT_LE(pets, 12);
     }
-    // Nothing new before its level; powerup lamps from level 5 on.
-    EXPECT_EQ(LevelData::powerups[0] != 0, n >= 5);
-    EXPECT_EQ(LevelData::powerups[3] != 0, n >= 11);
+    // Nothing new before its level; a lamp from its level on, and only where its colour is found
+    // (fire red, grow green, water blue, triple violet: a lamp of a missing colour could never fill).
+    auto has = [](ItemColor c) {
+      for (const auto& [k, v] : LevelData::colorsDict)
+        if (v == c) return true;
+      return false;
+    };
+    EXPECT_EQ(LevelData::powerups[0] != 0, n >= 5 && has(ItemColor::RED));
+    EXPECT_EQ(LevelData::powerups[3] != 0, n >= 11 && has(ItemColor::VIOLET));
 
     std::vector<Cell> top, bottom, petCells;
     for (int c = 0; c < 11; ++c) {
