@@ -4,7 +4,9 @@
 #include "engine/app/host.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw.h"
+#include "map/level_map.h"
 #include "scenes/game_scene.h"
+#include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
 #include "ui/economy/init_script.h"
 
@@ -53,6 +55,9 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
 
   e.registerScene("menu", kSceneMenu, buildMenuScene);
   e.registerScene("game", kSceneGame, buildGameScene);
+  e.registerScene("map", kSceneMap, buildMapScene);
+  // The map is the one scene that can stand still: then the window waits for input instead of drawing.
+  host.isIdle = [&e] { return pv::LevelMap::IsIdle(e); };
 }
 
 }  // namespace popvale

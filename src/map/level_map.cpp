@@ -1,0 +1,204 @@
+#include "map/level_map.h"
+
+#include "engine/anim/particle_burst.h"
+#include "engine/anim/tween_manager.h"
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/ui_pop_in.h"
+#include "level/economy/economy_keys.h"
+#include "level/state/game_event.h"
+#include "map/map_camera.h"
+#include "map/map_landscape.h"
+#include "map/map_layout.h"
+#include "map/map_level.h"
+#include "map/map_progress.h"
+
+namespace pv {
+
+namespace {
+constexpr const char* kMapSceneName = "map";
+constexpr const char* kMapLevelScene = "game";
+
+bool mapPopupOpenByDefault() { return InitScript::isMapPopupOpen && InitScript::isMapPopupOpen(); }
+
+void mapStartLevelAtOnce(int level) {
+  Engine* engine = Engine::current();
+  if (!engine) return;
+  // A level starts only with a life to spend; without the life shop the map simply stays up.
+  if (InitScript::Lifes < 1) {
+    log::info("map: no life left to start level {}", level);
+    GameEvent::RequestStatus(GameState::Map);
+    return;
+  }
+  engine->loadScene(kMapLevelScene);
+}
+}  // namespace
+
+LevelHook<bool()> LevelMap::clicksBlocked{mapPopupOpenByDefault};
+LevelHook<void(int)> LevelMap::levelStartPopup{mapStartLevelAtOnce};
+
+MapLevel* LevelMap::GetLevel(int number) const {
+  if (number < 1 || number > Count()) return nullptr;
+  return MapLevels[size_t(number - 1)].get();
+}
+
+int LevelMap::NewestOpenLevel() const {
+  for (int n = Count(); n >= 1; --n)
+    if (MapLevel* m = GetLevel(n); m && !m->IsLocked) return n;
+  return Count() > 0 ? 1 : 0;
+}
+
+void LevelMap::Refresh() {
+  const PrefStore& prefs = scene().engine().prefs();
+  int newest = 0;
+  for (int n = 1; n <= Count(); ++n)
+    if (!isLevelLocked(prefs, n)) newest = n;
+  for (int n = 1; n <= Count(); ++n)
+    if (MapLevel* m = GetLevel(n)) m->UpdateState(storedLevelStars(prefs, n), isLevelLocked(prefs, n), n == newest);
+}
+
+void LevelMap::GoToLevel(int number) {
+  MapLevel* marker = GetLevel(number);
+  if (!marker) {
+    log::warn("map: there is no level {} on the map", number);
+    return;
+  }
+  if (marker->IsLocked) {
+    marker->ShakeLocked();
+    return;
+  }
+  OnLevelSelected.raise(this, LevelReachedEventArgs{number});
+}
+
+bool LevelMap::IsClickEnabled() const { return clickEnabled_ && !clicksBlocked(); }
+
+bool LevelMap::GetIsClickEnabled() {
+  LevelMap* m = Instance.get();
+  return m ? m->IsClickEnabled() : !clicksBlocked();
+}
+
+void LevelMap::SetIsClickEnabled(bool on) {
+  if (LevelMap* m = Instance.get()) m->SetClickEnabled(on);
+}
+
+void LevelMap::onWake() {
+  Instance = this;
+  // Read before the state machine takes note of the win (when the scene has loaded).
+  cameBackFromWin_ = scene().engine().prefs().getInt(prefkeys::kWon) == 1;
+  Refresh();
+  if (MapCamera* cam = camera.get()) {
+    int newest = NewestOpenLevel();
+    if (newest > 0 && layout) cam->FocusOn(layout->markerPosition(newest).y);
+  }
+  ObjectHandle me = objectHandle();
+  levelLinks().mapLevelCount.set([me] {
+    SceneObject* o = me.get();
+    LevelMap* m = o ? o->getComponent<LevelMap>() : nullptr;
+    return m ? m->Count() : 0;
+  }, me);
+  InitScript::openLevelStartPopup = [](int level) {
+    GameEvent::RequestStatus(GameState::PlayMenu);
+    levelStartPopup(level);
+  };
+}
+
+void LevelMap::onEnable() {
+  economyLink_ = Subscription<const void*, const LevelReachedEventArgs&>(
+      OnLevelSelected, [](const void* sender, const LevelReachedEventArgs& args) {
+        if (InitScript* economy = InitScript::Instance.get())
+          economy->OnLevelClicked(sender, args);
+        else
+          log::warn("map: level {} picked, but there is no economy to open it", args.Number);
+      });
+}
+
+void LevelMap::onDisable() { economyLink_.reset(); }
+
+void LevelMap::onStart() {
+  // The pet over the newest open level hops twice when the map opens, then rests: nothing on the
+  // map moves while the player is idle. Back from a won level, the marker it opened pops in first.
+  int newest = NewestOpenLevel();
+  MapLevel* m = GetLevel(newest);
+  if (!m) return;
+  TweenManager& tweens = scene().engine().tweens();
+  float petDelay = 0.3f;
+  if (cameBackFromWin_ && newest > 1 && m->StarsCount == 0) {
+    tweens.scaleTo(m->object(), 1.f, 0.5f).from(0.3f).ease(Ease::OutBack).delay(0.25f);
+    m->object().setLocalScale({0.3f, 0.3f});
+    petDelay = 0.8f;
+  }
+  if (SceneObject* pet = m->pointer.get(); pet && pet->activeInHierarchy()) {
+    Vec2 home = pet->localPosition();
+    tweens.moveLocalTo(*pet, home + Vec2{0.f, 0.3f}, 0.22f).loops(4, LoopMode::PingPong).ease(Ease::OutQuad).delay(petDelay);
+  }
+}
+
+void LevelMap::onDestroy() {
+  economyLink_.reset();
+  if (Instance.get() == this || !Instance) {
+    Instance = {};
+    InitScript::openLevelStartPopup = nullptr;
+  }
+}
+
+MapLevel* LevelMap::markerAt(Vec2 world) const {
+  MapLevel* best = nullptr;
+  float bestD = 1e9f;
+  for (const Ref<MapLevel>& r : MapLevels) {
+    MapLevel* m = r.get();
+    if (!m || !m->isActiveAndEnabled()) continue;
+    float d = Vec2::distance(world, m->object().position());
+    if (d <= MapLayout::kMarkerRadius * 1.1f * m->object().localScale().x && d < bestD) best = m, bestD = d;
+  }
+  return best;
+}
+
+void LevelMap::trackPointer() {
+  Input& in = scene().engine().input();
+  if (in.frameEvents().empty()) return;
+  MapLevel* under = markerAt(in.pointerWorld());
+  if (in.pointerDownThisFrame()) {
+    pressed_ = under;
+    if (under) under->OnPress();
+  }
+  if (under != hovered_.get()) {
+    if (MapLevel* old = hovered_.get()) old->OnHoverOut();
+    hovered_ = under;
+    // A press already set the pressed size; hovering must not shrink it back.
+    if (under && !(in.pointerHeld() && under == pressed_.get())) under->OnHoverIn();
+  }
+  if (in.pointerUpThisFrame()) {
+    if (MapLevel* p = pressed_.get()) p->ResetScale();
+    pressed_ = {};
+  }
+}
+
+void LevelMap::onFrame() { trackPointer(); }
+
+bool LevelMap::IsIdle(Engine& engine) {
+  Scene* s = engine.activeScene();
+  if (!s || s->name() != kMapSceneName || !engine.pendingScene().empty()) return false;
+  LevelMap* map = Instance.get();
+  if (!map) return false;
+  if (engine.tweens().count() > 0 || engine.routines().count() > 0) return false;
+  if (engine.input().pending() || engine.input().pointerHeld()) return false;
+  if (MapCamera* cam = map->camera.get(); cam && !cam->Settled()) return false;
+  if (MapLandscape* land = map->landscape.get(); land && land->Busy()) return false;
+  for (UIPopIn* pop : s->findObjectsOfType<UIPopIn>())
+    if (pop->playing()) return false;
+  for (ParticleBurst* b : s->findObjectsOfType<ParticleBurst>())
+    if (!b->particles().empty()) return false;
+  return true;
+}
+
+void LevelMap::resetForTests() {
+  Instance = {};
+  OnLevelSelected.clear();
+  clicksBlocked.clear();
+  levelStartPopup.clear();
+}
+
+}  // namespace pv

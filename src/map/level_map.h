@@ -1,0 +1,103 @@
+// LevelMap: the level map of the "map" scene: the ordered list of level markers, whether marker
+// clicks are enabled, and level selection.
+//
+// One per map scene; the latest to wake is `Instance`. When it wakes it reads every marker's stars
+// and lock from the preference store (map_progress.h), marks the newest open level (the highest
+// unlocked one) and centres the map camera on it. Back from a won level ("Won" is 1 when the map
+// wakes), the marker the win opened pops in.
+//
+// Level selection (`GoToLevel`): a marker tap that the tap rules let through (map_level.h) selects
+// its level. Locked markers and numbers outside the list are ignored. Otherwise `OnLevelSelected` is
+// raised with the map as sender and the level number; while the map is enabled it passes the
+// selection to the economy's handler (InitScript::OnLevelClicked), which stores "OpenLevel", reads the
+// level's header and opens the level-start popup through InitScript::openLevelStartPopup. The map
+// fills that in: it sets the level state to PlayMenu, then calls `levelStartPopup`.
+//
+// Hooks for the menus (the popups of the map scene):
+//   - `levelStartPopup`: opens the level-start popup for a level. The menu manager opens its popup on
+//     PlayMenu and installs a hook here (owned by its object) that does nothing more. Until one is
+//     installed the default starts the level at once: it loads "game" when a life is left and
+//     otherwise goes back to the Map state.
+//   - Marker clicks (and dragging the map) are off while `SetIsClickEnabled(false)` is in force on the
+//     current map, or while `clicksBlocked` answers true. Its default asks
+//     InitScript::isMapPopupOpen, so a menu that fills that in blocks the markers too.
+// The map also tells the level state machine how many levels it has (levelLinks().mapLevelCount).
+// Main thread only.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/notification.h"
+#include "engine/object/component.h"
+#include "level/state/level_links.h"
+#include "ui/economy/init_script.h"
+
+namespace pv {
+
+class Engine;
+class MapCamera;
+class MapLandscape;
+class MapLayout;
+class MapLevel;
+
+class LevelMap : public Component {
+ public:
+  inline static Ref<LevelMap> Instance;
+  using LevelSelected = Notification<const void*, const LevelReachedEventArgs&>;
+  /// Raised for every selected level that is not locked.
+  inline static LevelSelected OnLevelSelected;
+  /// True blocks marker clicks (a popup covers the map). Default: InitScript::isMapPopupOpen.
+  static LevelHook<bool()> clicksBlocked;
+  /// Opens the level-start popup of a level (after the state has become PlayMenu). Default: loads
+  /// "game" if InitScript::Lifes ≥ 1, else sets the state back to Map.
+  static LevelHook<void(int level)> levelStartPopup;
+
+  // Scene data.
+  std::shared_ptr<const MapLayout> layout;
+  /// Entry i is the marker of level i + 1.
+  std::vector<Ref<MapLevel>> MapLevels;
+  Ref<MapCamera> camera;
+  Ref<MapLandscape> landscape;
+
+  int Count() const { return int(MapLevels.size()); }
+  /// The marker of level `number`, or nullptr.
+  MapLevel* GetLevel(int number) const;
+  /// The highest unlocked level (1 for an empty store); 0 when the map has no markers.
+  int NewestOpenLevel() const;
+  /// Reads the stars and locks again and updates every marker.
+  void Refresh();
+  /// The package's level selection (see above).
+  void GoToLevel(int number);
+
+  bool IsClickEnabled() const;
+  void SetClickEnabled(bool on) { clickEnabled_ = on; }
+  /// On the current map; true when there is none (nothing to block).
+  static bool GetIsClickEnabled();
+  static void SetIsClickEnabled(bool on);
+
+  /// True when the map is up and nothing on it moves or waits: the host may then sleep until input
+  /// or a timer instead of drawing frames. False in every other scene.
+  static bool IsIdle(Engine& engine);
+
+  /// Instance, notification and hooks back to a fresh process.
+  static void resetForTests();
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onStart() override;
+  void onDisable() override;
+  void onFrame() override;
+  void onDestroy() override;
+
+ private:
+  MapLevel* markerAt(Vec2 world) const;
+  void trackPointer();
+
+  bool clickEnabled_ = true;
+  bool cameBackFromWin_ = false;  // "Won" was set: the newly opened marker pops in
+  Ref<MapLevel> hovered_, pressed_;
+  Subscription<const void*, const LevelReachedEventArgs&> economyLink_;
+};
+
+}  // namespace pv

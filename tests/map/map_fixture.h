@@ -1,0 +1,173 @@
+// Fixture of the level-map tests: a fresh headless engine per test (virtual 60 Hz clock, memory-only
+// store, fixed seed) with physics and widgets, the real "map" scene data, a stand-in "game" scene
+// that only records that it was loaded, and a temporary assets folder with the shipped settings,
+// item table and the first `levels` shipped level files.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/physics_scene.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/event_system.h"
+#include "level/economy/economy_keys.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "level/state/level_links.h"
+#include "map/level_map.h"
+#include "map/map_camera.h"
+#include "map/map_layout.h"
+#include "map/map_level.h"
+#include "platform/analytics_fake.h"
+#include "platform/services.h"
+#include "scenes/map_scene.h"
+#include "scenes/scenes.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/economy/lifes_add_counter.h"
+#include "ui/sound_base.h"
+
+namespace maptest {
+
+namespace fs = std::filesystem;
+
+inline std::string shippedAssets() {
+  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
+  return POPVALE_SOURCE_ASSETS;
+}
+
+struct MapFixture : ::testing::Test {
+  fs::path assets;
+  std::unique_ptr<pv::Engine> engine;
+  int gameLoads = 0;
+  int riddleLoads = 0;
+
+  /// Number of level files the assets folder gets; tests may change it before SetUp runs.
+  virtual int levels() const { return 12; }
+
+  void SetUp() override {
+    static int counter = 0;
+    assets = fs::temp_directory_path() / ("popvale-map-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(assets);
+    fs::create_directories(assets / "Levels");
+    fs::create_directories(assets / "data");
+    for (const char* f : {"items.json", "settings.json"})
+      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f);
+    for (int n = 1; n <= levels(); ++n)
+      fs::copy_file(fs::path(shippedAssets()) / "Levels" / (std::to_string(n) + ".txt"),
+                    assets / "Levels" / (std::to_string(n) + ".txt"));
+    resetProcess();
+    pv::log::setConsoleLevel(pv::log::Level::Error);
+
+    pv::EngineConfig cfg;
+    cfg.virtualClock = true;
+    cfg.seed = 7;
+    cfg.assetsDir = assets.string();
+    engine = std::make_unique<pv::Engine>(cfg);
+    pv::installPhysics(*engine);
+    pv::installUI(*engine);
+    popvale::nameGameLayers(engine->physicsLayers());
+    engine->registerScene("map", popvale::kSceneMap, popvale::buildMapScene);
+    engine->registerScene("game", popvale::kSceneGame, [this](pv::Scene& s) {
+      ++gameLoads;
+      s.createObject("LevelStandIn");
+    });
+  }
+
+  void TearDown() override {
+    engine.reset();
+    resetProcess();
+    std::error_code ec;
+    fs::remove_all(assets, ec);
+  }
+
+  static void resetProcess() {
+    pv::GameEvent::resetForTests();
+    pv::resetLevelLinks();
+    pv::InitScript::resetForTests();
+    pv::LIFESAddCounter::resetForTests();
+    pv::LevelMap::resetForTests();
+    pv::LevelEditorBase::THIS = {};
+    pv::SoundBase::Instance = {};
+    pv::LevelData::resetForTests();
+    pv::resetPlatform();
+  }
+
+  /// Makes "riddle" a scene of the run (a stand-in that records its loads).
+  void addRiddleScene() {
+    engine->registerScene("riddle", popvale::kSceneRiddle, [this](pv::Scene& s) {
+      ++riddleLoads;
+      s.createObject("RiddleStandIn");
+    });
+  }
+
+  pv::PrefStore& prefs() { return engine->prefs(); }
+  void setStars(int level, int stars) { prefs().setInt(pv::prefkeys::starsCountKey(level), stars); }
+  /// Stars on levels 1..n, so that level n + 1 is the newest open one.
+  void complete(int n, int stars = 3) {
+    for (int i = 1; i <= n; ++i) setStars(i, stars);
+  }
+
+  /// Loads the map and runs the frame that builds it.
+  void openMap() {
+    engine->loadScene("map");
+    engine->frame();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+  }
+  void seconds(double s) {
+    double end = engine->time().time + s;
+    while (engine->time().time + 1e-9 < end) engine->frame();
+  }
+
+  pv::Scene& scene() { return *engine->activeScene(); }
+  const std::string& sceneName() { return scene().name(); }
+  pv::LevelMap& map() { return *pv::LevelMap::Instance; }
+  pv::MapLevel& marker(int n) { return *map().GetLevel(n); }
+  pv::MapCamera& camera() { return *map().camera; }
+  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
+
+  /// The script's click on an object by name, as `{"click": "Marker2"}` does.
+  bool click(const std::string& name) {
+    pv::SceneObject* o = pv::findForClick(scene(), name);
+    std::string why;
+    return o && pv::clickObject(*o, why);
+  }
+  /// Output pixels of a world point through the main camera.
+  pv::Vec2 screenOf(pv::Vec2 world) { return pv::Camera::main(scene())->worldToScreenPoint(world); }
+  pv::Vec2 screenOfMarker(int n) { return screenOf(marker(n).object().position()); }
+  float pixelsPerUnit() { return pv::Camera::main(scene())->view().pixelsPerUnit(); }
+
+  void press(pv::Vec2 p) {
+    engine->input().pointerDown(p);
+    engine->frame();
+  }
+  void move(pv::Vec2 p) {
+    engine->input().pointerMove(p);
+    engine->frame();
+  }
+  void release(pv::Vec2 p) {
+    engine->input().pointerUp(p);
+    engine->frame();
+  }
+  /// A finger's tap: press in one frame, release in the next.
+  void tap(pv::Vec2 p) {
+    press(p);
+    release(p);
+  }
+
+  pv::FakeAnalytics& analytics() { return static_cast<pv::FakeAnalytics&>(*pv::platform().analytics); }
+};
+
+}  // namespace maptest
