@@ -85,7 +85,9 @@ bool Host::init(std::string& error, int& exitCode) {
     }
     PixelSize out = window_->outputSize();
     engine_.setScreenSize({float(out.w), float(out.h)});
-    engine_.phases().render = [this](Scene&) { drawFrame(); };
+    engine_.phases().render = [this](Scene&) {
+      if (!skipDraw_) drawFrame();
+    };
   }
 
   hooks_.worldToScreen = [this](Vec2 w) {
@@ -143,8 +145,12 @@ int Host::run() {
   while (!engine_.quitRequested()) {
     if (window_) {
       bool idle = isIdle && isIdle() && !dirty_ && !script_;
-      // Idle: wait for input (or a quarter second, for timers) instead of spinning.
-      pumpSdlEvents(engine_, sink, idle ? 0.25 : 0.0);
+      // Idle: wait for input (or a quarter second, for timers) instead of spinning. A quiet idle
+      // frame is drawn only once a second: enough for a countdown's seconds, and nothing else moves.
+      const bool input = pumpSdlEvents(engine_, sink, idle ? 0.25 : 0.0);
+      const auto now = clock::now();
+      skipDraw_ = idle && !input && now - lastDraw_ < std::chrono::seconds(1);
+      if (!skipDraw_) lastDraw_ = now;
       PixelSize out = window_->outputSize();
       engine_.setScreenSize({float(out.w), float(out.h)});
       if (engine_.quitRequested()) break;

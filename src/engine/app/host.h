@@ -4,6 +4,7 @@
 // Ownership: the host owns the renderer(s), the trace and the script runner; the engine stays the
 // caller's. Create it after the engine, call init() once, then run(). Main thread only.
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,8 @@ class Host {
   std::unique_ptr<WindowRenderer> window_;
   bool sdlVideo_ = false;
   bool dirty_ = true;
+  bool skipDraw_ = false;  // this frame changes nothing on screen: keep the last picture
+  std::chrono::steady_clock::time_point lastDraw_{};
 };
 
 }  // namespace pv
