@@ -12,7 +12,7 @@
 
 namespace popvale {
 
-const char* defaultScene() { return "menu"; }
+const char* defaultScene() { return "map"; }
 
 void nameGameLayers(pv::PhysicsLayers& layers) {
   layers.setName(8, "Border");

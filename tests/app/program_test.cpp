@@ -60,11 +60,11 @@ TEST_F(ProgramRun, ScriptAndTraceRoundTrip) {
   ASSERT_FALSE(t.empty());
   auto scenes = events(t, "scene");
   ASSERT_EQ(scenes.size(), 1u);
-  EXPECT_EQ(scenes[0]["name"], "menu");
+  EXPECT_EQ(scenes[0]["name"], "map") << "the game opens on the level map";
   auto dumps = events(t, "dump");
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0]["label"], "a");
-  EXPECT_EQ(dumps[0]["scene"], "menu");
+  EXPECT_EQ(dumps[0]["scene"], "map");
   EXPECT_EQ(dumps[0]["prefs"]["success"], 2);
   EXPECT_EQ(dumps[0]["prefs"]["UserName"], "Ann");
   EXPECT_GE(dumps[0]["frame"].get<int>(), 10);
