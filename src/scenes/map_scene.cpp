@@ -1,4 +1,5 @@
 #include "scenes/map_scene.h"
+#include "scenes/scene_common.h"
 
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
@@ -97,22 +98,8 @@ void buildMapScene(Scene& s) {
   if (LevelData::itemKinds().empty())
     if (auto err = LevelData::useAssets(engine.config().assetsDir)) log::error("map: item table: {}", err->describe());
 
-  // The run's settings, economy and sound bank: the first scene of a run creates them; the settings
-  // and the sound bank survive later loads, and a copy in a later scene removes itself.
-  s.createObject("LevelEditorBase").addComponent<LevelEditorBase>();
-  s.createObject("InitScript").addComponent<InitScript>();
-  SceneObject& bank = s.createObject("SoundBase");
-  bank.addComponent<AudioSource>();
-  bank.addComponent<SoundBase>();
-
-  SceneObject& music = s.createObject("Music");
-  auto& musicSrc = music.addComponent<AudioSource>();
-  musicSrc.clip = musicClips().mapTheme;
-  musicSrc.loop = true;
-  musicSrc.playOnAwake = true;
-  musicSrc.volume = 0.6f;
-  musicSrc.group = "Music";
-  s.createObject("AudioManager").addComponent<AudioManager>();
+  addRunServices(s);
+  addSceneMusic(s, musicClips().mapTheme, 0.6f);
 
   int levels = shippedLevelCount(engine.config().assetsDir);
   if (levels == 0) log::warn("map: no level files under {}/Levels; the map is empty", engine.config().assetsDir);

@@ -1,4 +1,5 @@
 #include "scenes/menu_scene.h"
+#include "scenes/scene_common.h"
 
 #include <cmath>
 
@@ -80,22 +81,8 @@ void buildMenuScene(Scene& s) {
   cam.orthographicSize = 9.6f;
   cam.backgroundColor = Color::hex("#A8DEFF");
 
-  // The run's settings, economy and sound bank: the first scene of a run creates them; the settings
-  // and the sound bank survive later loads, and a copy in a later scene removes itself.
-  s.createObject("LevelEditorBase").addComponent<LevelEditorBase>();
-  s.createObject("InitScript").addComponent<InitScript>();
-  auto& bank = s.createObject("SoundBase");
-  bank.addComponent<AudioSource>();
-  bank.addComponent<SoundBase>();
-
-  auto& music = s.createObject("Music");
-  auto& musicSrc = music.addComponent<AudioSource>();
-  musicSrc.clip = musicClips().mapTheme;
-  musicSrc.loop = true;
-  musicSrc.playOnAwake = true;
-  musicSrc.volume = 0.6f;
-  musicSrc.group = "Music";
-  s.createObject("AudioManager").addComponent<AudioManager>();
+  addRunServices(s);
+  addSceneMusic(s, musicClips().mapTheme, 0.6f);
 
   auto& bg = s.createObject("Background");
   auto& bgSprite = bg.addComponent<SpriteRenderer>();

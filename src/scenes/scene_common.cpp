@@ -1,0 +1,33 @@
+#include "scenes/scene_common.h"
+
+#include "engine/components/audio_source.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/sound_base.h"
+
+namespace popvale {
+using namespace pv;
+
+void addRunServices(Scene& s) {
+  s.createObject("LevelEditorBase").addComponent<LevelEditorBase>();
+  s.createObject("InitScript").addComponent<InitScript>();
+  SceneObject& bank = s.createObject("SoundBase");
+  bank.addComponent<AudioSource>();
+  bank.addComponent<SoundBase>();
+}
+
+void addSceneMusic(Scene& s, const ClipPtr& clip, float volume) {
+  SceneObject& music = s.createObject("Music");
+  auto& src = music.addComponent<AudioSource>();
+  src.clip = clip;
+  src.loop = true;
+  src.playOnAwake = true;
+  src.volume = volume;
+  src.group = "Music";
+  s.createObject("AudioManager").addComponent<AudioManager>();
+}
+
+}  // namespace popvale
