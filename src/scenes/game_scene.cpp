@@ -35,6 +35,8 @@
 #include "scenes/game_boost_objects.h"
 #include "scenes/game_controller_objects.h"
 #include "scenes/game_lamp_objects.h"
+#include "scenes/menus_game_objects.h"
+#include "scenes/windows_game_objects.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/screen/camera_size.h"
 #include "ui/screen/fit_workground_to_camera.h"
@@ -255,6 +257,8 @@ void buildGameScene(Scene& s) {
   pv::addAimObjects(s);
   addLampObjects(s);
   addBoostObjects(s);
+  addGameMenus(s);
+  addGameWindows(s);
 }
 
 }  // namespace popvale

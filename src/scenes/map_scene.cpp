@@ -16,6 +16,8 @@
 #include "map/art/map_sprites.h"
 #include "map/map_builder.h"
 #include "map/map_progress.h"
+#include "scenes/menus_map_objects.h"
+#include "scenes/windows_map_objects.h"
 #include "sound/sound_clips.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/economy/init_script.h"
@@ -106,6 +108,8 @@ void buildMapScene(Scene& s) {
   buildLevelMap(s, levels);
   buildMapHud(s);
   s.createObject("GameEvent").addComponent<GameEvent>();
+  addMapMenus(s);
+  addMapWindows(s);
 }
 
 }  // namespace popvale

@@ -207,6 +207,7 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
     Ball* front = ctrl().catapultBubble();
     engine->audio().clearRecordedPlays();
     const bool lockBefore = (k.prepare(*this), Square::waitForAnim);
+    engine->audio().clearRecordedPlays();  // a popup that a state opens may sound as it opens
     std::string why;
     clickObject(*findForClick(scene(), "Change"), why);
     EXPECT_EQ(ctrl().catapultBubble(), front);

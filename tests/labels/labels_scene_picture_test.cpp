@@ -46,6 +46,8 @@ TEST_F(LabelsPicture, FiveMovesLeftAndAPetOnItsWay) {
   ctrltest::LevelSpec five = labeltest::kSevenPets;
   five.moves = 5;
   ASSERT_TRUE(playLevel(five));
+  frames(2);
+  if (SceneObject* tip = scene().findAny("Tutorial")) tip->setActive(false);  // level 1's hint card, tapped away
   const Image before = renderLabelsScene(scene(), {1080, 1920});
 
   SceneObject& effect = scene().instantiate(petReleaseEffectTemplate(art::PetKind::Bunny), {1.5f, 3.2f});

@@ -31,6 +31,7 @@
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
 #include "scenes/map_scene.h"
+#include "ui/menus/menu_manager.h"
 #include "scenes/scenes.h"
 #include "ui/economy/init_script.h"
 #include "ui/economy/level_editor_base.h"
@@ -77,7 +78,12 @@ struct MapFixture : ::testing::Test {
     pv::installPhysics(*engine);
     pv::installUI(*engine);
     popvale::nameGameLayers(engine->physicsLayers());
-    engine->registerScene("map", popvale::kSceneMap, popvale::buildMapScene);
+    // The map on its own: without the menu manager, a marker starts its level through the map's own
+    // fallback (the menus and their popups are tested in tests/menus).
+    engine->registerScene("map", popvale::kSceneMap, [](pv::Scene& s) {
+      popvale::buildMapScene(s);
+      if (auto* menus = s.findObjectOfType<pv::MenuManager>(true)) menus->object().removeComponent(menus);
+    });
     engine->registerScene("game", popvale::kSceneGame, [this](pv::Scene& s) {
       ++gameLoads;
       s.createObject("LevelStandIn");

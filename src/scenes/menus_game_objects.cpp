@@ -1,0 +1,226 @@
+#include "scenes/menus_game_objects.h"
+
+#include <string>
+
+#include "bubbles/art/menu_art.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_build.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "map/art/map_sprites.h"
+#include "ui/audio/audio_settings_ui.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/economy/lifes_add_counter.h"
+#include "ui/level/boost_shop.h"
+#include "ui/level/counter.h"
+#include "ui/menus/animation_manager.h"
+#include "ui/menus/menu_manager.h"
+#include "ui/menus/popup_layout.h"
+
+namespace popvale {
+using namespace pv;
+namespace ui = pv::popupui;
+
+namespace {
+
+/// A click on a popup's button runs one of its script's actions (the script may be gone by then).
+std::function<void()> menusAct(AnimationManager* script, void (AnimationManager::*action)()) {
+  Ref<AnimationManager> ref(script);
+  return [ref, action] {
+    if (AnimationManager* m = ref.get()) (m->*action)();
+  };
+}
+
+std::function<void()> menusActOn(AnimationManager* script, void (AnimationManager::*action)(SceneObject*),
+                                 ObjectHandle arg) {
+  Ref<AnimationManager> ref(script);
+  return [ref, action, arg] {
+    if (AnimationManager* m = ref.get()) (m->*action)(arg.get());
+  };
+}
+
+void menusSettingsSwitch(Scene& s, SceneObject& row, const char* name, const char* caption, const Texture& iconTex,
+                         AnimationManager* script, void (AnimationManager::*action)(SceneObject*), float y) {
+  UIRect& plate = placeUI(createUIObject(s, std::string(name) + "Plate", &row), {0.5f, 1.f}, {-200.f, y}, {170.f, 170.f});
+  auto& plateImg = plate.object().addComponent<UIImage>();
+  plateImg.color = Color::hex("#FFE3A8");
+  plateImg.cornerRadius = 85.f;
+  plateImg.borderWidth = 7.f;
+  plateImg.borderColor = ui::kBrown;
+  plateImg.raycastTarget = false;
+
+  UIRect& sw = placeUI(createUIObject(s, name, &row), {0.5f, 1.f}, {-200.f, y}, {130.f, 130.f});
+  // The first child is the off indicator, drawn over the icon.
+  ui::icon(s, sw.object(), "Off", menuart::offSlash(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+  sw.object().child(0)->setActive(false);
+  auto& img = sw.object().addComponent<UIImage>();
+  img.texture = iconTex;
+  sw.object().addComponent<AudioSettingsUI>();
+  auto& b = sw.object().addComponent<UIButton>();
+  b.onClick.push_back(menusActOn(script, action, sw.object().child(0)->handle()));
+  UIText& label = ui::text(s, row, std::string(name) + "Caption", caption, {0.5f, 1.f}, {80.f, y - 30.f}, {340.f, 100.f}, 60.f, ui::kBrown);
+  label.align = HAlign::Left;
+}
+
+void menusAddLifeShop(Scene& s, SceneObject& canvas) {
+  ui::Popup p = ui::makePopup(s, canvas, "MenuLifeShop", "More lives", {860.f, 900.f});
+  ui::icon(s, *p.panel, "Heart", mapart::MapSprites::heart(), {0.5f, 1.f}, {0.f, -160.f}, {240.f, 240.f});
+  UIText& lifes = ui::text(s, *p.panel, "Lifes", "", {0.5f, 1.f}, {0.f, -205.f}, {140.f, 90.f}, 76.f, Color::white(), true);
+  lifes.object().addComponent<Counter>();
+  UIText& timer = ui::text(s, *p.panel, "LifeTimer", "", {0.5f, 1.f}, {0.f, -420.f}, {600.f, 70.f}, 48.f, ui::kBrown);
+  timer.object().addComponent<LIFESAddCounter>();
+  ui::text(s, *p.panel, "Hint", "Refill all your lives now", {0.5f, 1.f}, {0.f, -500.f}, {700.f, 80.f}, 48.f, ui::kBrown);
+  UIButton& buy = ui::button(s, *p.panel, "BuyLife", "", {0.5f, 0.f}, {0.f, 90.f}, {520.f, 150.f}, ui::kGreen, {});
+  ui::icon(s, buy.object(), "Coin", mapart::MapSprites::coin(), {0.f, 0.5f}, {50.f, 0.f}, {100.f, 100.f});
+  UIText& price = ui::text(s, buy.object(), "PriceRefill", "", {0.5f, 0.5f}, {50.f, 4.f}, {320.f, 100.f}, 72.f,
+                           Color::white(), true);
+  price.object().addComponent<Counter>();
+  buy.onClick.push_back(menusActOn(p.script, &AnimationManager::BuyLife, buy.object().handle()));
+  p.root->setActive(false);
+}
+
+void menusAddCoinShop(Scene& s, SceneObject& canvas) {
+  ui::Popup p = ui::makePopup(s, canvas, "MenuCurrencyShop", "Coins", {860.f, 900.f});
+  ui::icon(s, *p.panel, "CoinStack", menuart::coinStack(), {0.5f, 1.f}, {0.f, -150.f}, {260.f, 260.f});
+  UIRect& pill = placeUI(createUIObject(s, "Balance", p.panel), {0.5f, 1.f}, {0.f, -410.f}, {420.f, 110.f});
+  auto& pillImg = pill.object().addComponent<UIImage>();
+  pillImg.color = Color::hex("#FFE3A8");
+  pillImg.cornerRadius = 55.f;
+  pillImg.borderWidth = 6.f;
+  pillImg.borderColor = ui::kBrown;
+  pillImg.raycastTarget = false;
+  ui::text(s, pill.object(), "Gems", "", {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 90.f}, 64.f, ui::kBrown)
+      .object()
+      .addComponent<Counter>();
+  ui::text(s, *p.panel, "Hint", "Win levels and spin the wheel to earn more coins", {0.5f, 0.f}, {0.f, 230.f},
+           {720.f, 130.f}, 46.f, ui::kBrown);
+  ui::button(s, *p.panel, "Next", "OK", {0.5f, 0.f}, {0.f, 70.f}, {420.f, 140.f}, ui::kGreen,
+             menusAct(p.script, &AnimationManager::Next));
+  p.root->setActive(false);
+}
+
+void menusAddSettings(Scene& s, SceneObject& canvas, bool withQuit) {
+  ui::Popup p = ui::makePopup(s, canvas, "MenuSettings", "Settings", {860.f, 1060.f});
+  menusSettingsSwitch(s, *p.panel, "SoundOn", "Sound", menuart::speaker(), p.script, &AnimationManager::SoundOff, -170.f);
+  menusSettingsSwitch(s, *p.panel, "MusicOn", "Music", menuart::musicNote(), p.script, &AnimationManager::MusicOff, -370.f);
+  // One switch drives both notification kinds: the village ones follow the reward ones.
+  menusSettingsSwitch(s, *p.panel, "NotificationOn", "Alerts", menuart::bell(), p.script,
+                      &AnimationManager::NotificationRewardOff, -570.f);
+  if (SceneObject* n = p.panel->findChild("NotificationOn"))
+    if (auto* b = n->getComponent<UIButton>())
+      b->onClick.push_back(menusActOn(p.script, &AnimationManager::NotificationStatusVillageOff, {}));
+  if (withQuit)
+    ui::button(s, *p.panel, "Quit", "Quit level", {0.5f, 0.f}, {0.f, 80.f}, {460.f, 140.f}, ui::kRed,
+               menusAct(p.script, &AnimationManager::Quit));
+  else
+    ui::button(s, *p.panel, "Rateus", "Rate us", {0.5f, 0.f}, {0.f, 80.f}, {460.f, 140.f}, ui::kBlue,
+               menusAct(p.script, &AnimationManager::Rateus));
+  p.root->setActive(false);
+}
+
+void menusAddPreFailed(Scene& s, SceneObject& canvas) {
+  ui::Popup p = ui::makePopup(s, canvas, "PreFailedBanner", "Out of moves!", {880.f, 900.f});
+  ui::text(s, *p.panel, "Offer", "Keep going with", {0.5f, 1.f}, {0.f, -150.f}, {720.f, 80.f}, 54.f, ui::kBrown);
+  UIRect& badge = placeUI(createUIObject(s, "MovesBadge", p.panel), {0.5f, 1.f}, {0.f, -250.f}, {300.f, 220.f});
+  auto& badgeImg = badge.object().addComponent<UIImage>();
+  badgeImg.color = ui::kBlue;
+  badgeImg.cornerRadius = 60.f;
+  badgeImg.borderWidth = 8.f;
+  badgeImg.borderColor = ui::kBrown;
+  badgeImg.raycastTarget = false;
+  ui::text(s, badge.object(), "FailedExtraMoves", "", {0.5f, 0.5f}, {0.f, 24.f}, {260.f, 120.f}, 100.f, Color::white(), true)
+      .object()
+      .addComponent<Counter>();
+  ui::text(s, badge.object(), "MovesCaption", "moves", {0.5f, 0.f}, {0.f, 16.f}, {260.f, 60.f}, 44.f, Color::white(), true);
+
+  int cost = LevelEditorBase::THIS ? LevelEditorBase::THIS->FailedCost : EconomySettings{}.FailedCost;
+  UIButton& play = ui::button(s, *p.panel, "Play", "", {0.5f, 0.f}, {0.f, 230.f}, {520.f, 150.f}, ui::kGreen,
+                              menusAct(p.script, &AnimationManager::Play));
+  ui::icon(s, play.object(), "Coin", mapart::MapSprites::coin(), {0.f, 0.5f}, {50.f, 0.f}, {100.f, 100.f});
+  ui::text(s, play.object(), "Price", std::to_string(cost), {0.5f, 0.5f}, {50.f, 4.f}, {320.f, 100.f}, 72.f,
+           Color::white(), true);
+  ui::button(s, *p.panel, "GiveUp", "Give up", {0.5f, 0.f}, {0.f, 70.f}, {380.f, 120.f}, ui::kRed,
+             menusAct(p.script, &AnimationManager::CloseMenu));
+  p.root->setActive(false);
+}
+
+void menusAddGameOver(Scene& s, SceneObject& canvas) {
+  ui::Popup p = ui::makePopup(s, canvas, "MenuGameOver", "Level failed", {860.f, 960.f});
+  ui::icon(s, *p.panel, "Heart", mapart::MapSprites::heart(), {0.5f, 1.f}, {0.f, -160.f}, {240.f, 240.f});
+  ui::text(s, *p.panel, "LifeLost", "-1", {0.5f, 1.f}, {0.f, -210.f}, {160.f, 90.f}, 76.f, Color::white(), true);
+  ui::text(s, *p.panel, "Hint", "You lost a life. Try again?", {0.5f, 1.f}, {0.f, -440.f}, {720.f, 90.f}, 52.f, ui::kBrown);
+  ui::button(s, *p.panel, "RestartLevel", "Try again", {0.5f, 0.f}, {0.f, 220.f}, {480.f, 140.f}, ui::kGreen,
+             menusAct(p.script, &AnimationManager::RestartLevel));
+  ui::button(s, *p.panel, "GoToMap", "Map", {0.5f, 0.f}, {0.f, 70.f}, {360.f, 120.f}, ui::kBlue,
+             menusAct(p.script, &AnimationManager::GoToMap));
+  p.root->setActive(false);
+}
+
+void menusAddPause(Scene& s, SceneObject& canvas) {
+  ui::Popup p = ui::makePopup(s, canvas, "MenuPause", "Paused", {820.f, 760.f});
+  ui::button(s, *p.panel, "Resume", "Resume", {0.5f, 1.f}, {0.f, -180.f}, {480.f, 140.f}, ui::kGreen,
+             menusAct(p.script, &AnimationManager::CloseMenu));
+  ObjectHandle settings;
+  if (SceneObject* o = s.findAny("MenuSettings")) settings = o->handle();
+  ui::button(s, *p.panel, "ShowSettings", "Settings", {0.5f, 1.f}, {0.f, -360.f}, {480.f, 140.f}, ui::kBlue,
+             menusActOn(p.script, &AnimationManager::ShowSettings, settings));
+  ui::button(s, *p.panel, "GoToMap", "Map", {0.5f, 1.f}, {0.f, -540.f}, {480.f, 140.f}, ui::kOrange,
+             menusAct(p.script, &AnimationManager::LoseLifeAndGoMap));
+  p.root->setActive(false);
+}
+
+void menusAddPurchased(Scene& s, SceneObject& canvas, MenuManager& manager) {
+  ui::Popup p = ui::makePopup(s, canvas, "MenuPurchased", "Boost ready!", {820.f, 760.f});
+  manager.purchasedImage = &ui::icon(s, *p.panel, "Picture", Texture{}, {0.5f, 1.f}, {0.f, -160.f}, {240.f, 240.f});
+  manager.purchasedText = &ui::text(s, *p.panel, "Caption", "", {0.5f, 1.f}, {0.f, -430.f}, {700.f, 90.f}, 54.f, ui::kBrown);
+  manager.purchasedCaptions = {"Colour bubble", "Long aim", "Extra bubble"};
+  // The confirmation's entries run colour, aim, extra bubble; the boost shop's lists run by type.
+  if (auto* shop = s.findObjectOfType<BoostShop>(true)) {
+    const BoostType order[] = {BoostType::ColorBallBoost, BoostType::AimBoost, BoostType::ExtraSwitchBallsBoost};
+    for (BoostType t : order) {
+      size_t i = size_t(t);
+      manager.purchasedSprites.push_back(i < shop->icons.size() ? shop->icons[i] : Texture{});
+    }
+  }
+  ui::button(s, *p.panel, "Next", "Great!", {0.5f, 0.f}, {0.f, 70.f}, {420.f, 140.f}, ui::kGreen,
+             menusAct(p.script, &AnimationManager::Next));
+  p.root->setActive(false);
+}
+
+}  // namespace
+
+void addShopAndSettingsMenus(Scene& s, SceneObject& canvas, bool withQuit) {
+  menusAddCoinShop(s, canvas);
+  menusAddLifeShop(s, canvas);
+  menusAddSettings(s, canvas, withQuit);
+}
+
+void addGameMenus(Scene& s) {
+  SceneObject* canvas = s.findAny("Canvas");
+  if (!canvas) {
+    canvas = &s.createObject("Canvas");
+    canvas->addComponent<UIRect>().stretchToParent();
+    canvas->addComponent<Canvas>().sortingOrder = 10;
+  }
+  auto& manager = canvas->addComponent<MenuManager>();
+
+  // The pause button sits in the top-right corner, under the popups.
+  UIRect& pauseRect = placeUI(createUIObject(s, "Pause", canvas), {1.f, 1.f}, {-30.f, -170.f}, {130.f, 130.f});
+  pauseRect.object().addComponent<UIImage>().texture = menuart::pauseIcon();
+  auto& pauseScript = pauseRect.object().addComponent<AnimationManager>();
+  pauseScript.PlayOnEnable = false;
+  pauseRect.object().addComponent<UIButton>().onClick.push_back(menusAct(&pauseScript, &AnimationManager::Pause));
+
+  menusAddPreFailed(s, *canvas);
+  menusAddGameOver(s, *canvas);
+  addShopAndSettingsMenus(s, *canvas, true);
+  menusAddPause(s, *canvas);
+  menusAddPurchased(s, *canvas, manager);
+}
+
+}  // namespace popvale

@@ -1,0 +1,181 @@
+#include "ui/menus/menu_manager.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "level/state/game_event.h"
+#include "map/level_map.h"
+#include "ui/ads/ads_links.h"
+#include "ui/economy/init_script.h"
+#include "ui/level/boost_shop.h"
+#include "ui/level/menu_links.h"
+#include "ui/menus/animation_manager.h"
+#include "ui/menus/menu_economy.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+
+namespace {
+void menuManagerClosePopup(SceneObject& popup) {
+  if (auto* script = popup.getComponent<AnimationManager>()) {
+    script->CloseMenu();
+    return;
+  }
+  popup.setActive(false);
+}
+}  // namespace
+
+namespace {
+// A hook that someone alive has already filled (a test's probe, a component of this scene) is
+// left alone; a previous scene's manager has lapsed by the time this one wakes.
+template <class Hook, class Fn>
+void fillMenuHook(Hook& hook, Fn fn, ObjectHandle owner) {
+  if (!hook.installed()) hook.set(std::move(fn), owner);
+}
+}  // namespace
+
+SceneObject* MenuManager::popup(ObjectHandle& field, const char* name) {
+  if (!field) {
+    if (SceneObject* o = scene().findAny(name)) field = o->handle();
+  }
+  return field.get();
+}
+
+namespace {
+// A popup opened from another popup (the coin shop from the life shop) must draw over it.
+void menuManagerRaise(SceneObject& o) {
+  if (SceneObject* parent = o.parent()) o.setSiblingIndex(parent->childCount() - 1);
+  o.setActive(true);
+}
+}  // namespace
+
+void MenuManager::open(ObjectHandle& field, const char* name) {
+  if (SceneObject* o = popup(field, name)) {
+    menuManagerRaise(*o);
+    return;
+  }
+  log::warn("menus: the scene has no \"{}\" to open", name);
+}
+
+void MenuManager::onWake() {
+  Instance = Ref<MenuManager>(this);
+  if (!Loading) {
+    if (SceneObject* canvas = scene().findAny("CanvasLoading"); canvas && canvas->childCount() > 0)
+      Loading = canvas->child(0)->handle();
+  }
+  installHooks();
+}
+
+void MenuManager::installHooks() {
+  ObjectHandle me = object().handle();
+  Ref<MenuManager> self(this);
+  fillMenuHook(menuLinks().showPurchased, [self](BoostType t) { if (self) self.get()->ShowPurchased(t); }, me);
+  fillMenuHook(menuLinks().showCurrencyShop, [self] { if (self) self.get()->ShowCurrencyShop(); }, me);
+  fillMenuHook(menuLinks().menuBoostShop, 
+      [self](Scene& s) -> BoostShop* {
+        if (MenuManager* m = self.get())
+          if (SceneObject* o = m->popup(m->MenuBoostShop, "MenuBoostShop"))
+            if (auto* shop = o->getComponent<BoostShop>()) return shop;
+        return s.findObjectOfType<BoostShop>(true);
+      },
+      me);
+  fillMenuHook(menuLinks().closeMenu, menuManagerClosePopup, me);
+  fillMenuHook(adsLinks().rewardPopup, [self]() -> SceneObject* {
+    MenuManager* m = self.get();
+    return m ? m->popup(m->RewardPopup, "RewardPopup") : nullptr;
+  }, me);
+  fillMenuHook(adsLinks().closeLifeShop, [self] {
+    if (MenuManager* m = self.get())
+      if (SceneObject* o = m->popup(m->MenuLifeShop, "MenuLifeShop"); o && o->activeSelf()) menuManagerClosePopup(*o);
+  }, me);
+  fillMenuHook(adsLinks().closeCurrencyShop, [self] {
+    if (MenuManager* m = self.get())
+      if (SceneObject* o = m->popup(m->MenuCurrencyShop, "MenuCurrencyShop"); o && o->activeSelf())
+        menuManagerClosePopup(*o);
+  }, me);
+  fillMenuHook(adsLinks().goOnFailed, [self] {
+    if (MenuManager* m = self.get()) {
+      if (SceneObject* o = m->popup(m->PreFailedBanner, "PreFailedBanner"))
+        if (auto* script = o->getComponent<AnimationManager>()) return script->GoOnFailed();
+      log::warn("menus: no out-of-moves offer to continue");
+    }
+  }, me);
+  // The manager opens the level-start popup itself on PlayMenu; the map's own fallback (start the
+  // level at once) must not run as well.
+  fillMenuHook(LevelMap::levelStartPopup, [](int) {}, me);
+  // The economy's own popup test still counts, as it does without a manager.
+  fillMenuHook(LevelMap::clicksBlocked, 
+      [self] {
+        if (InitScript::isMapPopupOpen && InitScript::isMapPopupOpen()) return true;
+        return self && self.get()->mapPopupOpen();
+      },
+      me);
+}
+
+bool MenuManager::mapPopupOpen() {
+  for (auto [field, name] : {std::pair{&MenuPlay, "MenuPlay"}, {&MenuCurrencyShop, "MenuCurrencyShop"},
+                             {&MenuLifeShop, "MenuLifeShop"}, {&MenuSettings, "MenuSettings"}})
+    if (SceneObject* o = popup(*field, name); o && o->activeSelf()) return true;
+  return false;
+}
+
+void MenuManager::onEnable() {
+  Ref<MenuManager> self(this);
+  status_ = StatusSubscription(GameEvent::OnStatus, [self](GameState st) {
+    if (MenuManager* m = self.get()) m->OnStatusChanged(st);
+  });
+}
+
+void MenuManager::onDisable() { status_.reset(); }
+
+void MenuManager::onDestroy() {
+  if (Instance.get() == this) Instance = {};
+}
+
+void MenuManager::OnStatusChanged(GameState state) {
+  switch (state) {
+    case GameState::PlayMenu: open(MenuPlay, "MenuPlay"); break;
+    case GameState::GameOver:
+      open(MenuFailed, "MenuGameOver");
+      if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->gameOver);
+      menuEconomy(scene()).SpendLife(1);
+      break;
+    case GameState::PreFailed: open(PreFailedBanner, "PreFailedBanner"); break;
+    case GameState::Pause: open(MenuPause, "MenuPause"); break;
+    case GameState::WinMenu: open(MenuWin, "MenuComplete"); break;
+    case GameState::PrePlayBanner: open(PrePlayBanner, "PrePlayBanner"); break;
+    default: break;
+  }
+}
+
+void MenuManager::ShowCurrencyShop() {
+  if (SceneObject* o = popup(MenuCurrencyShop, "MenuCurrencyShop")) menuManagerRaise(*o);
+}
+
+void MenuManager::ShowLifeShop() { open(MenuLifeShop, "MenuLifeShop"); }
+
+void MenuManager::ShowLoading() {
+  if (SceneObject* o = Loading.get()) o->setActive(true);
+}
+
+void MenuManager::ShowPurchased(BoostType boostType) {
+  int index = 0;
+  switch (boostType) {
+    case BoostType::ExtraSwitchBallsBoost: index = 2; break;
+    case BoostType::AimBoost: index = 1; break;
+    case BoostType::ColorBallBoost: index = 0; break;
+    default: break;
+  }
+  if (UIImage* img = purchasedImage.get(); img && index < int(purchasedSprites.size())) {
+    img->texture = purchasedSprites[size_t(index)];
+  }
+  if (UIText* t = purchasedText.get(); t && index < int(purchasedCaptions.size()))
+    t->text = purchasedCaptions[size_t(index)];
+  open(MenuPurchased, "MenuPurchased");
+}
+
+}  // namespace pv

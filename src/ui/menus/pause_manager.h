@@ -1,0 +1,25 @@
+// `PauseManager`: swaps the level's main canvas for the pause screen and back. `BackButton`: on
+// Android, while the back key (Escape) is held, closes its popup. Main thread only.
+#pragma once
+#include "engine/object/component.h"
+
+namespace pv {
+
+class AnimationManager;
+
+class PauseManager : public Component {
+ public:
+  ObjectHandle _pauseMenu, _canvasMain;
+  void ShowPauseUI();
+  void HidePauseUI();
+};
+
+class BackButton : public Component {
+ public:
+  Ref<AnimationManager> manager;
+
+ protected:
+  void onFrame() override;
+};
+
+}  // namespace pv

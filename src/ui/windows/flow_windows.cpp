@@ -1,0 +1,49 @@
+#include "ui/windows/flow_windows.h"
+
+#include "engine/object/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "platform/services.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+namespace {
+void flowClick() {
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+}
+void flowSetActive(const ObjectHandle& h, bool on) {
+  if (SceneObject* o = h.get()) o->setActive(on);
+}
+}  // namespace
+
+void CongratulationsWindow::show() { object().setActive(true); }
+
+void CongratulationsWindow::CloseMenu() {
+  flowClick();
+  object().setActive(false);
+}
+
+void InitialSceneImage::onStart() {
+  if (UIImage* img = _rawImage.get()) img->texture = _sprite;
+}
+
+void InitialSceneImage::showNwxtImage() {
+  flowClick();
+  if (UIImage* img = _rawImage.get()) img->texture = _sprite2;
+  flowSetActive(button2, true);
+  flowSetActive(button1, false);
+  platform().analytics->report("tutorial_screen_2");
+}
+
+void InitialSceneImage::CloseImage() {
+  flowClick();
+  object().setActive(false);
+  platform().analytics->report("riddle1");
+  flowSetActive(_mainCanvas, true);
+}
+
+void RewardWindow::CloseMenu() {
+  flowClick();
+  object().setActive(false);
+}
+
+}  // namespace pv

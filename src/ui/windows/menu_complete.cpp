@@ -1,0 +1,142 @@
+#include "ui/windows/menu_complete.h"
+
+#include "engine/app/engine.h"
+#include "engine/core/random.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/ui_text.h"
+#include "level/controller/mainscript.h"
+#include "platform/services.h"
+#include "ui/economy/init_script.h"
+#include "ui/level/counter.h"
+#include "ui/screen/popup_window.h"
+#include "ui/sound_base.h"
+#include "ui/windows/loading_overlay.h"
+
+namespace pv {
+namespace {
+void completeSetActive(const ObjectHandle& h, bool on) {
+  if (SceneObject* o = h.get()) o->setActive(on);
+}
+const char* completeEventOf(MenuComplete::Bonus b) {
+  switch (b) {
+    case MenuComplete::Bonus::Shield: return "bubble_got_shield";
+    case MenuComplete::Bonus::Attack: return "bubble_got_attack";
+    case MenuComplete::Bonus::Steal: return "bubble_got_steal";
+    default: return "bubble_got_reward";
+  }
+}
+bool completeWheelSpun(Scene& s) { return s.engine().prefs().getInt("hasSpinned") == 2; }
+}  // namespace
+
+std::string MenuComplete::finalLine(int score, int coins) {
+  return "Score: " + std::to_string(score) + " Coins: " + formatN0(coins);
+}
+
+std::pair<int, int> MenuComplete::payout(int levelStars) {
+  if (levelStars == 3) return {3, 120000};
+  if (levelStars == 2) return {2, 80000};
+  return {1, 40000};
+}
+
+MenuComplete::Bonus MenuComplete::outcomeOf(int r) {
+  if (r <= 9) return Bonus::Shield;
+  if (r <= 54) return Bonus::Attack;
+  return Bonus::Steal;
+}
+
+void MenuComplete::onEnable() {
+  for (auto& s : stars) completeSetActive(s, false);
+  paid_ = false;
+  startRoutine(openWhenShown());
+}
+
+Routine MenuComplete::openWhenShown() {
+  // The window starts its work once it has popped fully open; the motion runs on real time.
+  float wait = 0.f;
+  if (auto* pop = object().getComponent<PopupWindow>()) wait = pop->_durationStartScale;
+  if (wait > 0.f)
+    co_await RealSeconds{wait};
+  else
+    co_await NextFrame{};
+  OnAnimationFinished();
+}
+
+void MenuComplete::OnAnimationFinished() {
+  ++countGames;
+  outcome_ = Bonus::Reward;
+  if (countGames % 3 == 0) {
+    outcome_ = outcomeOf(rng().range(0, 101));
+    if (outcome_ == Bonus::Shield)
+      if (InitScript* eco = InitScript::Instance.get()) eco->AddShields(1);
+  }
+  applyOutcome(outcome_);
+  platform().analytics->report(completeEventOf(outcome_));
+
+  // The result is taken now: the controller may be gone by the time the count ends.
+  levelStars_ = mainscript::inst ? mainscript::inst->stars : 0;
+  levelScore_ = mainscript::score;
+  startRoutine(MenuCompleteCor());
+  startRoutine(MenuCompleteScoring());
+}
+
+void MenuComplete::applyOutcome(Bonus b) {
+  completeSetActive(rewardButtonUsual, false);
+  completeSetActive(rewardBanner, b == Bonus::Shield);
+  completeSetActive(rewardButton, b == Bonus::Reward || b == Bonus::Shield);
+  completeSetActive(attackBanner, b == Bonus::Attack);
+  completeSetActive(attackButton, b == Bonus::Attack);
+  completeSetActive(stealBanner, b == Bonus::Steal);
+  completeSetActive(stealButton, b == Bonus::Attack || b == Bonus::Steal);
+}
+
+Routine MenuComplete::MenuCompleteCor() {
+  int shown = levelStars_ < 3 ? levelStars_ : 3;
+  for (int i = 0; i < shown; ++i) {
+    completeSetActive(stars[size_t(i)], true);
+    co_await Seconds{kStarDelay};
+    if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->hit);
+  }
+}
+
+Routine MenuComplete::MenuCompleteScoring() {
+  const int total = levelScore_;
+  for (long long c = 0; c <= total; c += kCountStep) {
+    if (UIText* t = score.get()) t->text = std::to_string(c);
+    co_await NextFrame{};
+  }
+  auto [addStars, coins] = payout(levelStars_);
+  InitScript* eco = InitScript::Instance.get();
+  if (eco) eco->AddStars(addStars);
+  if (UIText* t = score.get()) t->text = finalLine(total, coins);
+  if (eco) eco->AddGems(coins);
+  paid_ = true;
+}
+
+void MenuComplete::SpinSplashOn(BoolEventChannelSO* ShowWheelOfFortuneEvent) {
+  if (completeWheelSpun(scene())) {
+    completeSetActive(SpinSplash, false);
+    if (ShowWheelOfFortuneEvent) ShowWheelOfFortuneEvent->RaiseEvent(false);
+    showLoadingAndLoad(scene(), "map");
+    return;
+  }
+  completeSetActive(SpinSplash, true);
+  if (ShowWheelOfFortuneEvent) ShowWheelOfFortuneEvent->RaiseEvent(true);
+}
+
+void MenuComplete::SpinSplashOn2() {
+  if (!completeWheelSpun(scene())) {
+    completeSetActive(SpinSplash, true);
+    return;
+  }
+  showLoadingAndLoad(scene(), "map");
+}
+
+void MenuComplete::SpinSplashOff() { completeSetActive(SpinSplash, false); }
+
+void MenuComplete::ShowLoading(SceneObject* loading) {
+  if (loading) loading->setActive(true);
+}
+
+}  // namespace pv

@@ -1,0 +1,75 @@
+#include "ui/windows/tutorial.h"
+
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "level/controller/mainscript.h"
+#include "level/state/game_event.h"
+#include "ui/sound_base.h"
+
+namespace pv {
+
+int Tutorial::pageOf(int level) {
+  if (level >= 1 && level <= 8) return level - 1;
+  switch (level) {
+    case 11: return 8;
+    case 15: return 9;
+    case 17: return 10;
+    case 26: return 11;
+    case 41: return 12;
+    default: return -1;
+  }
+}
+
+void Tutorial::onStart() {
+  int level = mainscript::inst ? mainscript::inst->currentLevel : 0;
+  page_ = pageOf(level);
+  if (page_ < 0) {
+    GameEvent::RequestStatus(GameState::Playing);
+    object().setActive(false);
+    return;
+  }
+  if (UIText* t = label.get()) {
+    if (size_t(page_) < labels.size())
+      t->text = labels[size_t(page_)];
+    else
+      log::warn("tutorial: no text for page {}", page_);
+  }
+  if (UIImage* img = picture.get()) {
+    if (size_t(page_) < pictures.size())
+      img->texture = pictures[size_t(page_)];
+    else
+      log::warn("tutorial: no picture for page {}", page_);
+  }
+}
+
+void Tutorial::onEnable() {
+  Ref<Tutorial> self(this);
+  threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [self] {
+    if (Tutorial* t = self.get()) t->object().setActive(false);
+  });
+}
+
+void Tutorial::onDisable() { threwSub_.reset(); }
+
+void Tutorial::PlayTutorial() {
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  object().setActive(false);
+  GameEvent::RequestStatus(GameState::Playing);
+}
+
+void TutorialTrigger::onEnable() {
+  Ref<TutorialTrigger> self(this);
+  statusSub_ = StatusSubscription(GameEvent::OnStatus, [self](GameState s) {
+    TutorialTrigger* t = self.get();
+    // During the notification the machine still reads the state being left.
+    if (!t || t->opened_ || s != GameState::Playing || GameEvent::CurrentStatus() != GameState::PrePlayBanner) return;
+    t->opened_ = true;
+    if (SceneObject* o = t->tutorial.get()) o->setActive(true);
+  });
+}
+
+void TutorialTrigger::onDisable() { statusSub_.reset(); }
+
+}  // namespace pv

@@ -1,0 +1,173 @@
+// The popups driven through the real map and level scenes: the level-start popup, the out-of-moves
+// offer and the game-over menu, pause, the life refill and the sound switch.
+#include "menus_fixture.h"
+
+#include "engine/ui/ui_text.h"
+#include "ui/menus/animation_manager.h"
+#include "ui/menus/menu_economy.h"
+
+namespace menustest {
+namespace {
+
+using pv::GameState;
+using pv::InitScript;
+
+TEST_F(MenusFixture, MarkerOpensTheLevelStartPopupAndPlayStartsTheLevel) {
+  load("map");
+  ASSERT_TRUE(click("Marker1"));
+  EXPECT_EQ(status(), GameState::PlayMenu);
+  EXPECT_TRUE(shown("MenuPlay"));
+  EXPECT_EQ(sceneName(), "map");  // the map's own fallback did not start the level at once
+  ASSERT_TRUE(click("MenuPlay/Play"));
+  ASSERT_TRUE(runUntil([this] { return sceneName() == "game"; }));
+  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }));
+}
+
+TEST_F(MenusFixture, LevelStartPopupWithoutLivesOpensTheLifeShop) {
+  load("map");
+  ASSERT_TRUE(click("Marker1"));
+  InitScript::Lifes = 0;
+  ASSERT_TRUE(click("MenuPlay/Play"));
+  frames(3);
+  EXPECT_EQ(sceneName(), "map");
+  EXPECT_TRUE(shown("MenuLifeShop"));
+}
+
+TEST_F(MenusFixture, OutOfMovesOfferPaysOnlyWithEnoughCoins) {
+  struct Case {
+    int coinsShort;  // coins below the price
+    bool pays;
+  };
+  for (Case c : {Case{0, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.coinsShort);
+    ASSERT_TRUE(playLevelOne());
+    ASSERT_TRUE(runOutOfMoves());
+    ASSERT_TRUE(shown("PreFailedBanner"));
+    const int cost = settings().FailedCost;
+    pv::menuEconomy(scene()).SetGems(cost - c.coinsShort);
+    ASSERT_TRUE(click("PreFailedBanner/Play"));
+    if (c.pays) {
+      EXPECT_EQ(InitScript::Gems, 0);
+      EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), float(settings().ExtraFailedMoves));
+      EXPECT_EQ(status(), GameState::WaitAfterClose);
+      EXPECT_FALSE(shown("PreFailedBanner"));
+      EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+    } else {
+      EXPECT_EQ(InitScript::Gems, cost - 1);
+      EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 0.f);
+      EXPECT_EQ(status(), GameState::PreFailed);
+      EXPECT_TRUE(shown("MenuCurrencyShop"));
+    }
+  }
+}
+
+TEST_F(MenusFixture, DecliningTheOfferEndsInGameOverAndTakesALife) {
+  ASSERT_TRUE(playLevelOne());
+  const int lives = InitScript::Lifes;
+  const int coins = InitScript::Gems;
+  ASSERT_TRUE(runOutOfMoves());
+  ASSERT_TRUE(click("PreFailedBanner/GiveUp"));
+  EXPECT_EQ(status(), GameState::GameOver);
+  EXPECT_TRUE(shown("MenuGameOver"));
+  EXPECT_FALSE(shown("PreFailedBanner"));
+  EXPECT_EQ(InitScript::Lifes, lives - 1);
+  EXPECT_EQ(InitScript::Gems, coins);
+  ASSERT_TRUE(click("MenuGameOver/GoToMap"));
+  EXPECT_TRUE(runUntil([this] { return sceneName() == "map"; }));
+}
+
+TEST_F(MenusFixture, RewardedContinueAddsTenMovesWithoutCharging) {
+  ASSERT_TRUE(playLevelOne());
+  ASSERT_TRUE(runOutOfMoves());
+  const int coins = InitScript::Gems;
+  ASSERT_TRUE(pv::adsLinks().goOnFailed.installed());
+  pv::adsLinks().goOnFailed();
+  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 10.f);
+  EXPECT_EQ(InitScript::Gems, coins);
+  EXPECT_FALSE(shown("PreFailedBanner"));
+  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+}
+
+TEST_F(MenusFixture, BoughtBoostConfirmationShowsTheBoostsEntry) {
+  ASSERT_TRUE(playLevelOne());
+  ASSERT_TRUE(pv::menuLinks().showPurchased.installed());
+  pv::menuLinks().showPurchased(pv::BoostType::AimBoost);
+  ASSERT_TRUE(shown("MenuPurchased"));
+  EXPECT_EQ(scene().findAny("MenuPurchased/Panel/Caption")->getComponent<pv::UIText>()->text, "Long aim");
+  ASSERT_TRUE(click("MenuPurchased/Next"));
+  EXPECT_FALSE(shown("MenuPurchased"));
+  // On the map the hooks answer through the map's manager, which has no offer to continue.
+  load("map");
+  frames(1);
+  const float moves = pv::LevelData::LimitAmount();
+  pv::adsLinks().goOnFailed();
+  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), moves);
+  EXPECT_EQ(status(), GameState::Map);
+}
+
+TEST_F(MenusFixture, PauseAndResume) {
+  ASSERT_TRUE(playLevelOne());
+  ASSERT_TRUE(click("Pause"));
+  EXPECT_EQ(status(), GameState::Pause);
+  EXPECT_TRUE(shown("MenuPause"));
+  ASSERT_TRUE(click("MenuPause/Resume"));
+  EXPECT_FALSE(shown("MenuPause"));
+  EXPECT_EQ(status(), GameState::WaitAfterClose);
+  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+}
+
+TEST_F(MenusFixture, LifeRefillPaysOnlyAReadablePriceThePlayerCanAfford) {
+  struct Case {
+    const char* label;
+    int coins;
+    bool buys;
+  };
+  const Case cases[] = {{"1000", 1500, true},  {"1000", 999, false}, {"abc", 5000, false},
+                        {"-5", 5000, false},   {"12x", 5000, false}, {"", 5000, false},
+                        {"99999999999", 5000, false}};
+  load("map");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    pv::menuEconomy(scene()).SetGems(c.coins);
+    InitScript::Lifes = 1;
+    scene().findAny("MenuLifeShop")->setActive(true);
+    frames(1);
+    scene().findAny("MenuLifeShop/Panel/BuyLife/PriceRefill")->getComponent<pv::UIText>()->text = c.label;
+    ASSERT_TRUE(click("MenuLifeShop/BuyLife"));
+    if (c.buys) {
+      EXPECT_EQ(InitScript::Gems, c.coins - 1000);
+      EXPECT_EQ(InitScript::Lifes, InitScript::CapOfLife);
+      EXPECT_FALSE(shown("MenuLifeShop"));
+    } else {
+      EXPECT_EQ(InitScript::Gems, c.coins);
+      EXPECT_EQ(InitScript::Lifes, 1);
+    }
+    scene().findAny("MenuLifeShop")->setActive(false);
+    scene().findAny("MenuCurrencyShop")->setActive(false);
+  }
+}
+
+TEST_F(MenusFixture, SoundSwitchRoundTrip) {
+  load("map");
+  ASSERT_TRUE(click("ShowSettings"));
+  ASSERT_TRUE(shown("MenuSettings"));
+  pv::SceneObject* off = scene().findAny("MenuSettings/Panel/SoundOn/Off");
+  ASSERT_NE(off, nullptr);
+  const bool startedOff = off->activeSelf();
+  ASSERT_TRUE(click("MenuSettings/SoundOn"));
+  EXPECT_EQ(off->activeSelf(), !startedOff);
+  EXPECT_EQ(engine->prefs().getInt("Sound"), startedOff ? 1 : 0);
+  ASSERT_TRUE(click("MenuSettings/SoundOn"));
+  EXPECT_EQ(off->activeSelf(), startedOff);
+  EXPECT_EQ(engine->prefs().getInt("Sound"), startedOff ? 0 : 1);
+}
+
+TEST(MenusPrice, ParsesOnlyWholeNonNegativeNumbers) {
+  EXPECT_EQ(pv::AnimationManager::parsePrice("1000"), 1000);
+  EXPECT_EQ(pv::AnimationManager::parsePrice(" 25 "), 25);
+  for (const char* bad : {"", " ", "1,000", "-1", "+3", "7a", "abc", "99999999999"})
+    EXPECT_FALSE(pv::AnimationManager::parsePrice(bad).has_value()) << bad;
+}
+
+}  // namespace
+}  // namespace menustest
