@@ -3,6 +3,7 @@
 // (grid, queue slots, controller, HUD, state machine), an empty "map" scene, and a temporary assets
 // folder holding the shipped item table and settings plus the level files a test writes.
 #pragma once
+#include "support/game_test_env.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -46,10 +47,7 @@ namespace ctrltest {
 
 namespace fs = std::filesystem;
 
-inline std::string shippedAssets() {
-  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
-  return POPVALE_SOURCE_ASSETS;
-}
+using testenv::shippedAssets;
 
 /// What a test level holds besides its cells.
 struct LevelSpec {
@@ -79,14 +77,7 @@ struct ControllerFixture : ::testing::Test {
   std::unique_ptr<pv::Engine> engine;
 
   void SetUp() override {
-    static int counter = 0;
-    assets = fs::temp_directory_path() /
-             ("popvale-ctrl-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(assets);
-    fs::create_directories(assets / "Levels");
-    fs::create_directories(assets / "data");
-    for (const char* f : {"items.json", "settings.json"})
-      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f);
+    assets = testenv::makeTempAssets("ctrl");
     resetProcess();
     pv::log::setConsoleLevel(pv::log::Level::Error);
 
@@ -114,20 +105,7 @@ struct ControllerFixture : ::testing::Test {
   }
 
   /// Everything process-wide back to a fresh process.
-  static void resetProcess() {
-    pv::mainscript::resetForTests();
-    pv::GameEvent::resetForTests();
-    pv::resetLevelLinks();
-    pv::resetQueueBubbleMoves();
-    pv::BallEvents::OnDestroy.clear();
-    pv::BallEvents::OnThrew.clear();
-    pv::InitScript::resetForTests();
-    pv::LevelEditorBase::THIS = {};
-    pv::SoundBase::Instance = {};
-    pv::ProgressBarScript::Instance = {};
-    pv::creatorBall::Instance = {};
-    pv::LevelData::resetForTests();
-  }
+  static void resetProcess() { testenv::resetGameProcess(); }
 
   void writeLevel(int n, const LevelSpec& l) {
     std::ofstream(assets / "Levels" / (std::to_string(n) + ".txt"), std::ios::binary) << levelText(l);

@@ -3,6 +3,7 @@
 // that only records that it was loaded, and a temporary assets folder with the shipped settings,
 // item table and the first `levels` shipped level files.
 #pragma once
+#include "support/game_test_env.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -42,10 +43,7 @@ namespace maptest {
 
 namespace fs = std::filesystem;
 
-inline std::string shippedAssets() {
-  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
-  return POPVALE_SOURCE_ASSETS;
-}
+using testenv::shippedAssets;
 
 struct MapFixture : ::testing::Test {
   fs::path assets;
@@ -57,16 +55,7 @@ struct MapFixture : ::testing::Test {
   virtual int levels() const { return 12; }
 
   void SetUp() override {
-    static int counter = 0;
-    assets = fs::temp_directory_path() / ("popvale-map-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(assets);
-    fs::create_directories(assets / "Levels");
-    fs::create_directories(assets / "data");
-    for (const char* f : {"items.json", "settings.json"})
-      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f);
-    for (int n = 1; n <= levels(); ++n)
-      fs::copy_file(fs::path(shippedAssets()) / "Levels" / (std::to_string(n) + ".txt"),
-                    assets / "Levels" / (std::to_string(n) + ".txt"));
+    assets = testenv::makeTempAssets("map", levels());
     resetProcess();
     pv::log::setConsoleLevel(pv::log::Level::Error);
 
@@ -97,17 +86,7 @@ struct MapFixture : ::testing::Test {
     fs::remove_all(assets, ec);
   }
 
-  static void resetProcess() {
-    pv::GameEvent::resetForTests();
-    pv::resetLevelLinks();
-    pv::InitScript::resetForTests();
-    pv::LIFESAddCounter::resetForTests();
-    pv::LevelMap::resetForTests();
-    pv::LevelEditorBase::THIS = {};
-    pv::SoundBase::Instance = {};
-    pv::LevelData::resetForTests();
-    pv::resetPlatform();
-  }
+  static void resetProcess() { testenv::resetGameProcess(); }
 
   /// Makes "riddle" a scene of the run (a stand-in that records its loads).
   void addRiddleScene() {

@@ -3,6 +3,7 @@
 // shipped settings, item table and first three levels. "success" is 1, so marker 1 opens the
 // level-start popup instead of the first riddle.
 #pragma once
+#include "support/game_test_env.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -44,26 +45,14 @@ namespace menustest {
 
 namespace fs = std::filesystem;
 
-inline std::string shippedAssets() {
-  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
-  return POPVALE_SOURCE_ASSETS;
-}
+using testenv::shippedAssets;
 
 struct MenusFixture : ::testing::Test {
   fs::path assets;
   std::unique_ptr<pv::Engine> engine;
 
   void SetUp() override {
-    static int counter = 0;
-    assets = fs::temp_directory_path() / ("popvale-menus-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(assets);
-    fs::create_directories(assets / "Levels");
-    fs::create_directories(assets / "data");
-    for (const char* f : {"items.json", "settings.json"})
-      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f);
-    for (int n = 1; n <= 3; ++n)
-      fs::copy_file(fs::path(shippedAssets()) / "Levels" / (std::to_string(n) + ".txt"),
-                    assets / "Levels" / (std::to_string(n) + ".txt"));
+    assets = testenv::makeTempAssets("menus", 3);
     resetProcess();
     pv::log::setConsoleLevel(pv::log::Level::Error);
 
@@ -87,24 +76,7 @@ struct MenusFixture : ::testing::Test {
     fs::remove_all(assets, ec);
   }
 
-  static void resetProcess() {
-    pv::mainscript::resetForTests();
-    pv::GameEvent::resetForTests();
-    pv::resetLevelLinks();
-    pv::resetMenuLinks();
-    pv::resetAdsLinks();
-    pv::resetQueueBubbleMoves();
-    pv::InitScript::resetForTests();
-    pv::LIFESAddCounter::resetForTests();
-    pv::LevelMap::resetForTests();
-    pv::MenuManager::resetForTests();
-    pv::LevelEditorBase::THIS = {};
-    pv::SoundBase::Instance = {};
-    pv::ProgressBarScript::Instance = {};
-    pv::creatorBall::Instance = {};
-    pv::LevelData::resetForTests();
-    pv::resetPlatform();
-  }
+  static void resetProcess() { testenv::resetGameProcess(); }
 
   void load(const char* name) {
     engine->loadScene(name);

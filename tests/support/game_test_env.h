@@ -1,0 +1,77 @@
+// What every test that runs the real game scenes needs around its engine: the shipped assets, a
+// temporary assets folder to build levels in, and one reset of everything process-wide.
+#pragma once
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bubbles/grid/creator_ball.h"
+#include "level/controller/ball_destroy_notification.h"
+#include "level/controller/mainscript.h"
+#include "level/controller/progress_bar_script.h"
+#include "level/controller/queue_bubble_moves.h"
+#include "level/level_data.h"
+#include "level/state/game_event.h"
+#include "level/state/level_links.h"
+#include "map/level_map.h"
+#include "platform/services.h"
+#include "ui/ads/ads_links.h"
+#include "ui/economy/init_script.h"
+#include "ui/economy/level_editor_base.h"
+#include "ui/economy/lifes_add_counter.h"
+#include "ui/level/menu_links.h"
+#include "ui/menus/menu_manager.h"
+#include "ui/sound_base.h"
+
+namespace testenv {
+
+namespace fs = std::filesystem;
+
+/// The shipped assets: POPVALE_ASSETS when the test runner sets it, else the source tree's.
+inline std::string shippedAssets() {
+  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
+  return POPVALE_SOURCE_ASSETS;
+}
+
+/// A fresh assets folder under the temporary directory with the shipped item table and settings and
+/// the shipped levels 1 to `levels`; each call gets a folder of its own. The caller removes it.
+inline fs::path makeTempAssets(const std::string& tag, int levels = 0) {
+  static int counter = 0;
+  fs::path dir = fs::temp_directory_path() /
+                 ("popvale-" + tag + "-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Levels");
+  fs::create_directories(dir / "data");
+  for (const char* f : {"items.json", "settings.json"})
+    fs::copy_file(fs::path(shippedAssets()) / "data" / f, dir / "data" / f);
+  for (int n = 1; n <= levels; ++n)
+    fs::copy_file(fs::path(shippedAssets()) / "Levels" / (std::to_string(n) + ".txt"),
+                  dir / "Levels" / (std::to_string(n) + ".txt"));
+  return dir;
+}
+
+/// Everything process-wide back to a fresh process.
+inline void resetGameProcess() {
+  pv::mainscript::resetForTests();
+  pv::GameEvent::resetForTests();
+  pv::resetLevelLinks();
+  pv::resetMenuLinks();
+  pv::resetAdsLinks();
+  pv::resetQueueBubbleMoves();
+  pv::BallEvents::OnDestroy.clear();
+  pv::BallEvents::OnThrew.clear();
+  pv::InitScript::resetForTests();
+  pv::LIFESAddCounter::resetForTests();
+  pv::LevelMap::resetForTests();
+  pv::MenuManager::resetForTests();
+  pv::LevelEditorBase::THIS = {};
+  pv::SoundBase::Instance = {};
+  pv::ProgressBarScript::Instance = {};
+  pv::creatorBall::Instance = {};
+  pv::LevelData::resetForTests();
+  pv::resetPlatform();
+}
+
+}  // namespace testenv
