@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
 
-.PHONY: setup configure build run test test-release test-asan bench clean check-levels smoke fuzz
+.PHONY: setup configure game build run test test-release test-asan bench clean check-levels smoke fuzz
 
 setup:
 	@bash tools/setup.sh
@@ -16,20 +16,24 @@ $(ASAN)/build.ninja: | setup
 
 configure: setup $(BUILD)/build.ninja
 
+# The game alone; `build` adds the release test programs and benchmarks.
+game: configure
+	cmake --build $(BUILD) -j $(JOBS) --target popvale
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Without a display the window opens on a virtual X server (xvfb-run), as on a headless machine.
-run: build
+run: game
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "popvale: no display found; running in a virtual X server (xvfb-run)"; \
 	  SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a ./$(BUILD)/popvale $(ARGS); \
 	else ./$(BUILD)/popvale $(ARGS); fi
 
-check-levels: build
+check-levels: game
 	./$(BUILD)/popvale --check-levels
 
-smoke: build
+smoke: game
 	bash tools/smoke.sh ./$(BUILD)/popvale
 
 test-release: build
@@ -40,7 +44,10 @@ test-asan: setup $(ASAN)/build.ninja
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-release check-levels smoke test-asan
+# Every test runs once, in the address/undefined-sanitizer build (it catches what the release build
+# would and more); the release game then reads every level and plays the smoke run. `test-release`
+# runs the suite optimised as well. CI builds on two cores, so one full tree is built, not two.
+test: check-levels smoke test-asan
 
 bench: build
 	./$(BUILD)/popvale_bench --benchmark_min_time=0.2

@@ -9,7 +9,7 @@
 using namespace pv;
 using pvtest::UIFixture;
 
-namespace {
+namespace draw_fx {
 
 struct DrawFixture : UIFixture {
   std::unique_ptr<OffscreenRenderer> r;
@@ -47,7 +47,8 @@ struct DrawFixture : UIFixture {
 
 const Color kRed = Color::hex("#FF3B55");
 
-}  // namespace
+}  // namespace draw_fx
+using namespace draw_fx;
 
 TEST_F(DrawFixture, SolidImagesAndTheirFills) {
   at("Solid", cv->object(), {100, 100, 200, 100}, kRed);
@@ -182,7 +183,7 @@ TEST_F(DrawFixture, HiddenOffScreenAndEmptyWidgetsCostNoDrawCalls) {
   EXPECT_EQ(r->stats().textures, base);
 }
 
-namespace {
+namespace draw_fx {
 struct Ink {
   int inside = 0, outside = 0;
 };
@@ -197,7 +198,8 @@ Ink inkAround(const Image& img, const Rect& box) {
     }
   return k;
 }
-}  // namespace
+}  // namespace draw_fx
+using namespace draw_fx;
 
 TEST_F(DrawFixture, TextsStayInsideTheirBoxesAtPhoneAndReferenceSizes) {
   struct Case {

@@ -234,7 +234,7 @@ TEST_F(UIFixture, HeldButtonsSquashWithoutMovingTheirHitArea) {
   EXPECT_FLOAT_EQ(b.visualScale(), 1.f);
 }
 
-namespace {
+namespace events_fx {
 struct WorldFixture : UIFixture {
   WorldClickable* marker = nullptr;
   int clicks = 0;
@@ -252,7 +252,8 @@ struct WorldFixture : UIFixture {
   }
   Vec2 screenOfMarker() { return Camera::main(scene())->worldToScreenPoint({2, 3}); }
 };
-}  // namespace
+}  // namespace events_fx
+using namespace events_fx;
 
 TEST_F(WorldFixture, WorldObjectsClickWhenNoWidgetTookThePress) {
   Vec2 p = screenOfMarker();

@@ -7,7 +7,7 @@ using namespace pv;
 using pvtest::rectNear;
 using pvtest::UIFixture;
 
-namespace {
+namespace layout_fx {
 
 struct Output {
   PixelSize px;
@@ -44,7 +44,8 @@ const LayoutCase kCases[] = {
      [](float W, float H) { return Rect{0, H / 2 - 20, W, H / 2}; }},
 };
 
-}  // namespace
+}  // namespace layout_fx
+using namespace layout_fx;
 
 TEST(CanvasScale, MatchBlendsWidthAndHeightInLogSpace) {
   Vec2 ref = Canvas::kReferenceResolution;

@@ -12,7 +12,7 @@
 using namespace pv;
 using pvtest::UIFixture;
 
-namespace {
+namespace popup_fx {
 
 const Color kCream = Color::hex("#FFF4DC");
 const Color kBrown = Color::hex("#8A5A2B");
@@ -165,7 +165,8 @@ bool near(Rgba8 p, Color c, int tol) {
   return std::abs(p.r - w.r) <= tol && std::abs(p.g - w.g) <= tol && std::abs(p.b - w.b) <= tol;
 }
 
-}  // namespace
+}  // namespace popup_fx
+using namespace popup_fx;
 
 TEST_F(Popup, DrawsAFinishedLookingSettingsPopup) {
   build();

@@ -35,7 +35,7 @@ TEST_F(UIFixture, AToggleFlipsOnClickAndShowsItsGraphicWhileOn) {
   EXPECT_FALSE(t.isOn());
 }
 
-namespace {
+namespace widgets_fx {
 struct SliderFixture : UIFixture {
   UISlider* s = nullptr;
   UIRect* fill = nullptr;
@@ -56,7 +56,8 @@ struct SliderFixture : UIFixture {
   }
   Vec2 at(float t) { return {40.f + 1000.f * t, 960.f}; }
 };
-}  // namespace
+}  // namespace widgets_fx
+using namespace widgets_fx;
 
 TEST_F(SliderFixture, PressJumpsDragFollowsAndTheValueStaysInRange) {
   press(at(0.25f));
@@ -106,7 +107,7 @@ TEST_F(SliderFixture, WholeNumbersRangesAndDirections) {
   EXPECT_EQ(why, "not clickable");
 }
 
-namespace {
+namespace widgets_fx {
 struct FieldFixture : UIFixture {
   UIInputField* f = nullptr;
   std::vector<std::string> changed, ended;
@@ -129,7 +130,8 @@ struct FieldFixture : UIFixture {
     engine->frame();
   }
 };
-}  // namespace
+}  // namespace widgets_fx
+using namespace widgets_fx;
 
 TEST_F(FieldFixture, TypingNeedsFocusAndReturnEndsTheEdit) {
   type("ignored");

@@ -12,7 +12,10 @@
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
 #include "level/state/game_event.h"
+#include "map/level_map.h"
+#include "map/map_level.h"
 #include "platform/services.h"
+#include "riddles/riddle_schedule.h"
 #include "ui/audio/audio_switches.h"
 #include "ui/economy/init_script.h"
 #include "ui/economy/level_editor_base.h"
@@ -94,7 +97,18 @@ void AnimationManager::startChosenLevel() {
     BuyLifeShop();
     return;
   }
-  int n = scene().engine().prefs().getInt("OpenLevel");
+  PrefStore& prefs = scene().engine().prefs();
+  int n = prefs.getInt("OpenLevel");
+  if (std::optional<int> riddle = riddles::nextRiddle(prefs.getInt(riddles::kRiddlesPassedKey, 0))) {
+    int level = riddles::levelOfRiddle(*riddle);
+    const LevelMap* map = LevelMap::Instance.get();
+    const MapLevel* marker = map ? map->GetLevel(level) : nullptr;
+    if (marker && !marker->IsLocked && n == level) {
+      animReport(riddles::startEvent(*riddle));
+      scene().engine().loadScene(riddles::kRiddleScene);
+      return;
+    }
+  }
   if (!MenuManager::Instance) return;
   animReport("playing level " + std::to_string(n));
   loadWithOverlay("game");
