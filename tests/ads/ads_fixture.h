@@ -5,6 +5,7 @@
 // the level state machine. The adverts are the real desktop ones with their overlay unless a test
 // installs the fake.
 #pragma once
+#include "support/game_test_env.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -45,10 +46,6 @@ namespace pvtest {
 
 namespace fs = std::filesystem;
 
-inline std::string adsShippedAssets() {
-  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
-  return POPVALE_SOURCE_ASSETS;
-}
 
 /// Analytics for these tests: every event with the coins held when it was reported.
 class CoinNotingAnalytics : public pv::AnalyticsReporter {
@@ -89,7 +86,7 @@ struct AdsFixture : ::testing::Test {
     assetsDir = (root / "assets").string();
     fs::create_directories(dataDir);
     fs::create_directories(root / "assets" / "data");
-    fs::copy_file(fs::path(adsShippedAssets()) / "data" / "items.json", root / "assets" / "data" / "items.json");
+    fs::copy_file(fs::path(testenv::shippedAssets()) / "data" / "items.json", root / "assets" / "data" / "items.json");
     writeSettings(R"({"FirstGems": 100, "adsEvents": [{"gameEvent": "GameOver", "callsTreshold": 3}],
                       "WebsiteUrl": "https://www.example.com/popvale"})");
     pv::log::setSink([this](pv::log::Level, std::string_view m) { logs.emplace_back(m); });
@@ -107,16 +104,7 @@ struct AdsFixture : ::testing::Test {
     fs::remove_all(root, ec);
   }
 
-  static void resetProcess() {
-    pv::GameEvent::resetForTests();
-    pv::resetLevelLinks();
-    pv::resetAdsLinks();
-    pv::InitScript::resetForTests();
-    pv::LevelEditorBase::THIS = {};
-    pv::SoundBase::Instance = {};
-    pv::LevelData::resetForTests();
-    pv::resetPlatform();
-  }
+  static void resetProcess() { testenv::resetGameProcess(); }
 
   void writeSettings(const std::string& text) {
     std::ofstream(root / "assets" / "data" / "settings.json", std::ios::binary | std::ios::trunc) << text;
@@ -149,7 +137,7 @@ struct AdsFixture : ::testing::Test {
     cfg.virtualClock = true;
     cfg.seed = 7;
     cfg.dataDir = dataDir;
-    cfg.assetsDir = shippedAssets ? adsShippedAssets() : assetsDir;
+    cfg.assetsDir = shippedAssets ? testenv::shippedAssets() : assetsDir;
     engine = std::make_unique<pv::Engine>(cfg);
     engine->deviceClock().set(kNow);
     pv::installUI(*engine);

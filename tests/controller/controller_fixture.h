@@ -3,7 +3,7 @@
 // (grid, queue slots, controller, HUD, state machine), an empty "map" scene, and a temporary assets
 // folder holding the shipped item table and settings plus the level files a test writes.
 #pragma once
-#include "support/game_test_env.h"
+#include "support/scene_test.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -72,23 +72,9 @@ inline std::string levelText(const LevelSpec& l) {
   return t;
 }
 
-struct ControllerFixture : ::testing::Test {
-  fs::path assets;
-  std::unique_ptr<pv::Engine> engine;
-
+struct ControllerFixture : testenv::SceneTest {
   void SetUp() override {
-    assets = testenv::makeTempAssets("ctrl");
-    resetProcess();
-    pv::log::setConsoleLevel(pv::log::Level::Error);
-
-    pv::EngineConfig cfg;
-    cfg.virtualClock = true;
-    cfg.seed = 7;
-    cfg.assetsDir = assets.string();
-    engine = std::make_unique<pv::Engine>(cfg);
-    pv::installPhysics(*engine);
-    pv::installUI(*engine);
-    popvale::nameGameLayers(engine->physicsLayers());
+    startEngine("ctrl");
     engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
       popvale::buildGameScene(s);
       // The game's scene data brings the controller once it is wired in; until then add it here.
@@ -96,16 +82,6 @@ struct ControllerFixture : ::testing::Test {
     });
     engine->registerScene("map", 1, [](pv::Scene& s) { s.createObject("MapRoot"); });
   }
-
-  void TearDown() override {
-    engine.reset();
-    resetProcess();
-    std::error_code ec;
-    fs::remove_all(assets, ec);
-  }
-
-  /// Everything process-wide back to a fresh process.
-  static void resetProcess() { testenv::resetGameProcess(); }
 
   void writeLevel(int n, const LevelSpec& l) {
     std::ofstream(assets / "Levels" / (std::to_string(n) + ".txt"), std::ios::binary) << levelText(l);
@@ -129,26 +105,7 @@ struct ControllerFixture : ::testing::Test {
     return true;
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
-  }
-  void seconds(double s) {
-    double end = now() + s;
-    while (now() + 1e-9 < end) engine->frame();
-  }
-  bool runUntil(const std::function<bool()>& done, double limit = 30.0) {
-    double end = now() + limit;
-    while (!done()) {
-      if (now() > end) return false;
-      engine->frame();
-    }
-    return true;
-  }
-  double now() const { return engine->time().time; }
-
-  pv::Scene& scene() { return *engine->activeScene(); }
   pv::mainscript& ctrl() { return *pv::mainscript::inst; }
-  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
   void setStatus(pv::GameState s) { pv::GameEvent::RequestStatus(s); }
   pv::Square& slot(const char* name) { return *scene().find(name)->getComponent<pv::Square>(); }
   std::vector<pv::Ball*> fieldBubbles() {

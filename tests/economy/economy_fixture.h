@@ -3,6 +3,7 @@
 // capture, and a scene builder with the sound bank, the music object, the economy and a timer label.
 // `restart()` ends the engine and starts a new one on the same folders, as a new run of the game.
 #pragma once
+#include "support/game_test_env.h"
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -30,10 +31,7 @@ namespace pvtest {
 
 namespace fs = std::filesystem;
 
-inline std::string shippedAssets() {
-  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
-  return POPVALE_SOURCE_ASSETS;
-}
+using testenv::shippedAssets;
 
 struct LogLines {
   struct Entry {
@@ -100,13 +98,7 @@ struct EconomyFixture : ::testing::Test {
   void removeSettings() { fs::remove(root / "assets" / "data" / "settings.json"); }
 
   /// Everything process-wide back to a fresh process.
-  static void resetProcess() {
-    pv::InitScript::resetForTests();
-    pv::LIFESAddCounter::resetForTests();
-    pv::LevelEditorBase::THIS = {};
-    pv::SoundBase::Instance = {};
-    pv::LevelData::resetForTests();
-  }
+  static void resetProcess() { testenv::resetGameProcess(); }
 
   void start() {
     pv::EngineConfig cfg;

@@ -1,6 +1,7 @@
 // A fresh headless engine with the game's physics layers, the real "game" and "menu" scene data,
 // and a temporary assets folder holding the shipped item table and the level files a test writes.
 #pragma once
+#include "support/scene_test.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -32,10 +33,7 @@ namespace gridtest {
 
 namespace fs = std::filesystem;
 
-inline std::string shippedAssets() {
-  if (const char* env = std::getenv("POPVALE_ASSETS"); env && *env) return env;
-  return POPVALE_SOURCE_ASSETS;
-}
+using testenv::shippedAssets;
 
 /// Stands in for the level controller and the state machine, which the grid talks to through its
 /// two links; records what the grid asked of them.
@@ -74,33 +72,12 @@ inline std::string levelText(const std::vector<std::vector<int>>& grid, int colo
   return t;
 }
 
-struct GridFixture : ::testing::Test {
-  fs::path assets;
-  std::unique_ptr<pv::Engine> engine;
+struct GridFixture : testenv::SceneTest {
   bool withLink = true;
   pv::Ref<LinkRecorder> link;
 
   void SetUp() override {
-    static int counter = 0;
-    assets = fs::temp_directory_path() / ("popvale-grid-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(assets);
-    fs::create_directories(assets / "Levels");
-    fs::create_directories(assets / "data");
-    for (const char* f : {"items.json", "settings.json"}) {
-      std::error_code ec;  // settings.json is optional: the title scene falls back to built-in values
-      fs::copy_file(fs::path(shippedAssets()) / "data" / f, assets / "data" / f, ec);
-    }
-    ASSERT_TRUE(fs::exists(assets / "data" / "items.json"));
-    pv::LevelData::resetForTests();
-
-    pv::EngineConfig cfg;
-    cfg.virtualClock = true;
-    cfg.seed = 7;
-    cfg.assetsDir = assets.string();
-    engine = std::make_unique<pv::Engine>(cfg);
-    pv::installPhysics(*engine);
-    pv::installUI(*engine);
-    popvale::nameGameLayers(engine->physicsLayers());
+    startEngine("grid");
     engine->registerScene("menu", popvale::kSceneMenu, popvale::buildMenuScene);
     engine->registerScene("game", popvale::kSceneGame, popvale::buildGameScene);
     // The stand-in links join the scene after its objects woke and before the builder starts.
@@ -109,13 +86,6 @@ struct GridFixture : ::testing::Test {
       link = &s.createObject("Links").addComponent<LinkRecorder>();
     });
   }
-  void TearDown() override {
-    engine.reset();
-    pv::LevelData::resetForTests();
-    std::error_code ec;
-    fs::remove_all(assets, ec);
-  }
-
   void writeLevel(int n, const std::string& text) {
     std::ofstream(assets / "Levels" / (std::to_string(n) + ".txt"), std::ios::binary) << text;
   }
@@ -124,9 +94,6 @@ struct GridFixture : ::testing::Test {
     engine->prefs().setInt("OpenLevel", n);
     engine->loadScene("game");
     engine->frame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
   }
   /// Runs frames until every scroll started so far has ended (a scroll first waits 0.1 s); returns
   /// the frames run, at most `limit`.
@@ -140,7 +107,6 @@ struct GridFixture : ::testing::Test {
     return n;
   }
 
-  pv::Scene& scene() { return *engine->activeScene(); }
   pv::creatorBall& grid() { return *pv::creatorBall::Instance.get(); }
   pv::SceneObject& obj(const char* name) { return *scene().find(name); }
   std::vector<pv::Ball*> balls() {

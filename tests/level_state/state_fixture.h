@@ -4,6 +4,7 @@
 // plays the level controller's and the bubbles' part through the state machine's hooks (those
 // components are not part of this test program).
 #pragma once
+#include "support/scene_test.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -131,9 +132,8 @@ struct LevelSceneParts {
   int mapLevels = 0;          // the map's level count as the stand-in reports it
 };
 
-struct StateFixture : ::testing::Test {
+struct StateFixture : testenv::SceneTest {
   std::vector<std::pair<pv::GameState, pv::GameState>> changes;  // stored changes, from the observer
-  std::unique_ptr<pv::Engine> engine;
 
   void SetUp() override {
     resetProcess();
@@ -146,18 +146,6 @@ struct StateFixture : ::testing::Test {
     cfg.assetsDir = assets && *assets ? assets : POPVALE_SOURCE_ASSETS;
     engine = std::make_unique<pv::Engine>(cfg);
     pv::GameEvent::stateObserver = [this](pv::GameState from, pv::GameState to) { changes.emplace_back(from, to); };
-  }
-  void TearDown() override {
-    engine.reset();
-    resetProcess();
-  }
-  static void resetProcess() {
-    pv::GameEvent::resetForTests();
-    pv::resetLevelLinks();
-    pv::InitScript::resetForTests();
-    pv::LevelEditorBase::THIS = {};
-    pv::SoundBase::Instance = {};
-    pv::LevelData::resetForTests();
   }
 
   static void buildLevel(pv::Scene& s, LevelSceneParts parts) {
@@ -204,28 +192,8 @@ struct StateFixture : ::testing::Test {
     load(name, [parts](pv::Scene& s) { buildLevel(s, parts); });
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
-  }
-  void seconds(double s) {
-    double end = now() + s;
-    while (now() + 1e-9 < end) engine->frame();
-  }
-  /// Frames until `done` holds, for at most `limit` seconds of game time.
-  bool runUntil(const std::function<bool()>& done, double limit = 30.0) {
-    double end = now() + limit;
-    while (!done()) {
-      if (now() > end) return false;
-      engine->frame();
-    }
-    return true;
-  }
-  double now() const { return engine->time().time; }
-
-  pv::Scene& scene() { return *engine->activeScene(); }
   pv::PrefStore& prefs() { return engine->prefs(); }
   pv::GameEvent& ge() { return *pv::GameEvent::Instance; }
-  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
   LevelStandIn& level() { return *scene().findObjectOfType<LevelStandIn>(); }
   StatusRecorder& recorder() { return *scene().findObjectOfType<StatusRecorder>(); }
   pv::Animator& characterAnim() { return *scene().find("Character")->getComponent<pv::Animator>(); }

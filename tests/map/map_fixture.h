@@ -3,7 +3,7 @@
 // that only records that it was loaded, and a temporary assets folder with the shipped settings,
 // item table and the first `levels` shipped level files.
 #pragma once
-#include "support/game_test_env.h"
+#include "support/scene_test.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -45,9 +45,7 @@ namespace fs = std::filesystem;
 
 using testenv::shippedAssets;
 
-struct MapFixture : ::testing::Test {
-  fs::path assets;
-  std::unique_ptr<pv::Engine> engine;
+struct MapFixture : testenv::SceneTest {
   int gameLoads = 0;
   int riddleLoads = 0;
 
@@ -55,18 +53,7 @@ struct MapFixture : ::testing::Test {
   virtual int levels() const { return 12; }
 
   void SetUp() override {
-    assets = testenv::makeTempAssets("map", levels());
-    resetProcess();
-    pv::log::setConsoleLevel(pv::log::Level::Error);
-
-    pv::EngineConfig cfg;
-    cfg.virtualClock = true;
-    cfg.seed = 7;
-    cfg.assetsDir = assets.string();
-    engine = std::make_unique<pv::Engine>(cfg);
-    pv::installPhysics(*engine);
-    pv::installUI(*engine);
-    popvale::nameGameLayers(engine->physicsLayers());
+    startEngine("map", levels());
     // The map on its own: without the menu manager, a marker starts its level through the map's own
     // fallback (the menus and their popups are tested in tests/menus).
     engine->registerScene("map", popvale::kSceneMap, [](pv::Scene& s) {
@@ -78,15 +65,6 @@ struct MapFixture : ::testing::Test {
       s.createObject("LevelStandIn");
     });
   }
-
-  void TearDown() override {
-    engine.reset();
-    resetProcess();
-    std::error_code ec;
-    fs::remove_all(assets, ec);
-  }
-
-  static void resetProcess() { testenv::resetGameProcess(); }
 
   /// Makes "riddle" a scene of the run (a stand-in that records its loads).
   void addRiddleScene() {
@@ -108,27 +86,9 @@ struct MapFixture : ::testing::Test {
     engine->loadScene("map");
     engine->frame();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
-  }
-  void seconds(double s) {
-    double end = engine->time().time + s;
-    while (engine->time().time + 1e-9 < end) engine->frame();
-  }
-
-  pv::Scene& scene() { return *engine->activeScene(); }
-  const std::string& sceneName() { return scene().name(); }
   pv::LevelMap& map() { return *pv::LevelMap::Instance; }
   pv::MapLevel& marker(int n) { return *map().GetLevel(n); }
   pv::MapCamera& camera() { return *map().camera; }
-  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
-
-  /// The script's click on an object by name, as `{"click": "Marker2"}` does.
-  bool click(const std::string& name) {
-    pv::SceneObject* o = pv::findForClick(scene(), name);
-    std::string why;
-    return o && pv::clickObject(*o, why);
-  }
   /// Output pixels of a world point through the main camera.
   pv::Vec2 screenOf(pv::Vec2 world) { return pv::Camera::main(scene())->worldToScreenPoint(world); }
   pv::Vec2 screenOfMarker(int n) { return screenOf(marker(n).object().position()); }

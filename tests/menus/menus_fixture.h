@@ -3,7 +3,7 @@
 // shipped settings, item table and first three levels. "success" is 1, so marker 1 opens the
 // level-start popup instead of the first riddle.
 #pragma once
-#include "support/game_test_env.h"
+#include "support/scene_test.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -47,70 +47,12 @@ namespace fs = std::filesystem;
 
 using testenv::shippedAssets;
 
-struct MenusFixture : ::testing::Test {
-  fs::path assets;
-  std::unique_ptr<pv::Engine> engine;
-
+struct MenusFixture : testenv::SceneTest {
   void SetUp() override {
-    assets = testenv::makeTempAssets("menus", 3);
-    resetProcess();
-    pv::log::setConsoleLevel(pv::log::Level::Error);
-
-    pv::EngineConfig cfg;
-    cfg.virtualClock = true;
-    cfg.seed = 7;
-    cfg.assetsDir = assets.string();
-    engine = std::make_unique<pv::Engine>(cfg);
-    pv::installPhysics(*engine);
-    pv::installUI(*engine);
-    popvale::nameGameLayers(engine->physicsLayers());
+    startEngine("menus", 3);
     engine->registerScene("map", popvale::kSceneMap, popvale::buildMapScene);
     engine->registerScene("game", popvale::kSceneGame, popvale::buildGameScene);
     engine->prefs().setInt("success", 1);
-  }
-
-  void TearDown() override {
-    engine.reset();
-    resetProcess();
-    std::error_code ec;
-    fs::remove_all(assets, ec);
-  }
-
-  static void resetProcess() { testenv::resetGameProcess(); }
-
-  void load(const char* name) {
-    engine->loadScene(name);
-    engine->frame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
-  }
-  double now() { return engine->time().time; }
-  void seconds(double s) {
-    double end = now() + s;
-    while (now() + 1e-9 < end) engine->frame();
-  }
-  bool runUntil(const std::function<bool()>& done, double limit = 10.0) {
-    double end = now() + limit;
-    while (!done()) {
-      if (now() > end) return false;
-      engine->frame();
-    }
-    return true;
-  }
-
-  pv::Scene& scene() { return *engine->activeScene(); }
-  const std::string& sceneName() { return scene().name(); }
-  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
-  /// The script's click on an object by name or path, as `{"click": "MenuPlay/Play"}` does.
-  bool click(const std::string& name) {
-    pv::SceneObject* o = pv::findForClick(scene(), name);
-    std::string why;
-    return o && pv::clickObject(*o, why);
-  }
-  bool shown(const char* name) {
-    pv::SceneObject* o = scene().findAny(name);
-    return o && o->activeInHierarchy();
   }
 
   /// Level 1 from the map through its level-start popup, until the level is being played.

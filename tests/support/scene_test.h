@@ -1,0 +1,94 @@
+// The base of the fixtures that run the real game scenes: a fresh headless engine per test (virtual
+// 60 Hz clock, memory-only store, fixed seed) with the game's physics layers and widgets, a
+// temporary assets folder, one reset of everything process-wide before and after, and the stepping,
+// lookup and click helpers every such test uses. A fixture calls `startEngine` from its SetUp, then
+// registers the scenes it needs.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/engine.h"
+#include "engine/components/physics_scene.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
+#include "level/state/game_event.h"
+#include "scenes/scenes.h"
+#include "support/game_test_env.h"
+
+namespace testenv {
+
+struct SceneTest : ::testing::Test {
+  std::filesystem::path assets;
+  std::unique_ptr<pv::Engine> engine;
+
+  /// A temporary assets folder with the shipped levels 1..`levels`, and the engine over it.
+  void startEngine(const std::string& tag, int levels = 0, std::uint64_t seed = 7) {
+    assets = makeTempAssets(tag, levels);
+    resetGameProcess();
+    pv::log::setConsoleLevel(pv::log::Level::Error);
+    pv::EngineConfig cfg;
+    cfg.virtualClock = true;
+    cfg.seed = seed;
+    cfg.assetsDir = assets.string();
+    engine = std::make_unique<pv::Engine>(cfg);
+    pv::installPhysics(*engine);
+    pv::installUI(*engine);
+    popvale::nameGameLayers(engine->physicsLayers());
+  }
+
+  void TearDown() override {
+    engine.reset();
+    resetGameProcess();
+    std::error_code ec;
+    if (!assets.empty()) std::filesystem::remove_all(assets, ec);
+  }
+
+  /// Everything process-wide back to a fresh process.
+  static void resetProcess() { resetGameProcess(); }
+
+  /// Loads `name` and runs the frame that builds it.
+  void load(const char* name) {
+    engine->loadScene(name);
+    engine->frame();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+  }
+  double now() const { return engine->time().time; }
+  void seconds(double s) {
+    double end = now() + s;
+    while (now() + 1e-9 < end) engine->frame();
+  }
+  /// Runs frames until `done` answers true; false when `limit` seconds of game time pass first.
+  bool runUntil(const std::function<bool()>& done, double limit = 30.0) {
+    double end = now() + limit;
+    while (!done()) {
+      if (now() > end) return false;
+      engine->frame();
+    }
+    return true;
+  }
+
+  pv::Scene& scene() { return *engine->activeScene(); }
+  const std::string& sceneName() { return scene().name(); }
+  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
+  /// The script's click on an object by name or path, as `{"click": "MenuPlay/Play"}` does.
+  bool click(const std::string& name) {
+    pv::SceneObject* o = pv::findForClick(scene(), name);
+    std::string why;
+    return o && pv::clickObject(*o, why);
+  }
+  /// True when an object of that name exists and is active in the hierarchy.
+  bool shown(const char* name) {
+    pv::SceneObject* o = scene().findAny(name);
+    return o && o->activeInHierarchy();
+  }
+};
+
+}  // namespace testenv
