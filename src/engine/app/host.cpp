@@ -19,6 +19,12 @@
 
 namespace pv {
 
+namespace {
+// Taken while the program's statics initialise, which is as close to the launch as portable code
+// gets: the first drawn frame is reported against it (the launch budget).
+const std::chrono::steady_clock::time_point kHostProcessStart = std::chrono::steady_clock::now();
+}  // namespace
+
 Host::Host(Engine& e, HostOptions o) : engine_(e), opt_(std::move(o)) {
   trace_ = std::make_unique<Trace>(opt_.tracePath);
   trace_->attach(&engine_);
@@ -106,6 +112,11 @@ void Host::drawFrame() {
   if (!s) return;
   sceneRenderer_.draw(*s, *window_);
   window_->endFrame();
+  if (!firstFrameDrawn_) {
+    firstFrameDrawn_ = true;
+    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kHostProcessStart).count();
+    log::info("window: first frame of \"{}\" drawn {:.0f} ms after launch", s->name(), ms);
+  }
 }
 
 bool Host::screenshot(const std::string& path, std::string& why) {

@@ -74,6 +74,7 @@ class Host {
   bool sdlVideo_ = false;
   bool dirty_ = true;
   bool skipDraw_ = false;  // this frame changes nothing on screen: keep the last picture
+  bool firstFrameDrawn_ = false;
   std::chrono::steady_clock::time_point lastDraw_{};
 };
 

@@ -1,5 +1,10 @@
 #include "map/art/map_sprites.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/pixel_ops.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -54,8 +59,25 @@ const Texture& MapSprites::number(int level) {
   style.outlineWidth = 5.f;
   style.outlineColor = art::inkColor();
   style.align = HAlign::Center;
-  // The texture outlives its cache entry, so the small cache does not limit how many are kept.
-  return s.numbers.emplace(level, s.text->get(std::to_string(level), style)).first->second;
+  // A hundred markers want their numbers at launch: set each one from the ten digits, drawn once,
+  // instead of laying out text per marker. Neighbouring digits share their outlines' width.
+  const std::string digits = std::to_string(level);
+  std::vector<Texture> glyphs;
+  int w = 0, h = 0;
+  const int overlap = int(style.outlineWidth * 2.f);
+  for (char c : digits) {
+    glyphs.push_back(s.text->get(std::string(1, c), style));
+    if (!glyphs.back()) return s.numbers.emplace(level, Texture{}).first->second;
+    w += glyphs.back().width() - (glyphs.size() > 1 ? overlap : 0);
+    h = std::max(h, glyphs.back().height());
+  }
+  Image img(std::max(1, w), std::max(1, h));
+  int x = 0;
+  for (const Texture& g : glyphs) {
+    compositeOver(img, g.image(), x, (h - g.height()) / 2);
+    x += g.width() - overlap;
+  }
+  return s.numbers.emplace(level, Texture(std::move(img), "map-number")).first->second;
 }
 
 void MapSprites::reset() { mapSpriteStore() = MapSpriteStore{}; }

@@ -271,11 +271,16 @@ void AdOverlay::build() {
   overlayShape(pill, kOverlayGreen, 40, 5, kOverlayDarkGreen).raycastTarget = false;
   overlayLabel(s, pill.object(), "Play", 44, kOverlayDarkGreen);
   banner.object().setActive(false);
+}
 
-  interstitial_ = buildCard("AdInterstitial", false);
-  interstitial_.root->setActive(false);
-  rewarded_ = buildCard("AdRewarded", true);
-  rewarded_.root->setActive(false);
+AdOverlay::Card& AdOverlay::card(bool rewarded) {
+  // Each card paints a full advert picture: build it when it is first shown, not at launch.
+  Card& c = rewarded ? rewarded_ : interstitial_;
+  if (!c.root) {
+    c = buildCard(rewarded ? "AdRewarded" : "AdInterstitial", rewarded);
+    c.root->setActive(false);
+  }
+  return c;
 }
 
 void AdOverlay::fillCard(Card& card, uint64_t serial) {
@@ -304,9 +309,12 @@ void AdOverlay::refresh() {
     banner_->setActive(on);
   }
   AdsProvider::Screen screen = ads ? ads->screen() : AdsProvider::Screen::None;
-  if (screen != AdsProvider::Screen::None && filledSerial_ != ads->showSerial()) {
-    filledSerial_ = ads->showSerial();
-    fillCard(screen == AdsProvider::Screen::Interstitial ? interstitial_ : rewarded_, filledSerial_);
+  if (screen != AdsProvider::Screen::None) {
+    Card& shown = card(screen == AdsProvider::Screen::Rewarded);
+    if (filledSerial_ != ads->showSerial()) {
+      filledSerial_ = ads->showSerial();
+      fillCard(shown, filledSerial_);
+    }
   }
   if (interstitial_.root) interstitial_.root->setActive(screen == AdsProvider::Screen::Interstitial);
   if (rewarded_.root) rewarded_.root->setActive(screen == AdsProvider::Screen::Rewarded);

@@ -54,6 +54,8 @@ class AdOverlay : public Component {
   static DesktopAds* desktopAds();
   void build();
   Card buildCard(const char* name, bool rewarded);
+  /// The interstitial or rewarded card, built on first use.
+  Card& card(bool rewarded);
   void fillCard(Card& card, uint64_t serial);
   void animate(const DesktopAds& ads);
 
