@@ -17,6 +17,7 @@
 #include "map/map_builder.h"
 #include "map/map_progress.h"
 #include "scenes/menus_map_objects.h"
+#include "scenes/village_button.h"
 #include "scenes/windows_map_objects.h"
 #include "sound/sound_clips.h"
 #include "ui/audio/audio_manager.h"
@@ -73,11 +74,12 @@ void buildMapHud(Scene& s) {
   hud.addComponent<Canvas>().sortingOrder = 5;
 
   // Lives: the number sits on the heart, the time to the next life in the pill beside it.
-  SceneObject& lives = mapHudPill(s, "LifesPanel", hud, {0.f, 1.f}, {84.f, kMapHudTop}, 250.f, mapart::MapSprites::heart());
+  // The pill ends where the shop's "+" (at x = 310) begins, and the timer keeps clear of both ends.
+  SceneObject& lives = mapHudPill(s, "LifesPanel", hud, {0.f, 1.f}, {84.f, kMapHudTop}, 226.f, mapart::MapSprites::heart());
   mapHudText(s, "Lifes", *lives.findChild("Icon"), {0.5f, 0.5f}, {0.f, 4.f}, {80.f, 64.f}, 52.f, Color::hex("#B0142E"))
       .object()
       .addComponent<Counter>();
-  UIText& timer = mapHudText(s, "LifeTimer", lives, {0.5f, 0.5f}, {34.f, 0.f}, {170.f, 60.f}, 40.f, kMapHudBrown);
+  UIText& timer = mapHudText(s, "LifeTimer", lives, {0.5f, 0.5f}, {39.f, 0.f}, {128.f, 60.f}, 40.f, kMapHudBrown);
   timer.color = kMapHudBrown;
   timer.outlineWidth = 0.f;
   timer.object().addComponent<LIFESAddCounter>();
@@ -91,6 +93,9 @@ void buildMapHud(Scene& s) {
   mapHudText(s, "Stars", stars, {0.5f, 0.5f}, {30.f, 0.f}, {150.f, 64.f}, 50.f, kMapHudBrown)
       .object()
       .addComponent<Counter>();
+
+  // Opposite the settings gear, above the banner.
+  addVillageButton(s, hud, {1.f, 0.f}, {-40.f, 200.f});
 }
 }  // namespace
 

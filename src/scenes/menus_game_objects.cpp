@@ -4,6 +4,8 @@
 
 #include "bubbles/art/menu_art.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/paint.h"
+#include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_build.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "map/art/map_sprites.h"
+#include "ui/ads/rewarded_video.h"
 #include "ui/audio/audio_settings_ui.h"
 #include "ui/economy/init_script.h"
 #include "ui/economy/level_editor_base.h"
@@ -20,6 +23,7 @@
 #include "ui/level/counter.h"
 #include "ui/menus/animation_manager.h"
 #include "ui/menus/menu_manager.h"
+#include "ui/menus/pause_manager.h"
 #include "ui/menus/popup_layout.h"
 
 namespace popvale {
@@ -42,6 +46,32 @@ std::function<void()> menusActOn(AnimationManager* script, void (AnimationManage
   return [ref, action, arg] {
     if (AnimationManager* m = ref.get()) (m->*action)(arg.get());
   };
+}
+
+/// On the pause screen: shows the level's main canvas again when the screen closes.
+class MenusPauseRestore : public Component {
+ public:
+  ObjectHandle canvasMain;
+
+ protected:
+  void onDisable() override {
+    // Not while the scene is being torn down: nothing is to be shown again then.
+    if (object().destroyed()) return;
+    if (SceneObject* c = canvasMain.get()) c->setActive(true);
+  }
+};
+
+/// A white film screen with a play triangle: the rewarded video's mark. Painted once per run.
+const Texture& menusVideoIcon() {
+  static Texture t;
+  if (t) return t;
+  Image img(96, 96);
+  Painter p(img);
+  p.fillRoundedRect({6.f, 16.f, 84.f, 64.f}, 16.f, Paint::solid(Color::white()));
+  const Vec2 tri[] = {{38.f, 32.f}, {38.f, 64.f}, {64.f, 48.f}};
+  p.fillPolygon(tri, Paint::solid(ui::kOrange));
+  t = Texture(std::move(img), "video-icon");
+  return t;
 }
 
 void menusSettingsSwitch(Scene& s, SceneObject& row, const char* name, const char* caption, const Texture& iconTex,
@@ -124,7 +154,7 @@ void menusAddSettings(Scene& s, SceneObject& canvas, bool withQuit) {
 }
 
 void menusAddPreFailed(Scene& s, SceneObject& canvas) {
-  ui::Popup p = ui::makePopup(s, canvas, "PreFailedBanner", "Out of moves!", {880.f, 900.f});
+  ui::Popup p = ui::makePopup(s, canvas, "PreFailedBanner", "Out of moves!", {880.f, 1060.f});
   ui::text(s, *p.panel, "Offer", "Keep going with", {0.5f, 1.f}, {0.f, -150.f}, {720.f, 80.f}, 54.f, ui::kBrown);
   UIRect& badge = placeUI(createUIObject(s, "MovesBadge", p.panel), {0.5f, 1.f}, {0.f, -250.f}, {300.f, 220.f});
   auto& badgeImg = badge.object().addComponent<UIImage>();
@@ -139,11 +169,22 @@ void menusAddPreFailed(Scene& s, SceneObject& canvas) {
   ui::text(s, badge.object(), "MovesCaption", "moves", {0.5f, 0.f}, {0.f, 16.f}, {260.f, 60.f}, 44.f, Color::white(), true);
 
   int cost = LevelEditorBase::THIS ? LevelEditorBase::THIS->FailedCost : EconomySettings{}.FailedCost;
-  UIButton& play = ui::button(s, *p.panel, "Play", "", {0.5f, 0.f}, {0.f, 230.f}, {520.f, 150.f}, ui::kGreen,
+  UIButton& play = ui::button(s, *p.panel, "Play", "", {0.5f, 0.f}, {0.f, 410.f}, {520.f, 150.f}, ui::kGreen,
                               menusAct(p.script, &AnimationManager::Play));
   ui::icon(s, play.object(), "Coin", mapart::MapSprites::coin(), {0.f, 0.5f}, {50.f, 0.f}, {100.f, 100.f});
   ui::text(s, play.object(), "Price", std::to_string(cost), {0.5f, 0.5f}, {50.f, 4.f}, {320.f, 100.f}, 72.f,
            Color::white(), true);
+  // Or ten more moves for a video watched to the end; a skipped one leaves the offer as it was.
+  UIButton& video = ui::button(s, *p.panel, "ShowRewardedAds", "", {0.5f, 0.f}, {0.f, 230.f}, {520.f, 150.f}, ui::kOrange, {});
+  auto& reward = video.object().addComponent<RewardedVideo>();
+  reward.currentReward = RewardedAdsType::GetGoOn;
+  ui::icon(s, video.object(), "Video", menusVideoIcon(), {0.f, 0.5f}, {40.f, 0.f}, {100.f, 100.f});
+  ui::text(s, video.object(), "Caption", "+10 moves", {0.5f, 0.5f}, {50.f, 4.f}, {340.f, 100.f}, 64.f, Color::white(), true);
+  Ref<RewardedVideo> rewardRef(&reward);
+  video.onClick.push_back(menusAct(p.script, &AnimationManager::ShowAds));
+  video.onClick.push_back([rewardRef] {
+    if (RewardedVideo* r = rewardRef.get()) r->ShowRewardedAds();
+  });
   ui::button(s, *p.panel, "GiveUp", "Give up", {0.5f, 0.f}, {0.f, 70.f}, {380.f, 120.f}, ui::kRed,
              menusAct(p.script, &AnimationManager::CloseMenu));
   p.root->setActive(false);
@@ -161,10 +202,17 @@ void menusAddGameOver(Scene& s, SceneObject& canvas) {
   p.root->setActive(false);
 }
 
-void menusAddPause(Scene& s, SceneObject& canvas) {
+void menusAddPause(Scene& s, SceneObject& canvas, PauseManager& pause) {
   ui::Popup p = ui::makePopup(s, canvas, "MenuPause", "Paused", {820.f, 760.f});
-  ui::button(s, *p.panel, "Resume", "Resume", {0.5f, 1.f}, {0.f, -180.f}, {480.f, 140.f}, ui::kGreen,
-             menusAct(p.script, &AnimationManager::CloseMenu));
+  Ref<PauseManager> pauseRef(&pause);
+  UIButton& resume = ui::button(s, *p.panel, "Resume", "Resume", {0.5f, 1.f}, {0.f, -180.f}, {480.f, 140.f}, ui::kGreen,
+                                menusAct(p.script, &AnimationManager::CloseMenu));
+  resume.onClick.push_back([pauseRef] {
+    if (PauseManager* m = pauseRef.get()) m->HidePauseUI();
+  });
+  // However the pause screen closes (Resume, the back key), the level's own buttons come back.
+  p.root->addComponent<MenusPauseRestore>().canvasMain = pause._canvasMain;
+  pause._pauseMenu = p.root->handle();
   ObjectHandle settings;
   if (SceneObject* o = s.findAny("MenuSettings")) settings = o->handle();
   ui::button(s, *p.panel, "ShowSettings", "Settings", {0.5f, 1.f}, {0.f, -360.f}, {480.f, 140.f}, ui::kBlue,
@@ -214,13 +262,27 @@ void addGameMenus(Scene& s) {
   pauseRect.object().addComponent<UIImage>().texture = menuart::pauseIcon();
   auto& pauseScript = pauseRect.object().addComponent<AnimationManager>();
   pauseScript.PlayOnEnable = false;
-  pauseRect.object().addComponent<UIButton>().onClick.push_back(menusAct(&pauseScript, &AnimationManager::Pause));
+  // While paused the pause screen stands in for the boost buttons (the level's main canvas).
+  auto& pause = canvas->addComponent<PauseManager>();
+  if (SceneObject* boosts = s.findAny("Boosts")) pause._canvasMain = boosts->handle();
+  Ref<PauseManager> pauseRef(&pause);
+  auto& pauseButton = pauseRect.object().addComponent<UIButton>();
+  pauseButton.onClick.push_back(menusAct(&pauseScript, &AnimationManager::Pause));
+  pauseButton.onClick.push_back([pauseRef] {
+    if (PauseManager* m = pauseRef.get()) m->ShowPauseUI();
+  });
 
   menusAddPreFailed(s, *canvas);
   menusAddGameOver(s, *canvas);
   addShopAndSettingsMenus(s, *canvas, true);
-  menusAddPause(s, *canvas);
+  menusAddPause(s, *canvas, pause);
   menusAddPurchased(s, *canvas, manager);
+
+  // The back key closes the popups that are only looked at (the pause screen, the shops, settings,
+  // the boost confirmation); in the level itself it leaves for the map.
+  for (const char* name : {"MenuPause", "MenuSettings", "MenuCurrencyShop", "MenuLifeShop", "MenuPurchased"})
+    if (SceneObject* popup = canvas->findChild(name))
+      popup->addComponent<BackButton>().manager = popup->getComponent<AnimationManager>();
 }
 
 }  // namespace popvale

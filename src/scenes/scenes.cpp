@@ -8,6 +8,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/placeholder_scenes.h"
 #include "ui/economy/init_script.h"
 
 namespace popvale {
@@ -56,6 +57,10 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
   e.registerScene("menu", kSceneMenu, buildMenuScene);
   e.registerScene("game", kSceneGame, buildGameScene);
   e.registerScene("map", kSceneMap, buildMapScene);
+  e.registerScene("Level_1", kSceneVillage, buildVillageScene);
+  e.registerScene("Level_Design", kSceneDesign, buildDesignScene);
+  e.registerScene("steal", kSceneSteal, buildStealScene);
+  e.registerScene("attack", kSceneAttack, buildAttackScene);
   // The map is the one scene that can stand still: then the window waits for input instead of drawing.
   host.isIdle = [&e] { return pv::LevelMap::IsIdle(e); };
 }

@@ -13,7 +13,7 @@ using pv::Paint;
 using pv::Painter;
 using pv::Vec2;
 
-using art::mix;
+using pv::art::mix;
 
 namespace {
 void cloud(Painter& p, Vec2 c, float s) {

@@ -128,12 +128,18 @@ void buildMenuComplete(Scene& s, SceneObject& canvas) {
   };
   auto goToMap = [self] {
     gameSound(&SoundClips::coins_rec);
-    if (MenuComplete* m = self.get()) showLoadingAndLoad(m->scene(), "map");
+    if (MenuComplete* m = self.get()) {
+      m->settle();
+      showLoadingAndLoad(m->scene(), "map");
+    }
   };
   auto goTo = [self](int buildIndex) {
     return [self, buildIndex] {
       gameSound(&SoundClips::click);
-      if (MenuComplete* m = self.get()) showLoadingAndLoad(m->scene(), buildIndex);
+      if (MenuComplete* m = self.get()) {
+        m->settle();
+        showLoadingAndLoad(m->scene(), buildIndex);
+      }
     };
   };
   menu.rewardButton =

@@ -1,6 +1,7 @@
 #include "ui/windows/menu_complete.h"
 
 #include "engine/app/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
@@ -10,6 +11,7 @@
 #include "platform/services.h"
 #include "ui/economy/init_script.h"
 #include "ui/level/counter.h"
+#include "ui/menus/menu_economy.h"
 #include "ui/screen/popup_window.h"
 #include "ui/sound_base.h"
 #include "ui/windows/loading_overlay.h"
@@ -49,8 +51,12 @@ MenuComplete::Bonus MenuComplete::outcomeOf(int r) {
 void MenuComplete::onEnable() {
   for (auto& s : stars) completeSetActive(s, false);
   paid_ = false;
+  counting_ = false;
   startRoutine(openWhenShown());
 }
+
+// The count-up stops with the window; what it still owed is paid now.
+void MenuComplete::onDisable() { settle(); }
 
 Routine MenuComplete::openWhenShown() {
   // The window starts its work once it has popped fully open; the motion runs on real time.
@@ -77,6 +83,7 @@ void MenuComplete::OnAnimationFinished() {
   // The result is taken now: the controller may be gone by the time the count ends.
   levelStars_ = mainscript::inst ? mainscript::inst->stars : 0;
   levelScore_ = mainscript::score;
+  counting_ = true;
   startRoutine(MenuCompleteCor());
   startRoutine(MenuCompleteScoring());
 }
@@ -106,16 +113,25 @@ Routine MenuComplete::MenuCompleteScoring() {
     if (UIText* t = score.get()) t->text = std::to_string(c);
     co_await NextFrame{};
   }
+  settle();
+}
+
+void MenuComplete::settle() {
+  if (!counting_ || paid_) return;
+  paid_ = true;
   auto [addStars, coins] = payout(levelStars_);
   InitScript* eco = InitScript::Instance.get();
+  // A level scene gets its economy on its first payment; not while the scene is being torn down.
+  if (!eco && !object().destroyed()) eco = &menuEconomy(scene());
+  if (!eco) log::error("level complete: no economy to pay {} stars and {} coins into", addStars, coins);
   if (eco) eco->AddStars(addStars);
-  if (UIText* t = score.get()) t->text = finalLine(total, coins);
+  if (UIText* t = score.get()) t->text = finalLine(levelScore_, coins);
   if (eco) eco->AddGems(coins);
-  paid_ = true;
 }
 
 void MenuComplete::SpinSplashOn(BoolEventChannelSO* ShowWheelOfFortuneEvent) {
   if (completeWheelSpun(scene())) {
+    settle();
     completeSetActive(SpinSplash, false);
     if (ShowWheelOfFortuneEvent) ShowWheelOfFortuneEvent->RaiseEvent(false);
     showLoadingAndLoad(scene(), "map");
@@ -130,6 +146,7 @@ void MenuComplete::SpinSplashOn2() {
     completeSetActive(SpinSplash, true);
     return;
   }
+  settle();
   showLoadingAndLoad(scene(), "map");
 }
 

@@ -9,7 +9,8 @@
 //   star reveal  star i (i < the level's stars) is shown, 0.5 s later the `hit` clip plays.
 //   count-up     the score label shows 0, 500, 1000 … one step a frame while ≤ the score; then the
 //                payout (3 stars: 3 and 120000 coins, 2: 2 and 80000, else 1 and 40000): stars are
-//                added, the label becomes "Score: S Coins: 120,000", then the coins are added.
+//                added, the label becomes "Score: S Coins: 120,000", then the coins are added. A
+//                window left or closed before the count has ended pays at once (`settle`).
 //
 // The wheel splash actions (`SpinSplashOn`, `SpinSplashOn2`, `SpinSplashOff`) either invite the
 // player to the wheel or, when it has been spun before ("hasSpinned" 2), go back to the map behind
@@ -59,6 +60,10 @@ class MenuComplete : public Component {
   void SpinSplashOff();
   /// Activates `loading` (nothing for none).
   void ShowLoading(SceneObject* loading);
+  /// Pays at once what the count-up still owes (the level's stars and coins), so that leaving the
+  /// window before the count has ended never forfeits them. Nothing before the window has opened
+  /// or once paid. The window's ways out call it; closing the window does too.
+  void settle();
 
   /// The final line of the window for a score and a coin amount ("Score: 12345 Coins: 80,000").
   static std::string finalLine(int score, int coins);
@@ -71,12 +76,14 @@ class MenuComplete : public Component {
 
  protected:
   void onEnable() override;
+  void onDisable() override;
 
  private:
   Routine openWhenShown();
   void applyOutcome(Bonus b);
   Bonus outcome_ = Bonus::Reward;
   bool paid_ = false;
+  bool counting_ = false;  // the result is taken and the count-up owes its payout
   int levelStars_ = 0;
   int levelScore_ = 0;
 };
