@@ -12,6 +12,8 @@ constexpr const char* kAutoplayScene = "game";
 }  // namespace
 
 bool Autoplay::start(Engine& e, std::string& why) {
+  riddleMode_ = RiddleAutoplay::applies(e);
+  if (riddleMode_) return riddle_.start(e, why);
   Scene* s = e.activeScene();
   const std::string& pending = e.pendingScene();
   const bool levelNow = pending.empty() && s && s->name() == kAutoplayScene;
@@ -37,6 +39,7 @@ bool Autoplay::attach(Engine& e) {
 }
 
 bool Autoplay::running(Engine& e) {
+  if (riddleMode_) return riddleMode_ = riddle_.running(e);
   if (!requested_) return false;
   if (!attached_) {
     const std::string& pending = e.pendingScene();

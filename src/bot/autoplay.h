@@ -4,11 +4,13 @@
 // end (see LevelBot), or the level's scene has gone.
 //
 // The program keeps one Autoplay beside its host and wires `ScriptHooks::startAutoplay` and
-// `autoplayRunning` to it. The bot is held by handle: it dies with its scene. Main thread only.
+// `autoplayRunning` to it. The bot is held by handle: it dies with its scene. In the riddle scene
+// (active or pending) the step goes to RiddleAutoplay instead. Main thread only.
 #pragma once
 #include <string>
 
 #include "bot/bot_result.h"
+#include "bot/riddle_autoplay.h"
 #include "engine/object/handle.h"
 
 namespace pv {
@@ -26,6 +28,8 @@ class Autoplay {
   LevelBot* bot() const;
   /// The result of the last bot that finished (level 0 before any).
   const BotResult& lastResult() const { return last_; }
+  /// The riddle side of the step (its bot while a riddle is being played).
+  const RiddleAutoplay& riddle() const { return riddle_; }
 
   /// The name of the object that carries the bot.
   static constexpr const char* kObjectName = "LevelBot";
@@ -36,6 +40,8 @@ class Autoplay {
   bool attached_ = false;
   Ref<LevelBot> bot_;
   BotResult last_;
+  RiddleAutoplay riddle_;
+  bool riddleMode_ = false;
 };
 
 }  // namespace pv

@@ -8,6 +8,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/riddle_scene.h"
 #include "scenes/placeholder_scenes.h"
 #include "ui/economy/init_script.h"
 
@@ -57,6 +58,7 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
   e.registerScene("menu", kSceneMenu, buildMenuScene);
   e.registerScene("game", kSceneGame, buildGameScene);
   e.registerScene("map", kSceneMap, buildMapScene);
+  e.registerScene("riddle", kSceneRiddle, buildRiddleScene);
   e.registerScene("Level_1", kSceneVillage, buildVillageScene);
   e.registerScene("Level_Design", kSceneDesign, buildDesignScene);
   e.registerScene("steal", kSceneSteal, buildStealScene);

@@ -1,0 +1,69 @@
+#include "riddles/game_manager.h"
+
+#include "engine/app/engine.h"
+#include "engine/components/audio_source.h"
+#include "engine/core/log.h"
+#include "ui/economy/init_script.h"
+#include "ui/sound_base.h"
+
+namespace pv::riddles {
+
+void GameManager::onWake() {
+  if (!Instance) Instance = this;
+}
+
+void GameManager::onStart() {
+  IsGameOver = false;
+  if (SoundBase* bank = SoundBase::Instance.get()) _soundBaseAudioSource = bank->audioSource;
+}
+
+void GameManager::onDestroy() {
+  if (Instance.get() == this) Instance = {};
+}
+
+bool GameManager::leavingScene() const { return !scene().engine().pendingScene().empty(); }
+
+void GameManager::Win() {
+  OnWin.raise();
+  // TryAgain clears IsGameOver on this manager before its scene is replaced: a coin reaching the
+  // hero in that last frame must not pay for a riddle that was lost.
+  if (IsGameOver || leavingScene()) return;
+  IsGameOver = true;
+  if (_soundBaseAudioSource) {
+    if (SoundBase* bank = SoundBase::Instance.get()) {
+      bank->PlaySound(bank->winSound);
+      if (bank->baby.size() > 1) bank->PlaySound(bank->baby[1]);
+    }
+  }
+  if (InitScript* eco = InitScript::Instance.get())
+    eco->AddGems(kWinCoins);
+  else
+    log::error("riddle: no economy in the scene; the {} coins of this win are not paid", kWinCoins);
+}
+
+void GameManager::GameOver() {
+  OnGameOver.raise();
+  if (IsGameOver || leavingScene()) return;
+  IsGameOver = true;
+  if (_soundBaseAudioSource)
+    if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->gameOver);
+}
+
+void GameManager::Listener::listen(GameManager* gm, std::function<void()> onWin, std::function<void()> onGameOver) {
+  reset();
+  if (!gm) return;
+  gm_ = gm;
+  if (onWin) winId_ = gm->OnWin.subscribe(std::move(onWin));
+  if (onGameOver) overId_ = gm->OnGameOver.subscribe(std::move(onGameOver));
+}
+
+void GameManager::Listener::reset() {
+  if (GameManager* gm = gm_.get()) {
+    gm->OnWin.unsubscribe(winId_);
+    gm->OnGameOver.unsubscribe(overId_);
+  }
+  gm_ = {};
+  winId_ = overId_ = 0;
+}
+
+}  // namespace pv::riddles

@@ -1,0 +1,38 @@
+#include "riddles/lava_manager.h"
+
+#include "engine/loop/routine.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+
+namespace pv::riddles {
+
+namespace {
+Routine lavaRemovalPass(std::vector<ObjectHandle> pieces, float delay) {
+  for (const ObjectHandle& h : pieces) {
+    SceneObject* piece = h.get();
+    if (!piece) continue;
+    piece->scene().destroy(piece);
+    co_await Seconds{delay};
+  }
+}
+}  // namespace
+
+void LavaManager::onStart() {
+  _lavasGamesObjects.clear();
+  for (SceneObject* ch : object().children()) _lavasGamesObjects.push_back(ch->handle());
+  if (!_gameManager) _gameManager = GameManager::Instance;
+  Ref<LavaManager> self(this);
+  auto start = [self] {
+    if (LavaManager* m = self.get()) m->StartDestroyLavas();
+  };
+  listener_.listen(_gameManager.get(), start, start);
+}
+
+void LavaManager::onDisable() { listener_.reset(); }
+
+void LavaManager::StartDestroyLavas() {
+  if (!isActiveAndEnabled()) return;
+  startRoutine(lavaRemovalPass(_lavasGamesObjects, _destroyLavaDelay));
+}
+
+}  // namespace pv::riddles

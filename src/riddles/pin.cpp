@@ -1,0 +1,70 @@
+#include "riddles/pin.h"
+
+#include "engine/app/engine.h"
+#include "engine/components/collider.h"
+#include "engine/input/input.h"
+#include "engine/loop/routine.h"
+#include "engine/object/scene_object.h"
+#include "engine/scene/scene.h"
+
+namespace pv::riddles {
+
+namespace {
+Routine pinSlide(Pin* pin, ObjectHandle self) {
+  SceneObject* o = self.get();
+  while (o) {
+    Vec2 step = pin->_vector2Translation * pin->_moveSpeed;
+    o->setLocalPosition(o->localPosition() + step.rotated(o->localRotation() * kDeg2Rad));
+    co_await Seconds{Pin::kStepSeconds};
+    o = self.get();
+    if (!o) co_return;
+    Vec2 p = o->localPosition();
+    const bool stop = (pin->_maxXPosition != 0.f && p.x >= pin->_maxXPosition) ||
+                      (pin->_minXPosition != 0.f && p.x <= pin->_minXPosition) ||
+                      (pin->_maxYPosition != 0.f && p.y >= pin->_maxYPosition) ||
+                      (pin->_minYPosition != 0.f && p.y <= pin->_minYPosition);
+    if (stop) {
+      Pin::ReverseDirection(pin->_vector2Translation);
+      pin->isClicked = false;
+      co_return;
+    }
+  }
+}
+}  // namespace
+
+void Pin::OnTap() {
+  if (isClicked || !isActiveAndEnabled()) return;
+  isClicked = true;
+  // Every tap schedules a removal; the earliest one wins, so the first tap's time counts.
+  scene().destroy(&object(), _timeToDestroyObject);
+  pulled_ = true;
+  startRoutine(pinSlide(this, objectHandle()));
+}
+
+void Pin::OnPointerClick() {
+  if (pressClaimed_) {
+    pressClaimed_ = false;
+    return;
+  }
+  OnTap();
+}
+
+void Pin::OnMouseDown() {
+  pressClaimed_ = true;
+  OnTap();
+}
+
+void Pin::onFrame() {
+  Input& in = scene().engine().input();
+  // A gesture that started elsewhere or ended without a click on the pin leaves no claim behind.
+  if (pressClaimed_ && !in.pointerHeld() && !in.pointerUpThisFrame()) pressClaimed_ = false;
+  if (!in.pointerDownThisFrame() || in.pointerOverUI()) return;
+  const Vec2 at = in.pointerWorld();
+  for (Collider2D* c : object().getComponents<Collider2D>())
+    if (c->isActiveAndEnabled() && c->overlapPoint(at)) {
+      OnMouseDown();
+      return;
+    }
+}
+
+}  // namespace pv::riddles

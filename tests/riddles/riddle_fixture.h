@@ -1,0 +1,133 @@
+// Fixture of the riddle tests: a fresh headless engine per test (virtual 60 Hz clock, memory-only
+// store, fixed seed) with physics and widgets, the real "riddle" scene data over the shipped
+// riddles.json (or a test's own assets folder), a stand-in "game" scene that records its loads,
+// and fake analytics.
+#pragma once
+#include "support/game_test_env.h"
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bot/riddle_autoplay.h"
+#include "engine/app/engine.h"
+#include "engine/audio/audio_system.h"
+#include "engine/components/physics_scene.h"
+#include "engine/core/log.h"
+#include "engine/object/scene_object.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_text.h"
+#include "platform/analytics_fake.h"
+#include "platform/services.h"
+#include "riddles/collect_object.h"
+#include "riddles/game_manager.h"
+#include "riddles/object_spawner.h"
+#include "riddles/pin.h"
+#include "riddles/riddle_plan.h"
+#include "riddles/riddle_schedule.h"
+#include "riddles/riddle_variant_level.h"
+#include "riddles/window_manager.h"
+#include "scenes/riddle_scene.h"
+#include "scenes/scenes.h"
+#include "ui/economy/init_script.h"
+#include "ui/sound_base.h"
+#include "ui/windows/flow_windows.h"
+
+namespace riddletest {
+
+namespace fs = std::filesystem;
+
+struct RiddleFixture : ::testing::Test {
+  std::unique_ptr<pv::Engine> engine;
+  int gameLoads = 0;
+
+  void SetUp() override { start(testenv::shippedAssets()); }
+  void TearDown() override {
+    engine.reset();
+    testenv::resetGameProcess();
+    pv::riddles::GameManager::Instance = {};
+  }
+
+  /// A fresh engine over `assetsDir` (SetUp uses the shipped assets).
+  void start(const std::string& assetsDir) {
+    engine.reset();
+    testenv::resetGameProcess();
+    pv::riddles::GameManager::Instance = {};
+    pv::platform().analytics = std::make_unique<pv::FakeAnalytics>();
+    pv::log::setConsoleLevel(pv::log::Level::Error);
+    pv::EngineConfig cfg;
+    cfg.virtualClock = true;
+    cfg.seed = 11;
+    cfg.assetsDir = assetsDir;
+    engine = std::make_unique<pv::Engine>(cfg);
+    pv::installPhysics(*engine);
+    pv::installUI(*engine);
+    popvale::nameGameLayers(engine->physicsLayers());
+    engine->registerScene("riddle", popvale::kSceneRiddle, popvale::buildRiddleScene);
+    engine->registerScene("game", popvale::kSceneGame, [this](pv::Scene& s) {
+      ++gameLoads;
+      s.createObject("LevelStandIn");
+    });
+  }
+
+  /// Loads the riddle scene with "success" and "OpenLevel" set, and runs its first frames.
+  void openRiddle(int success, int openLevel = 0) {
+    prefs().setInt("success", success);
+    prefs().setInt("OpenLevel", openLevel);
+    engine->loadScene("riddle");
+    frames(2);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+  }
+  void seconds(double s) {
+    const double end = engine->time().time + s;
+    while (engine->time().time + 1e-9 < end) engine->frame();
+  }
+  bool runUntil(const std::function<bool()>& done, double maxSeconds) {
+    const double end = engine->time().time + maxSeconds;
+    while (engine->time().time < end) {
+      if (done()) return true;
+      engine->frame();
+    }
+    return done();
+  }
+
+  pv::PrefStore& prefs() { return engine->prefs(); }
+  pv::Scene& scene() { return *engine->activeScene(); }
+  pv::SceneObject* find(const std::string& name) { return pv::findForClick(scene(), name); }
+  pv::riddles::GameManager& gm() { return *pv::riddles::GameManager::Instance.get(); }
+  pv::riddles::WindowManager& windows() { return *scene().findObjectOfType<pv::riddles::WindowManager>(); }
+  pv::riddles::Pin& pin(const std::string& name) { return *find(name)->getComponent<pv::riddles::Pin>(); }
+  bool winUp() { return windows()._gameObjectWinWindow->activeInHierarchy(); }
+  bool overUp() { return windows()._gameObjectGameOverWindow->activeInHierarchy(); }
+  pv::FakeAnalytics& analytics() { return static_cast<pv::FakeAnalytics&>(*pv::platform().analytics); }
+  bool click(const std::string& name) {
+    pv::SceneObject* o = find(name);
+    std::string why;
+    return o && pv::clickObject(*o, why);
+  }
+
+  /// How often the sound bank's clip `slot` was played.
+  int plays(const pv::ClipPtr& clip) {
+    if (!clip) return 0;
+    int n = 0;
+    for (const auto& p : engine->audio().recordedPlays())
+      if (p.clip == clip->name()) ++n;
+    return n;
+  }
+
+  /// Puts a RiddleBot on the scene pulling the plan's winning (or losing) order; runs it to its end.
+  pv::RiddleBot& playPlan(bool wrong, double maxSeconds = 15.0) {
+    pv::RiddleBot& bot = scene().createObject("RiddleBot").addComponent<pv::RiddleBot>();
+    bot.pullWrong = wrong;
+    pv::Ref<pv::RiddleBot> ref(&bot);
+    runUntil([ref] { return !ref || ref->finished(); }, maxSeconds);
+    return bot;
+  }
+};
+
+}  // namespace riddletest
