@@ -1,6 +1,6 @@
 // The riddle scene's physics step against a bare Box2D world holding the same bodies.
 //
-// Engine side: the real "riddle" scene (riddle 1 of the shipped riddles.json) in a headless engine;
+// Engine side: the real "riddle" scene (the shipped riddle 1) in a headless engine;
 // both pins are taken out, and the engine's physics phase (transform sync, Box2D step, body sync,
 // contact delivery to the riddle components) runs for the first 120 fixed steps, while the lava and
 // the treasure pour through the funnel. Bare side: a b2World built from the same scene's colliders

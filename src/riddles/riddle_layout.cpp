@@ -47,7 +47,7 @@ struct LayoutReader {
   std::string where;
 
   void problem(const std::string& what) {
-    std::string msg = "riddles.json: " + where + ": " + what;
+    std::string msg = where + ": " + what;
     log::warn("{}", msg);
     out.problems.push_back(msg);
   }
@@ -186,16 +186,26 @@ RiddleLayout parseRiddleLayout(const json& e, int riddle) {
   RiddleLayout out;
   out.riddle = riddle;
   out.title = "Riddle " + std::to_string(riddle);
-  LayoutReader r{out, "riddle " + std::to_string(riddle)};
-  if (!e.is_object()) return fallbackRiddleLayout(riddle, "entry is not an object");
+  LayoutReader r{out, "riddles/" + std::to_string(riddle) + ".json"};
+  if (!e.is_object()) return fallbackRiddleLayout(riddle, "not a JSON object");
+  if (e.contains("riddle") && !(e["riddle"].is_number_integer() && e["riddle"].get<int>() == riddle))
+    r.problem("\"riddle\" does not name this file's riddle; ignored");
   out.title = r.text(e, "title", out.title);
   r.walls(e.contains("walls") ? e["walls"] : json());
   r.pins(e.contains("pins") ? e["pins"] : json());
 
-  const json lava = e.contains("lava") ? e["lava"] : json::object();
-  if (!r.box(lava, "box", out.lavaBox)) r.problem("lava has no box; no lava");
-  else out.lavaCount = int(r.number(lava, "count", 80.f, 0.f, 300.f));
-  out.lavaRadius = r.number(lava, "radius", 0.17f, 0.05f, 1.f);
+  json pools = e.contains("lava") ? e["lava"] : json::object();
+  if (!pools.is_array()) pools = json::array({pools});
+  for (const json& pool : pools) {
+    LavaPool p;
+    if (!r.box(pool, "box", p.box)) {
+      r.problem("a lava pool has no box; skipped");
+      continue;
+    }
+    p.count = int(r.number(pool, "count", 80.f, 0.f, 300.f));
+    p.radius = r.number(pool, "radius", 0.17f, 0.05f, 1.f);
+    out.lava.push_back(p);
+  }
 
   const json treasure = e.contains("treasure") ? e["treasure"] : json::object();
   if (!r.box(treasure, "box", out.treasureBox)) r.problem("treasure has no box; no treasure");
@@ -223,45 +233,38 @@ RiddleLayout fallbackRiddleLayout(int riddle, const std::string& why) {
   RiddleLayout out = parseRiddleLayout(builtIn, riddle);
   out.riddle = riddle;
   out.title = "Riddle " + std::to_string(riddle);
-  std::string msg = "riddles.json: riddle " + std::to_string(riddle) + ": " + why + "; using the built-in riddle";
+  std::string msg = "riddles/" + std::to_string(riddle) + ".json: " + why + "; using the built-in riddle";
   log::error("{}", msg);
   out.problems.push_back(msg);
   return out;
 }
 
-std::vector<RiddleLayout> parseRiddleLayouts(const std::string& text) {
-  std::vector<RiddleLayout> out;
+int lavaPieces(const RiddleLayout& l) {
+  int n = 0;
+  for (const LavaPool& p : l.lava) n += p.count;
+  return n;
+}
+
+RiddleLayout parseRiddleFile(const std::string& text, int riddle) {
   json doc = json::parse(text, nullptr, false);
-  const json* list = nullptr;
-  std::string why = "riddles.json is not valid JSON";
-  if (!doc.is_discarded()) {
-    if (doc.is_object() && doc.contains("riddles") && doc["riddles"].is_array()) list = &doc["riddles"];
-    else why = "riddles.json has no \"riddles\" list";
-  }
-  for (int k = 1; k <= kRiddleCount; ++k) {
-    const json* entry = nullptr;
-    if (list)
-      for (const json& e : *list)
-        if (e.is_object() && e.contains("riddle") && e["riddle"].is_number_integer() && e["riddle"].get<int>() == k) {
-          entry = &e;
-          break;
-        }
-    if (entry) out.push_back(parseRiddleLayout(*entry, k));
-    else out.push_back(fallbackRiddleLayout(k, list ? "no entry" : why));
-  }
-  return out;
+  if (doc.is_discarded()) return fallbackRiddleLayout(riddle, "not valid JSON");
+  return parseRiddleLayout(doc, riddle);
 }
 
 std::vector<RiddleLayout> loadRiddleLayouts(const std::string& assetsDir) {
-  const std::string path = assetsDir + "/data/riddles.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log::error("riddles.json: cannot read {}", path);
-    return parseRiddleLayouts("");
+  std::vector<RiddleLayout> out;
+  for (int k = 1; k <= kRiddleCount; ++k) {
+    const std::string path = assetsDir + "/data/riddles/" + std::to_string(k) + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      out.push_back(fallbackRiddleLayout(k, "cannot read " + path));
+      continue;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out.push_back(parseRiddleFile(ss.str(), k));
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseRiddleLayouts(ss.str());
+  return out;
 }
 
 }  // namespace pv::riddles

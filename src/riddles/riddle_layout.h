@@ -1,10 +1,10 @@
-// The layouts of the twelve riddle variants, read from assets/data/riddles.json.
+// The layouts of the twelve riddle variants, one file each: assets/data/riddles/<k>.json for
+// riddle k (1..12), so that each puzzle can be edited on its own.
 //
 // File format (JSON; world units, y up, origin at the centre of the screen, which shows about
 // x −5.4..5.4 and y −9.6..9.6; angles in degrees counter-clockwise; seconds for times):
 //
-//   { "riddles": [
-//     { "riddle": 1,                         // 1..12; riddle k is kept while "success" is k − 1
+//     { "riddle": 1,                         // optional; must match the file's k when given
 //       "title": "Riddle 1",                 // optional; the plaque at the top
 //       "walls": [ {"name": "WallLeft", "pos": [x, y], "size": [w, h], "angle": 0} ],
 //       "pins": [ {"name": "PinTreasure",    // unique in the riddle: scripts and plans use it
@@ -15,20 +15,23 @@
 //                  "timeToDestroy": 1.0,     // the pin goes this long after its first pull
 //                  "handle": "left"} ],      // optional: the end with the grip, "left" or "right"
 //       "lava": {"box": {"pos": [x, y], "size": [w, h]}, "count": 90, "radius": 0.17},
+//                                            // or a list of such pools, all one body of lava
 //       "treasure": {"box": {"pos": [x, y], "size": [w, h]}, "amount": 10,
 //                    "templates": ["coin", "gem"]},      // any of "coin", "gem", "ruby"
 //       "hero": [x, y],                      // the hero's feet stand 0.95 below this point
 //       "solution": [ {"pin": "PinTreasure", "delay": 0.0} ],   // a pull order that wins
-//       "wrong":    [ {"pin": "PinLava", "delay": 0.0} ] } ] }  // a pull order that loses
+//       "wrong":    [ {"pin": "PinLava", "delay": 0.0} ] }      // a pull order that loses
 //
-// Lava pieces are laid on a grid from the bottom of the lava box upwards, `count` of them of
+// A pull's delay is the wait before it, counted from the previous pull (or from the start).
+//
+// Lava pieces are laid on a grid from the bottom of each pool's box upwards, `count` of them of
 // `radius`; treasure pieces are dropped at random inside the treasure box when the scene starts.
-// Sensible ranges: 60–150 lava pieces (the physics budget), radius 0.12–0.3, 1–30 treasure pieces.
+// Sensible ranges: 60–150 lava pieces in all (the physics budget), radius 0.12–0.3, 1–30 treasure pieces.
 //
 // Bad data never stops the game: a field of the wrong type or out of range falls back to its
 // default or is clamped, a malformed wall or pin is skipped, and a missing, unreadable or empty
 // entry is replaced by the built-in first riddle, so every riddle can always be played and won.
-// Every such repair is logged ("riddles.json: ...") and kept in `problems`.
+// Every such repair is logged ("riddles/<k>.json: ...") and kept in `problems`.
 #pragma once
 #include <string>
 #include <vector>
@@ -61,14 +64,18 @@ struct BoxLayout {
   Vec2 pos, size{1.f, 1.f};
 };
 
+struct LavaPool {
+  BoxLayout box;
+  int count = 0;
+  float radius = 0.17f;
+};
+
 struct RiddleLayout {
   int riddle = 1;  // 1..12
   std::string title;
   std::vector<WallLayout> walls;
   std::vector<PinLayout> pins;
-  BoxLayout lavaBox;
-  int lavaCount = 0;
-  float lavaRadius = 0.17f;
+  std::vector<LavaPool> lava;
   BoxLayout treasureBox;
   int treasureAmount = 0;
   std::vector<std::string> treasureTemplates;
@@ -83,11 +90,14 @@ bool isTreasureTemplate(const std::string& name);
 
 /// Reads one entry; `riddle` is the number the entry is expected to have.
 RiddleLayout parseRiddleLayout(const nlohmann::json& entry, int riddle);
+/// Reads riddle `riddle`'s file text (a broken text gives the built-in layout, with its problem).
+RiddleLayout parseRiddleFile(const std::string& text, int riddle);
+/// The lava pieces of a layout, all pools together.
+int lavaPieces(const RiddleLayout& l);
 /// The built-in layout (the first riddle's), renumbered to `riddle`, with `why` as its problem.
 RiddleLayout fallbackRiddleLayout(int riddle, const std::string& why);
-/// Reads the twelve layouts from the JSON text; always returns 12, index k − 1 for riddle k.
-std::vector<RiddleLayout> parseRiddleLayouts(const std::string& text);
-/// Reads `assetsDir`/data/riddles.json (a missing file gives twelve built-in layouts).
+/// Reads `assetsDir`/data/riddles/1.json … 12.json; always returns 12, index k − 1 for riddle k (a
+/// missing or broken file gives the built-in layout for that riddle).
 std::vector<RiddleLayout> loadRiddleLayouts(const std::string& assetsDir);
 
 }  // namespace pv::riddles

@@ -84,29 +84,32 @@ void variantPins(Scene& s, SceneObject& root, const RiddleLayout& l) {
 }
 
 void variantLava(Scene& s, SceneObject& root, const RiddleLayout& l) {
+  // One parent for every pool: the lava manager takes its direct children as the lava pieces.
   SceneObject& lava = s.createObject("Lava", &root);
-  lava.setLocalPosition(l.lavaBox.pos);
   lava.addComponent<LavaManager>();
-  const float r = l.lavaRadius, d = 2.f * r * 1.02f;
-  const int cols = std::max(1, int(std::floor(l.lavaBox.size.x / d)));
-  const float x0 = -(cols - 1) * d / 2.f, y0 = -l.lavaBox.size.y / 2.f + r;
-  for (int i = 0; i < l.lavaCount; ++i) {
-    const int row = i / cols, col = i % cols;
-    // Every other row sits half a piece over, so the pool settles as a heap rather than a stack.
-    const float shift = (row % 2) ? d * 0.25f : -d * 0.25f;
-    SceneObject& piece = s.createObject("LavaPiece", &lava);
-    piece.setTag(kEnemyTag);
-    piece.setLocalPosition({x0 + col * d + shift, y0 + row * d});
-    auto& rb = piece.addComponent<Rigidbody2D>();
-    rb.freezeRotation = true;
-    auto& c = piece.addComponent<CircleCollider2D>();
-    c.radius = r;
-    c.friction = 0.02f;
-    c.density = 1.f;
-    variantSprite(piece, riddlelook::lava(i), {2.4f * r, 2.4f * r}, kRiddleOrderLava);
-    // The glows overlap, so the pool shines as one body.
-    SceneObject& glow = s.createObject("Glow", &piece);
-    variantSprite(glow, riddlelook::lavaGlow(), {5.f * r, 5.f * r}, kRiddleOrderLava - 1);
+  int index = 0;
+  for (const riddles::LavaPool& pool : l.lava) {
+    const float r = pool.radius, d = 2.f * r * 1.02f;
+    const int cols = std::max(1, int(std::floor(pool.box.size.x / d)));
+    const float x0 = pool.box.pos.x - (cols - 1) * d / 2.f, y0 = pool.box.pos.y - pool.box.size.y / 2.f + r;
+    for (int i = 0; i < pool.count; ++i, ++index) {
+      const int row = i / cols, col = i % cols;
+      // Every other row sits half a piece over, so the pool settles as a heap rather than a stack.
+      const float shift = (row % 2) ? d * 0.25f : -d * 0.25f;
+      SceneObject& piece = s.createObject("LavaPiece", &lava);
+      piece.setTag(kEnemyTag);
+      piece.setLocalPosition({x0 + col * d + shift, y0 + row * d});
+      auto& rb = piece.addComponent<Rigidbody2D>();
+      rb.freezeRotation = true;
+      auto& c = piece.addComponent<CircleCollider2D>();
+      c.radius = r;
+      c.friction = 0.02f;
+      c.density = 1.f;
+      variantSprite(piece, riddlelook::lava(index), {2.4f * r, 2.4f * r}, kRiddleOrderLava);
+      // The glows overlap, so the pool shines as one body.
+      SceneObject& glow = s.createObject("Glow", &piece);
+      variantSprite(glow, riddlelook::lavaGlow(), {5.f * r, 5.f * r}, kRiddleOrderLava - 1);
+    }
   }
 }
 

@@ -5,6 +5,9 @@
 #include "engine/ui/ui_text.h"
 #include "ui/menus/animation_manager.h"
 #include "ui/menus/menu_economy.h"
+#include "level/economy/economy_keys.h"
+#include "platform/analytics_fake.h"
+#include "scenes/riddle_scene.h"
 
 namespace menustest {
 namespace {
@@ -167,6 +170,44 @@ TEST(MenusPrice, ParsesOnlyWholeNonNegativeNumbers) {
   EXPECT_EQ(pv::AnimationManager::parsePrice(" 25 "), 25);
   for (const char* bad : {"", " ", "1,000", "-1", "+3", "7a", "abc", "99999999999"})
     EXPECT_FALSE(pv::AnimationManager::parsePrice(bad).has_value()) << bad;
+}
+
+}  // namespace
+}  // namespace menustest
+
+namespace menustest {
+namespace {
+
+// The level-start popup's "Play" starts the riddle due at the chosen level instead of the level.
+TEST_F(MenusFixture, PlayStartsTheDueRiddleInsteadOfItsLevel) {
+  struct Case {
+    int success;  // riddles passed
+    int level;    // the marker tapped (all of 1..3 are open)
+    const char* event;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {1, 3, "riddle2", "riddle"},        // riddle 2 belongs to level 3
+      {2, 3, "playing level 3", "game"},  // already passed
+      {1, 2, "playing level 2", "game"},  // not a riddle's level
+      {12, 3, "playing level 3", "game"}, // every riddle passed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "success " << c.success << " level " << c.level);
+    TearDown();
+    SetUp();
+    engine->registerScene("riddle", popvale::kSceneRiddle, popvale::buildRiddleScene);
+    auto fake = std::make_unique<pv::FakeAnalytics>();
+    pv::FakeAnalytics* analytics = fake.get();
+    pv::platform().analytics = std::move(fake);
+    engine->prefs().setInt("success", c.success);
+    for (int l = 1; l <= 2; ++l) engine->prefs().setInt(pv::prefkeys::starsCountKey(l), 3);
+    load("map");
+    ASSERT_TRUE(click("Marker" + std::to_string(c.level)));
+    ASSERT_TRUE(click("MenuPlay/Play"));
+    EXPECT_TRUE(runUntil([&] { return sceneName() == c.scene; }, 5.0));
+    EXPECT_EQ(analytics->count(c.event), 1);
+  }
 }
 
 }  // namespace

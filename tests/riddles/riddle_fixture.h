@@ -1,6 +1,6 @@
 // Fixture of the riddle tests: a fresh headless engine per test (virtual 60 Hz clock, memory-only
 // store, fixed seed) with physics and widgets, the real "riddle" scene data over the shipped
-// riddles.json (or a test's own assets folder), a stand-in "game" scene that records its loads,
+// riddle layouts (or a test's own assets folder), a stand-in "game" scene that records its loads,
 // and fake analytics.
 #pragma once
 #include "support/game_test_env.h"

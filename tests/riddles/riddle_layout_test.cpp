@@ -1,4 +1,4 @@
-// Reading riddles.json: the shipped file is clean and complete, and bad data is repaired rather
+// Reading the riddle layout files: the shipped ones are clean and complete, and bad data is repaired rather
 // than trusted (a skipped object, a clamped value, the built-in riddle for a broken entry).
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 using pv::riddles::RiddleLayout;
 
-TEST(RiddleLayout, ShippedFileHasTwelveCleanPlayableEntries) {
+TEST(RiddleLayout, ShippedFilesHoldTwelveCleanPlayableRiddles) {
   auto layouts = pv::riddles::loadRiddleLayouts(testenv::shippedAssets());
   ASSERT_EQ(layouts.size(), 12u);
   for (int k = 1; k <= 12; ++k) {
@@ -26,8 +26,8 @@ TEST(RiddleLayout, ShippedFileHasTwelveCleanPlayableEntries) {
     EXPECT_TRUE(l.problems.empty()) << l.problems.front();
     EXPECT_FALSE(l.solution.empty());
     EXPECT_FALSE(l.wrong.empty());
-    EXPECT_GE(l.lavaCount, 60);  // the physics budget's range
-    EXPECT_LE(l.lavaCount, 150);
+    EXPECT_GE(pv::riddles::lavaPieces(l), 60);  // the physics budget's range
+    EXPECT_LE(pv::riddles::lavaPieces(l), 150);
     EXPECT_GT(l.treasureAmount, 0);
   }
 }
@@ -93,23 +93,35 @@ TEST(RiddleLayout, ClampsAndDefaultsKeepValuesSafe) {
   e["treasure"]["templates"] = {"bomb"};
   e["pins"][0]["speed"] = "fast";
   RiddleLayout l = pv::riddles::parseRiddleLayout(e, 2);
-  EXPECT_LE(l.lavaCount, 300);
+  ASSERT_EQ(l.lava.size(), 1u);
+  EXPECT_LE(l.lava[0].count, 300);
   EXPECT_EQ(l.treasureTemplates, std::vector<std::string>{"coin"});
   EXPECT_FLOAT_EQ(l.pins[0].speed, 0.1f);
 }
 
-TEST(RiddleLayout, BrokenOrPartialFileStillGivesTwelveRiddles) {
+TEST(RiddleLayout, BrokenFileGivesTheBuiltInRiddle) {
   pv::log::setConsoleLevel(pv::log::Level::Error);
-  for (const char* text : {"", "not json", "{\"riddles\": 3}", "{\"riddles\": [{\"riddle\": 1}]}"}) {
+  for (const char* text : {"", "not json", "3", "{\"riddle\": 5}"}) {
     SCOPED_TRACE(text);
-    auto layouts = pv::riddles::parseRiddleLayouts(text);
-    ASSERT_EQ(layouts.size(), 12u);
-    for (int k = 1; k <= 12; ++k) {
-      EXPECT_EQ(layouts[size_t(k - 1)].riddle, k);
-      EXPECT_FALSE(layouts[size_t(k - 1)].pins.empty());
-      EXPECT_FALSE(layouts[size_t(k - 1)].problems.empty());
-    }
+    RiddleLayout l = pv::riddles::parseRiddleFile(text, 5);
+    EXPECT_EQ(l.riddle, 5);
+    EXPECT_FALSE(l.pins.empty());
+    EXPECT_FALSE(l.solution.empty());
+    EXPECT_FALSE(l.problems.empty());
   }
+}
+
+TEST(RiddleLayout, LavaMayComeInSeveralPools) {
+  json e = riddleLayoutValid();
+  e["lava"] = json::parse(R"([{"box": {"pos": [-2, 3], "size": [2, 2]}, "count": 40},
+                              {"box": {"pos": [2, 3], "size": [2, 2]}, "count": 30, "radius": 0.2},
+                              {"count": 10}])");
+  pv::log::setConsoleLevel(pv::log::Level::Error);
+  RiddleLayout l = pv::riddles::parseRiddleLayout(e, 2);
+  ASSERT_EQ(l.lava.size(), 2u);  // the pool without a box is skipped, and said so
+  EXPECT_EQ(pv::riddles::lavaPieces(l), 70);
+  EXPECT_FLOAT_EQ(l.lava[1].radius, 0.2f);
+  EXPECT_EQ(l.problems.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The riddle scene as it loads and plays: which variant stays, the intro before the first riddle,
-// every variant of riddles.json won by its solution and lost by its wrong order through the real
+// every shipped variant won by its solution and lost by its wrong order through the real
 // physics, a retry, and a broken layouts file.
 #include <fstream>
 
@@ -124,7 +124,8 @@ TEST_F(RiddleFixture, TryAgainRebuildsTheSameVariantWithAFreshStart) {
 
 TEST_F(RiddleFixture, BrokenLayoutsFileStillGivesAWinnableRiddle) {
   fs::path dir = testenv::makeTempAssets("riddle-broken");
-  std::ofstream(dir / "data" / "riddles.json") << "{\"riddles\": [ {\"riddle\": 2, \"pins\": 7}, ";
+  fs::create_directories(dir / "data" / "riddles");
+  std::ofstream(dir / "data" / "riddles" / "2.json") << "{\"riddle\": 2, \"pins\": 7, ";
   start(dir.string());
   openRiddle(1, 3);
   ASSERT_EQ(scene().findObjectsOfType<RiddleVariantLevel>(true).size(), 1u);

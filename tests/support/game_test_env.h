@@ -35,8 +35,8 @@ inline std::string shippedAssets() {
   return POPVALE_SOURCE_ASSETS;
 }
 
-/// A fresh assets folder under the temporary directory with the shipped item table and settings and
-/// the shipped levels 1 to `levels`; each call gets a folder of its own. The caller removes it.
+/// A fresh assets folder under the temporary directory with the shipped item table, settings and
+/// riddle layouts and the shipped levels 1 to `levels`; each call gets a folder of its own. The caller removes it.
 inline fs::path makeTempAssets(const std::string& tag, int levels = 0) {
   static int counter = 0;
   fs::path dir = fs::temp_directory_path() /
@@ -46,6 +46,7 @@ inline fs::path makeTempAssets(const std::string& tag, int levels = 0) {
   fs::create_directories(dir / "data");
   for (const char* f : {"items.json", "settings.json"})
     fs::copy_file(fs::path(shippedAssets()) / "data" / f, dir / "data" / f);
+  fs::copy(fs::path(shippedAssets()) / "data" / "riddles", dir / "data" / "riddles", fs::copy_options::recursive);
   for (int n = 1; n <= levels; ++n)
     fs::copy_file(fs::path(shippedAssets()) / "Levels" / (std::to_string(n) + ".txt"),
                   dir / "Levels" / (std::to_string(n) + ".txt"));
