@@ -2,9 +2,14 @@
 
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_build.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_pop_in.h"
+#include "engine/ui/ui_rect.h"
+#include "riddles/art/riddle_sprites.h"
 #include "riddles/game_manager.h"
 #include "riddles/window_manager.h"
+#include "ui/level/counter.h"
 #include "ui/sound_base.h"
 #include "ui/windows/loading_overlay.h"
 #include "ui/windows/window_widgets.h"
@@ -17,6 +22,15 @@ namespace {
 
 riddles::WindowManager* riddleWindowManager(Scene& s) { return s.findObjectOfType<riddles::WindowManager>(); }
 
+// The window's picture (the chest of a win, the cracked pot of a loss) in the upper half of its card.
+void riddleWindowPicture(Scene& s, SceneObject& card, const Texture& picture) {
+  UIRect& r = placeUI(createUIObject(s, "Picture", &card), {0.5f, 1.f}, {0, -96}, {440, 440});
+  auto& img = r.object().addComponent<UIImage>();
+  img.texture = picture;
+  img.preserveAspect = true;
+  img.raycastTarget = false;
+}
+
 }  // namespace
 
 RiddleWindows addRiddleWindows(Scene& s) {
@@ -25,12 +39,13 @@ RiddleWindows addRiddleWindows(Scene& s) {
   Scene* scene = &s;
 
   SceneObject& win = windowRoot(s, "RiddleWin", canvas);
-  SceneObject& winCard = windowPanel(s, win, {880, 760}, {0, 40});
+  SceneObject& winCard = windowPanel(s, win, {880, 1120}, {0, 40});
   winCard.addComponent<UIPopIn>().duration = 0.35f;
   windowRibbon(s, winCard, "You did it!", 620);
-  windowText(s, "Text", winCard, {0.5f, 0.5f}, {0, 90}, {780, 140}, "The treasure is yours!", 60, kInk, true);
-  windowText(s, "Reward", winCard, {0.5f, 0.5f}, {0, -40}, {780, 110},
-             "+" + std::to_string(riddles::GameManager::kWinCoins / 1000) + ",000 coins", 64, Color::hex("#E08A00"), true);
+  riddleWindowPicture(s, winCard, riddleart::RiddleSprites::resultWin());
+  windowText(s, "Text", winCard, {0.5f, 0.5f}, {0, -60}, {780, 120}, "The treasure is yours!", 60, kInk, true);
+  windowText(s, "Reward", winCard, {0.5f, 0.5f}, {0, -180}, {780, 110},
+             "+" + formatN0(riddles::GameManager::kWinCoins) + " coins", 64, Color::hex("#E08A00"), true);
   windowButton(s, "Next", winCard, {0.5f, 0.f}, {0, 80}, {480, 150}, kGreen, kGreenEdge, "Next", [scene] {
     if (riddles::WindowManager* w = riddleWindowManager(*scene)) {
       if (SceneObject* loading = loadingOverlayOf(*scene)) w->ShowLoading(loading->handle());
@@ -39,10 +54,11 @@ RiddleWindows addRiddleWindows(Scene& s) {
   });
 
   SceneObject& over = windowRoot(s, "RiddleGameOver", canvas);
-  SceneObject& overCard = windowPanel(s, over, {880, 700}, {0, 40});
+  SceneObject& overCard = windowPanel(s, over, {880, 1080}, {0, 40});
   overCard.addComponent<UIPopIn>().duration = 0.35f;
   windowRibbon(s, overCard, "Oh no!", 520);
-  windowText(s, "Text", overCard, {0.5f, 0.5f}, {0, 60}, {780, 200},
+  riddleWindowPicture(s, overCard, riddleart::RiddleSprites::resultLost());
+  windowText(s, "Text", overCard, {0.5f, 0.5f}, {0, -130}, {780, 200},
              "The lava got there first. Think about which pin to pull first!", 52, kInk, true);
   windowButton(s, "TryAgain", overCard, {0.5f, 0.f}, {0, 80}, {480, 150}, kBlue, kBlueEdge, "Try again", [scene] {
     if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "level/state/level_links.h"
+#include "riddles/art/story_art.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/window_widgets.h"
 
@@ -20,13 +21,11 @@ using namespace pv::windows;
 namespace {
 
 const Texture& mapWinTexture(int which) {
-  static Texture t[4];
+  static Texture t[2];
   if (!t[which]) {
     switch (which) {
       case 0: t[0] = Texture(art::paintStarIcon(), "congrats-star"); break;
-      case 1: t[1] = Texture(art::paintConfettiStrip(), "congrats-confetti"); break;
-      case 2: t[2] = Texture(art::paintIntroPicture(0), "intro-0"); break;
-      default: t[3] = Texture(art::paintIntroPicture(1), "intro-1"); break;
+      default: t[1] = Texture(art::paintConfettiStrip(), "congrats-confetti"); break;
     }
   }
   return t[which];
@@ -70,29 +69,65 @@ void buildCongratulations(Scene& s, SceneObject& canvas) {
 
 }  // namespace
 
+namespace {
+// The intro pages are the largest pictures of the game. The first is painted with the scene; the
+// second once the first frame is on screen, while the player reads page one.
+constexpr float kIntroPaintScale = 0.8f;
+
+class IntroPagePainter : public Component {
+ public:
+  Texture page;
+
+ protected:
+  void onFrame() override {
+    if (++frames_ < 2) return;
+    page.setImage(riddleart::paintIntroLava(int(riddleart::kIntroW * kIntroPaintScale),
+                                             int(riddleart::kIntroH * kIntroPaintScale)));
+    object().removeComponent(this);
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+// A page's caption: a child of the button shown with that page, so it comes and goes with it.
+void introCaption(Scene& s, SceneObject& button, const std::string& text) {
+  UIText& t = windowText(s, "Caption", button, {0.5f, 1.f}, {0, 250}, {960, 230}, text, 54, Color::white(), true);
+  t.wrap = true;
+  t.outlineColor = Color::hex("#3B2212");
+  t.outlineWidth = 6.f;
+  t.raycastTarget = false;
+}
+}  // namespace
+
 SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
   SceneObject& canvas = buildWindowsCanvas(s);
   canvas.setName("IntroCanvas");
   UIRect& root = createUIObject(s, "InitialSceneImage", &canvas);
   root.stretchToParent();
-  root.object().addComponent<UIImage>().color = Color::hex("#FFE7B8");
-  UIImage& pic = mapWinImage(s, "RawImage", root.object(), {0.5f, 0.5f}, {0, 160}, {1000, 625}, Texture());
-  windowText(s, "Text", root.object(), {0.5f, 0.5f}, {0, -300}, {900, 200},
-             "The pets are stuck in bubbles! Pop them free and build them a village.", 56, kInk, true);
+  root.object().addComponent<UIImage>().color = Color::hex("#2A170C");
+  UIImage& pic = mapWinImage(s, "RawImage", root.object(), {0.5f, 0.5f}, {0, 230},
+                             {float(riddleart::kIntroW), float(riddleart::kIntroH)}, Texture());
+  pic.object().addComponent<UIPopIn>().duration = 0.35f;
   auto& intro = root.object().addComponent<InitialSceneImage>();
   intro._rawImage = &pic;
-  intro._sprite = mapWinTexture(2);
-  intro._sprite2 = mapWinTexture(3);
+  intro._sprite = Texture(riddleart::paintIntroTreasure(int(riddleart::kIntroW * kIntroPaintScale),
+                                                        int(riddleart::kIntroH * kIntroPaintScale)),
+                          "intro-treasure");
+  intro._sprite2 = Texture(Image(1, 1), "intro-lava");
+  root.object().addComponent<IntroPagePainter>().page = intro._sprite2;
   if (mainCanvas) intro._mainCanvas = mainCanvas->handle();
   Ref<InitialSceneImage> self(&intro);
-  SceneObject& next = windowButton(s, "showNwxtImage", root.object(), {0.5f, 0.f}, {0, 220}, {480, 150}, kGreen,
+  SceneObject& next = windowButton(s, "showNwxtImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kGreen,
                                    kGreenEdge, "Next", [self] {
                                      if (InitialSceneImage* i = self.get()) i->showNwxtImage();
                                    });
-  SceneObject& close = windowButton(s, "CloseImage", root.object(), {0.5f, 0.f}, {0, 220}, {480, 150}, kBlue,
+  introCaption(s, next, "The explorer dreams of treasure! Tap a pin to pull it out.");
+  SceneObject& close = windowButton(s, "CloseImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kBlue,
                                     kBlueEdge, "Let's go!", [self] {
                                       if (InitialSceneImage* i = self.get()) i->CloseImage();
                                     });
+  introCaption(s, close, "Keep the lava away from him and his gold. Choose your pin well!");
   close.setActive(false);
   intro.button1 = next.handle();
   intro.button2 = close.handle();

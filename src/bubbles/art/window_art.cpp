@@ -166,34 +166,6 @@ Image paintTutorialPicture(int page) {
   return img;
 }
 
-Image paintIntroPicture(int which) {
-  Image img(kTutorialPictureW, kTutorialPictureH);
-  Painter p(img);
-  if (which == 0) {
-    winBackdrop(p, Color::hex("#FFCF8A"), Color::hex("#FFF1D6"));
-    const PetKind pets[] = {PetKind::Kitten, PetKind::Puppy, PetKind::Bunny, PetKind::Duckling};
-    const ItemColor cols[] = {ItemColor::BLUE, ItemColor::GREEN, ItemColor::VIOLET, ItemColor::YELLOW};
-    for (int i = 0; i < 4; ++i)
-      winSprite(p, paintPet(pets[i], cols[i], i % 2 ? PetMood::Blink : PetMood::Idle),
-                {110.f + float(i) * 140.f, 200.f + float(i % 2) * 40.f}, 130.f);
-  } else {
-    winBackdrop(p, Color::hex("#B9E88F"), Color::hex("#F1FFE4"));
-    // A little house on a hill: the village the coins will build.
-    p.fillEllipse({320, 420}, {380, 150}, Paint::solid(Color::hex("#6CC24A")));
-    p.fillRoundedRect({220, 170, 200, 150}, 12.f, Paint::solid(Color::hex("#FFF4DC")));
-    Vec2 roof[3] = {{200, 180}, {320, 80}, {440, 180}};
-    p.fillPolygon(roof, Paint::solid(Color::hex("#D2553A")));
-    p.fillRoundedRect({295, 240, 50, 80}, 8.f, Paint::solid(Color::hex("#8A5A2B")));
-    p.fillRoundedRect({240, 200, 40, 40}, 6.f, Paint::solid(Color::hex("#7FC8F8")));
-    p.fillRoundedRect({360, 200, 40, 40}, 6.f, Paint::solid(Color::hex("#7FC8F8")));
-    Image coin = paintCoin();
-    winSprite(p, coin, {110, 300}, 80.f);
-    winSprite(p, coin, {530, 290}, 80.f);
-    winSprite(p, paintPet(PetKind::Puppy, ItemColor::GREEN, PetMood::Cheer), {520, 150}, 110.f);
-  }
-  return img;
-}
-
 Image paintConfettiStrip() {
   Image img(640, 200);
   Painter p(img);

@@ -16,8 +16,6 @@ constexpr int kTutorialPictureH = 400;
 
 /// The picture of tutorial page `page` (0..12); any other index gives the aiming picture.
 Image paintTutorialPicture(int page);
-/// The intro pictures shown before the first riddle: 0 the pets waiting, 1 the village to build.
-Image paintIntroPicture(int which);
 /// A strip of falling confetti, drawn over the top of the level-complete panel.
 Image paintConfettiStrip();
 

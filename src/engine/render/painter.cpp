@@ -82,22 +82,69 @@ void Painter::line(Vec2 a, Vec2 b, float width, const Paint& paint) {
   stroke(Path().addPolygon(pts, false), width, paint);
 }
 
+namespace {
+// Bilinear sample in premultiplied alpha at (fx, fy) in `src`'s pixels (top row first, pixel
+// centres at +0.5). A sample whose four texels are all clear is clear, without any arithmetic:
+// sprites are mostly transparent around their shapes.
+Premul painterSample(const Image& src, float fx, float fy) {
+  const int w = src.width(), h = src.height();
+  if (!std::isfinite(fx)) fx = 0.f;
+  if (!std::isfinite(fy)) fy = 0.f;
+  fx = std::clamp(fx - 0.5f, 0.f, float(w - 1));
+  fy = std::clamp(fy - 0.5f, 0.f, float(h - 1));
+  const int x0 = int(fx), y0 = int(fy);
+  const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+  const Rgba8 &p00 = src.at(x0, y0), &p10 = src.at(x1, y0), &p01 = src.at(x0, y1), &p11 = src.at(x1, y1);
+  if ((p00.a | p10.a | p01.a | p11.a) == 0) return {};
+  const float tx = fx - float(x0), ty = fy - float(y0);
+  Premul top = toPremul(p00) * (1.f - tx) + toPremul(p10) * tx;
+  Premul bottom = toPremul(p01) * (1.f - tx) + toPremul(p11) * tx;
+  return top * (1.f - ty) + bottom * ty;
+}
+}  // namespace
+
 void Painter::drawImage(const Image& src, const Rect& dst, float opacity) {
   if (src.empty() || dst.w == 0.f || dst.h == 0.f) return;
+  opacity = std::clamp(opacity, 0.f, 1.f);
+  // A picture put down pixel for pixel (no rotation, no scaling, whole-pixel offset) is a plain
+  // composite: no coverage mask and no filtering to compute.
+  if (xf_.b == 0.f && xf_.c == 0.f) {
+    const float ox = xf_.a * dst.x + xf_.tx, oy = xf_.d * dst.y + xf_.ty;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (std::abs(xf_.a * dst.w - float(src.width())) < 1e-3f && std::abs(xf_.d * dst.h - float(src.height())) < 1e-3f &&
+        whole(ox) && whole(oy)) {
+      const int x0 = int(std::lround(ox)), y0 = int(std::lround(oy));
+      if (!clip_) {
+        compositeOver(*img_, src, x0, y0, opacity);
+        return;
+      }
+      PixelBox box = PixelBox{x0, y0, x0 + src.width(), y0 + src.height()}.intersect(bounds()).intersect(clip_->box);
+      for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+          const Rgba8& sp = src.at(x - x0, y - y0);
+          if (sp.a == 0) continue;
+          float c = clipAt(x, y) * opacity;
+          if (c > 0.f) blendOver(img_->at(x, y), toPremul(sp) * c);
+        }
+      return;
+    }
+  }
   // Coverage of the destination quad gives clean edges; the bilinear sample supplies the colour.
   Mask m = rasterFill(Path().addRect(dst).flatten(xf_), FillRule::NonZero, bounds());
   if (m.empty()) return;
-  // pixel → path units → normalised image coordinates
-  Affine toUv = xf_.inverse().then(Affine::translate({-dst.x, -dst.y})).then(Affine::scale(1.f / dst.w, 1.f / dst.h));
-  opacity = std::clamp(opacity, 0.f, 1.f);
+  // pixel → path units → source pixels
+  Affine toSrc = xf_.inverse()
+                     .then(Affine::translate({-dst.x, -dst.y}))
+                     .then(Affine::scale(float(src.width()) / dst.w, float(src.height()) / dst.h));
   PixelBox box = clip_ ? m.box.intersect(clip_->box) : m.box;
   for (int y = box.y0; y < box.y1; ++y) {
     for (int x = box.x0; x < box.x1; ++x) {
       float c = m.at(x, y) * clipAt(x, y) * opacity;
       if (c <= 0.f) continue;
-      Vec2 uv = toUv.apply({float(x) + 0.5f, float(y) + 0.5f});
-      // Image::sample has v growing upwards; the destination rect's y grows downwards.
-      blendOver(img_->at(x, y), toPremul(src.sample(uv.x, 1.f - uv.y)) * c);
+      Vec2 sp = toSrc.apply({float(x) + 0.5f, float(y) + 0.5f});
+      Premul px = painterSample(src, sp.x, sp.y);
+      if (px.a <= 0.f) continue;
+      blendOver(img_->at(x, y), px * c);
     }
   }
 }

@@ -260,7 +260,8 @@ void storyCardBackground(Painter& p, const kit::Canvas& cv) {
   const float s = cv.scale;
   Path card = Path::roundedRect({0, 0, 900, 1200}, 56);
   p.setClip(card);
-  p.drawImage(paintCave(int(900 * s) + 1, int(1200 * s) + 1), {0, 0, 900, 1200});
+  // Painted at the card's own pixel size, so it goes down pixel for pixel.
+  p.drawImage(paintCave(int(std::lround(900 * s)), int(std::lround(1200 * s))), {0, 0, 900, 1200});
 }
 
 void storyCardFrame(Painter& p) {

@@ -31,13 +31,13 @@ void InitialSceneImage::showNwxtImage() {
   if (UIImage* img = _rawImage.get()) img->texture = _sprite2;
   flowSetActive(button2, true);
   flowSetActive(button1, false);
-  platform().analytics->report("tutorial_screen_2");
+  if (platform().analytics) platform().analytics->report("tutorial_screen_2");
 }
 
 void InitialSceneImage::CloseImage() {
   flowClick();
   object().setActive(false);
-  platform().analytics->report("riddle1");
+  if (platform().analytics) platform().analytics->report("riddle1");
   flowSetActive(_mainCanvas, true);
 }
 
