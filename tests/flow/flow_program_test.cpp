@@ -1,6 +1,7 @@
-// The shipped program end to end: the real binary, headless, on a fresh data folder, plays level 1
-// from the map with the bot, leaves the level-complete window for the map at once, and the trace
-// and the final dump show the level started, the window's draw, the stars kept and the coins paid.
+// The shipped program end to end: the real binary, headless, on a fresh data folder. Level 1 from
+// the map with the bot, leaving the level-complete window for the map at once: the trace and the
+// final dump show the level started, the window's draw, the stars kept and the coins paid. And a new
+// player's first tap: marker 1 opens the first riddle, whose win leads straight into level 1.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -96,6 +97,39 @@ TEST_F(FlowProgram, LevelOneFromTheMapAndBackPaysItsStars) {
   EXPECT_EQ((*dump)["Gems"], firstLaunchCoins + coins);
   EXPECT_EQ(prefs["Gems"], firstLaunchCoins + coins) << "and the coins were stored";
   EXPECT_EQ((*dump)["Stars"], addStars);
+}
+
+TEST_F(FlowProgram, ANewPlayersFirstRiddleLeadsIntoLevelOne) {
+  ASSERT_TRUE(fs::exists(flowProgram())) << flowProgram();
+  const int rc = run(R"({"until": {"scene": "map"}, "timeout": 10}
+{"click": "Marker1"}
+{"until": {"scene": "riddle"}, "timeout": 10}
+{"autoplay": true}
+{"click": "Next"}
+{"until": {"scene": "game"}, "timeout": 10}
+{"dump": "end"}
+)");
+  ASSERT_EQ(rc, 0) << std::ifstream(dir / "out.txt").rdbuf();
+  std::vector<std::string> analytics, scenes;
+  const nlohmann::json* dump = nullptr;
+  const auto trace = flowTrace(dir / "trace.jsonl");
+  for (const auto& j : trace) {
+    if (j["ev"] == "analytics") analytics.push_back(j["event"]);
+    if (j["ev"] == "scene") scenes.push_back(j["name"]);
+    if (j["ev"] == "dump") dump = &j;
+  }
+  auto reported = [&](const char* e) { return std::count(analytics.begin(), analytics.end(), e); };
+  EXPECT_EQ(reported("tutorial_screen_1"), 1);
+  EXPECT_EQ(reported("riddle1"), 1) << "the bot closed the intro";
+  EXPECT_EQ(reported("riddle1_pass"), 1);
+  EXPECT_EQ(reported("playing level 1"), 2) << "Next names the level twice";
+  EXPECT_EQ(scenes, (std::vector<std::string>{"map", "riddle", "game"}));
+  ASSERT_NE(dump, nullptr);
+  EXPECT_EQ((*dump)["scene"], "game");
+  const int firstLaunchCoins = 1000, riddleCoins = 80000;
+  EXPECT_EQ((*dump)["Gems"], firstLaunchCoins + riddleCoins);
+  EXPECT_EQ((*dump)["prefs"]["success"], 1);
+  EXPECT_EQ((*dump)["prefs"]["OpenLevel"], 1);
 }
 
 }  // namespace
