@@ -14,7 +14,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--headless", o.headless, "No window and no audio device; a virtual 60 Hz clock as fast as the CPU allows");
   app.add_option("--data-dir", o.dataDir, "Folder for preferences, the save file and logs (default: the user's data folder)");
   app.add_option("--assets", o.assetsDir, "Folder of the game's assets (default: found next to the program)");
-  app.add_option("--scene", o.scene, "First scene: map, game, riddle, menu, Level_1, Level_Design");
+  app.add_option("--scene", o.scene, "First scene: map, game, riddle, menu, Level_1, Level_Design, steal, attack");
   app.add_option("--level", o.level, "Level number stored in \"OpenLevel\" before the first scene starts")->check(CLI::Range(0, 100000));
   app.add_option("--seed", o.seed, "Seed of the random source, for repeatable runs");
   app.add_option("--script", o.script, "Automation script: JSON lines run in order")->check(CLI::ExistingFile);

@@ -8,7 +8,7 @@
 using namespace pv;
 using pvtest::AnimFixture;
 
-namespace {
+namespace animator_fx {
 
 struct AnimatorTest : AnimFixture {
   SceneObject* obj = nullptr;
@@ -25,7 +25,8 @@ struct AnimatorTest : AnimFixture {
 
 AnimClip clip(const std::string& name, float duration, bool loop = false) { return AnimClip(name, duration, loop); }
 
-}  // namespace
+}  // namespace animator_fx
+using namespace animator_fx;
 
 TEST_F(AnimatorTest, TriggerMovesToTheNextStateOnceAndIsConsumed) {
   anim->addTrigger("build");

@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace program_fx {
 struct ProgramRun : ::testing::Test {
   fs::path dir;
   void SetUp() override {
@@ -51,7 +51,8 @@ struct ProgramRun : ::testing::Test {
     return out;
   }
 };
-}  // namespace
+}  // namespace program_fx
+using namespace program_fx;
 
 TEST_F(ProgramRun, ScriptAndTraceRoundTrip) {
   auto o = options("{\"frames\": 10}\n{\"prefs\": {\"success\": 2, \"UserName\": \"Ann\"}}\n{\"dump\": \"a\"}\n{\"quit\": true}\n");
