@@ -8,7 +8,9 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "bubbles/art/art_kit.h"
 #include "ui/menus/animation_manager.h"
+#include "ui/windows/window_widgets.h"
 
 namespace pv::popupui {
 
@@ -26,30 +28,10 @@ Popup makePopup(Scene& s, SceneObject& parent, const std::string& name, const st
   p.panel = &panelRect.object();
   p.panel->addComponent<UIImage>().color = Color{1.f, 1.f, 1.f, 0.f};
   p.panel->addComponent<UIPopIn>();
-
-  UIRect& shadow = placeUI(createUIObject(s, "Shadow", p.panel), {0.5f, 0.5f}, {0.f, -16.f}, panelSize);
-  auto& shadowImg = shadow.object().addComponent<UIImage>();
-  shadowImg.color = Color{0.1f, 0.05f, 0.f, 0.45f};
-  shadowImg.cornerRadius = 64.f;
-  shadowImg.softness = 26.f;
-  shadowImg.raycastTarget = false;
-  UIRect& face = createUIObject(s, "Face", p.panel);
-  face.stretchToParent();
-  auto& faceImg = face.object().addComponent<UIImage>();
-  faceImg.color = kCream;
-  faceImg.cornerRadius = 64.f;
-  faceImg.borderWidth = 10.f;
-  faceImg.borderColor = kBrown;
-  faceImg.raycastTarget = false;
-
-  UIRect& ribbon = placeUI(createUIObject(s, "Ribbon", p.panel), {0.5f, 1.f}, {0.f, 60.f}, {panelSize.x * 0.78f, 140.f});
-  auto& ribbonImg = ribbon.object().addComponent<UIImage>();
-  ribbonImg.color = kOrange;
-  ribbonImg.cornerRadius = 56.f;
-  ribbonImg.borderWidth = 8.f;
-  ribbonImg.borderColor = kBrown;
-  ribbonImg.raycastTarget = false;
-  text(s, ribbon.object(), "Title", title, {0.5f, 0.5f}, {0.f, 0.f}, {panelSize.x * 0.7f, 110.f}, 72.f, Color::white(), true);
+  // The same card and ribbon as the level-end windows: one look for every popup of the game.
+  SceneObject& card = windows::windowCard(s, *p.panel, panelSize);
+  if (auto* face = card.getComponent<UIImage>()) face->raycastTarget = false;
+  windows::windowRibbon(s, *p.panel, title, panelSize.x * 0.78f);
 
   if (closeButton) {
     AnimationManager* script = p.script;
@@ -64,30 +46,16 @@ Popup makePopup(Scene& s, SceneObject& parent, const std::string& name, const st
 
 UIButton& button(Scene& s, SceneObject& parent, const std::string& name, const std::string& caption, Vec2 anchor,
                  Vec2 pos, Vec2 size, Color color, std::function<void()> action) {
-  UIRect& r = placeUI(createUIObject(s, name, &parent), anchor, pos, size);
-  auto& img = r.object().addComponent<UIImage>();
-  img.color = color;
-  img.cornerRadius = size.y * 0.45f;
-  img.borderWidth = 7.f;
-  img.borderColor = kBrown;
-  if (!caption.empty())
-    text(s, r.object(), "Caption", caption, {0.5f, 0.5f}, {0.f, 4.f}, {size.x - 40.f, size.y - 24.f}, size.y * 0.5f,
-         Color::white(), true);
-  auto& b = r.object().addComponent<UIButton>();
-  b.onClick.push_back(std::move(action));
-  return b;
+  SceneObject& b = windows::windowButton(s, name, parent, anchor, pos, size, color, art::darken(color, 0.3f), caption,
+                                         std::move(action), size.y * 0.5f);
+  if (caption.empty())
+    if (SceneObject* label = b.findChild("Label")) label->setActive(false);
+  return *b.getComponent<UIButton>();
 }
 
 UIText& text(Scene& s, SceneObject& parent, const std::string& name, const std::string& value, Vec2 anchor, Vec2 pos,
              Vec2 size, float fontSize, Color color, bool outlined) {
-  UIRect& r = placeUI(createUIObject(s, name, &parent), anchor, pos, size);
-  auto& t = r.object().addComponent<UIText>();
-  t.text = value;
-  t.fontSize = fontSize;
-  t.bold = true;
-  t.wrap = true;
-  t.shrinkToFit = true;
-  t.color = color;
+  UIText& t = windows::windowText(s, name, parent, anchor, pos, size, value, fontSize, color, true);
   if (outlined) {
     t.outlineColor = kBrown;
     t.outlineWidth = 5.f;

@@ -20,7 +20,6 @@ class UIText;
 
 namespace popupui {
 
-inline const Color kCream = Color::hex("#FFF4DC");
 inline const Color kBrown = Color::hex("#8A5A2B");
 inline const Color kOrange = Color::hex("#F28C28");
 inline const Color kGreen = Color::hex("#4CB944");

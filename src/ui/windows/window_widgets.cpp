@@ -1,5 +1,6 @@
 #include "ui/windows/window_widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bubbles/art/boost_art.h"
@@ -66,13 +67,17 @@ SceneObject& windowRoot(Scene& s, const std::string& name, SceneObject& canvas) 
 SceneObject& windowPanel(Scene& s, SceneObject& root, Vec2 size, Vec2 offset) {
   UIRect& holder = placeUI(createUIObject(s, "Panel", &root), {0.5f, 0.5f}, offset, size);
   holder.object().addComponent<PopupWindow>();
-  UIRect& shadow = placeUI(createUIObject(s, "Shadow", &holder.object()), {0.5f, 0.5f}, {0, -18}, size);
+  return windowCard(s, holder.object(), size);
+}
+
+SceneObject& windowCard(Scene& s, SceneObject& holder, Vec2 size) {
+  UIRect& shadow = placeUI(createUIObject(s, "Shadow", &holder), {0.5f, 0.5f}, {0, -18}, size);
   auto& shade = shadow.object().addComponent<UIImage>();
   shade.color = Color::rgba8(0, 0, 0, 110);
   shade.cornerRadius = 64;
   shade.softness = 34;
   shade.raycastTarget = false;
-  UIRect& card = placeUI(createUIObject(s, "Card", &holder.object()), {0.5f, 0.5f}, {0, 0}, size);
+  UIRect& card = placeUI(createUIObject(s, "Card", &holder), {0.5f, 0.5f}, {0, 0}, size);
   auto& bg = card.object().addComponent<UIImage>();
   bg.color = kCream;
   bg.cornerRadius = 64;
@@ -123,7 +128,8 @@ UIText& windowText(Scene& s, const std::string& name, SceneObject& parent, Vec2 
 }
 
 SceneObject& windowButton(Scene& s, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                          Color fill, Color edge, const std::string& caption, std::function<void()> action) {
+                          Color fill, Color edge, const std::string& caption, std::function<void()> action,
+                          float fontSize) {
   UIRect& r = placeUI(createUIObject(s, name, &parent), anchor, pos, size);
   auto& img = r.object().addComponent<UIImage>();
   img.color = fill;
@@ -135,10 +141,10 @@ SceneObject& windowButton(Scene& s, const std::string& name, SceneObject& parent
   l.stretchToParent();
   auto& t = l.object().addComponent<UIText>();
   t.text = caption;
-  t.fontSize = 56;
+  t.fontSize = fontSize;
   t.bold = true;
   t.shrinkToFit = true;
-  t.minFontSize = 26;
+  t.minFontSize = std::min(26.f, fontSize);
   t.color = Color::white();
   t.outlineColor = edge;
   t.outlineWidth = 4;

@@ -24,6 +24,8 @@ const Color kEdge = Color::hex("#E2A45A");
 SceneObject& windowRoot(Scene& s, const std::string& name, SceneObject& canvas);
 /// The cream card centred on `root` at `offset`, `size`, with its shadow; returns the card.
 SceneObject& windowPanel(Scene& s, SceneObject& root, Vec2 size, Vec2 offset = {0, 0});
+/// The card and its shadow alone, filling `holder` (which brings its own motion); returns the card.
+SceneObject& windowCard(Scene& s, SceneObject& holder, Vec2 size);
 /// Lets presses through the window (its backdrop and cards); only its buttons still catch them.
 void windowLetPressesThrough(SceneObject& root);
 /// The orange ribbon across the top edge of `panel` with `title`.
@@ -33,7 +35,8 @@ UIText& windowText(Scene& s, const std::string& name, SceneObject& parent, Vec2 
                    const std::string& text, float fontSize, Color color, bool bold);
 /// A pill button with a white outlined caption; its object is named `name`.
 SceneObject& windowButton(Scene& s, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                          Color fill, Color edge, const std::string& caption, std::function<void()> action);
+                          Color fill, Color edge, const std::string& caption, std::function<void()> action,
+                          float fontSize = 56.f);
 
 const Color kGreen = Color::hex("#4CC35A");
 const Color kGreenEdge = Color::hex("#2E8A3A");
