@@ -67,15 +67,6 @@ struct FlowFixture : testenv::SceneTest {
     return canvas && canvas->childCount() > 0 && canvas->child(0)->activeInHierarchy();
   }
 
-  /// Level 1 from the map through its level-start popup, until the level is being played.
-  bool playLevelOne() {
-    load("map");
-    if (!click("Marker1") || !click("MenuPlay/Play")) return false;
-    if (!runUntil([this] { return sceneName() == "game" && status() == pv::GameState::Playing; })) return false;
-    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
-    return runUntil([this] { return status() == pv::GameState::Playing; });
-  }
-
   /// Ends the level being played as won with one star and lets the level-complete window open; then
   /// makes its bonus the one the draw `r` (0..100) gives, as every third window of a run does.
   /// Null when the window never opens.

@@ -55,15 +55,6 @@ struct MenusFixture : testenv::SceneTest {
     engine->prefs().setInt("success", 1);
   }
 
-  /// Level 1 from the map through its level-start popup, until the level is being played.
-  bool playLevelOne() {
-    load("map");
-    if (!click("Marker1") || !click("MenuPlay/Play")) return false;
-    if (!runUntil([this] { return sceneName() == "game" && status() == pv::GameState::Playing; })) return false;
-    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
-    return runUntil([this] { return status() == pv::GameState::Playing; });
-  }
-
   /// Runs the moves out through the real lose sequence, until the out-of-moves offer is up.
   bool runOutOfMoves() {
     pv::LevelData::LimitAmount(0.f);

@@ -19,6 +19,7 @@
 #include "engine/ui/event_system.h"
 #include "level/state/game_event.h"
 #include "scenes/scenes.h"
+#include "ui/level/pre_tutorial.h"
 #include "support/game_test_env.h"
 
 namespace testenv {
@@ -84,6 +85,16 @@ struct SceneTest : ::testing::Test {
     std::string why;
     return o && pv::clickObject(*o, why);
   }
+  /// Level 1 from the map through its level-start popup ("game" and "map" registered, a riddle not
+  /// due), until the level is being played and its opening banner has been tapped away.
+  bool playLevelOne() {
+    load("map");
+    if (!click("Marker1") || !click("MenuPlay/Play")) return false;
+    if (!runUntil([this] { return sceneName() == "game" && status() == pv::GameState::Playing; })) return false;
+    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
+    return runUntil([this] { return status() == pv::GameState::Playing; });
+  }
+
   /// True when an object of that name exists and is active in the hierarchy.
   bool shown(const char* name) {
     pv::SceneObject* o = scene().findAny(name);

@@ -31,18 +31,6 @@ void limb(Painter& p, Vec2 a, Vec2 b, float thickness, Color color, float outlin
   p.line(a, b, thickness, Paint::solid(color));
 }
 
-void twinkle(Painter& p, Vec2 c, float radius, Color color) {
-  float k = radius * 0.16f;  // how far the concave sides bow in towards the centre
-  Path s;
-  s.moveTo(c + Vec2{0, -radius});
-  s.quadTo(c + Vec2{k, -k}, c + Vec2{radius, 0});
-  s.quadTo(c + Vec2{k, k}, c + Vec2{0, radius});
-  s.quadTo(c + Vec2{-k, k}, c + Vec2{-radius, 0});
-  s.quadTo(c + Vec2{-k, -k}, c + Vec2{0, -radius});
-  s.close();
-  p.fill(s, Paint::solid(color));
-}
-
 void glow(Painter& p, Vec2 c, float radius, Color color) {
   p.fillCircle(c, radius,
                Paint::radial(c, radius, {{0.f, color}, {0.45f, color.withAlpha(color.a * 0.45f)}, {1.f, color.withAlpha(0.f)}}));

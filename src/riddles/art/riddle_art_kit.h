@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "bubbles/art/art_kit.h"
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/render/image.h"
@@ -37,8 +38,8 @@ void outlined(Painter& p, const Path& path, const Paint& fill, float width);
 /// A thick round-capped limb from `a` to `b` in `color`, outlined.
 void limb(Painter& p, Vec2 a, Vec2 b, float thickness, Color color, float outline);
 
-/// Four-pointed twinkle at `c`.
-void twinkle(Painter& p, Vec2 c, float radius, Color color);
+/// Four-pointed twinkle at `c`: the game's own.
+using pv::art::twinkle;
 /// Soft round glow: `color` at the centre fading to nothing at `radius`.
 void glow(Painter& p, Vec2 c, float radius, Color color);
 
