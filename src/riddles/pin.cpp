@@ -6,6 +6,7 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
+#include "ui/sound_base.h"
 
 namespace pv::riddles {
 
@@ -38,6 +39,8 @@ void Pin::OnTap() {
   // Every tap schedules a removal; the earliest one wins, so the first tap's time counts.
   scene().destroy(&object(), _timeToDestroyObject);
   pulled_ = true;
+  // The pin's whoosh as it leaves its hole.
+  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
   startRoutine(pinSlide(this, objectHandle()));
 }
 
