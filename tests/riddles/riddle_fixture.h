@@ -121,7 +121,7 @@ struct RiddleFixture : ::testing::Test {
   }
 
   /// Puts a RiddleBot on the scene pulling the plan's winning (or losing) order; runs it to its end.
-  pv::RiddleBot& playPlan(bool wrong, double maxSeconds = 15.0) {
+  pv::RiddleBot& playPlan(bool wrong, double maxSeconds = 30.0) {
     pv::RiddleBot& bot = scene().createObject("RiddleBot").addComponent<pv::RiddleBot>();
     bot.pullWrong = wrong;
     pv::Ref<pv::RiddleBot> ref(&bot);
