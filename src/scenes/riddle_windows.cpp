@@ -22,6 +22,16 @@ namespace {
 
 riddles::WindowManager* riddleWindowManager(Scene& s) { return s.findObjectOfType<riddles::WindowManager>(); }
 
+// The result card pops in a moment after the result, over a light dim: first the player sees the
+// hero cheer (or the lava land), then the window.
+void riddleWindowPop(SceneObject& card) {
+  auto& pop = card.addComponent<UIPopIn>();
+  pop.duration = 0.35f;
+  pop.delay = 1.0f;
+  if (SceneObject* root = card.parent() ? card.parent()->parent() : nullptr)
+    if (auto* dim = root->getComponent<UIImage>()) dim->color = Color::rgba8(20, 12, 4, 96);
+}
+
 // The window's picture (the chest of a win, the cracked pot of a loss) in the upper half of its card.
 void riddleWindowPicture(Scene& s, SceneObject& card, const Texture& picture) {
   UIRect& r = placeUI(createUIObject(s, "Picture", &card), {0.5f, 1.f}, {0, -96}, {440, 440});
@@ -40,7 +50,7 @@ RiddleWindows addRiddleWindows(Scene& s) {
 
   SceneObject& win = windowRoot(s, "RiddleWin", canvas);
   SceneObject& winCard = windowPanel(s, win, {880, 1120}, {0, 40});
-  winCard.addComponent<UIPopIn>().duration = 0.35f;
+  riddleWindowPop(winCard);
   windowRibbon(s, winCard, "You did it!", 620);
   riddleWindowPicture(s, winCard, riddleart::RiddleSprites::resultWin());
   windowText(s, "Text", winCard, {0.5f, 0.5f}, {0, -60}, {780, 120}, "The treasure is yours!", 60, kInk, true);
@@ -55,7 +65,7 @@ RiddleWindows addRiddleWindows(Scene& s) {
 
   SceneObject& over = windowRoot(s, "RiddleGameOver", canvas);
   SceneObject& overCard = windowPanel(s, over, {880, 1080}, {0, 40});
-  overCard.addComponent<UIPopIn>().duration = 0.35f;
+  riddleWindowPop(overCard);
   windowRibbon(s, overCard, "Oh no!", 520);
   riddleWindowPicture(s, overCard, riddleart::RiddleSprites::resultLost());
   windowText(s, "Text", overCard, {0.5f, 0.5f}, {0, -130}, {780, 200},

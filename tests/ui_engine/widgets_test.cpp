@@ -249,3 +249,18 @@ TEST_F(UIFixture, PopupsPopInWithAnOvershootAndSettleAtFullSize) {
   frames(30);
   EXPECT_EQ(popup.object().localScale(), (Vec2{1.f, 1.f}));
 }
+
+TEST_F(UIFixture, ADelayedPopupStaysHiddenThenPops) {
+  auto& cv = canvas();
+  auto& popup = rect("RiddleWin", cv.object(), {0, 0}, {800, 800});
+  popup.object().setActive(false);
+  auto& pop = popup.object().addComponent<UIPopIn>();
+  pop.delay = 0.5f;
+  popup.object().setActive(true);
+  frames(20);  // 1/3 s: still waiting
+  EXPECT_EQ(popup.object().localScale(), (Vec2{0.f, 0.f}));
+  EXPECT_TRUE(pop.playing());
+  frames(40);
+  EXPECT_FALSE(pop.playing());
+  EXPECT_EQ(popup.object().localScale(), (Vec2{1.f, 1.f}));
+}

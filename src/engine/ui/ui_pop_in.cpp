@@ -17,15 +17,17 @@ float UIPopIn::scaleAt(float t) const {
 }
 
 void UIPopIn::onEnable() {
-  start_ = scene().engine().time().realTime;
-  playing_ = duration > 0.f;
-  float s = playing_ ? startScale : endScale;
+  start_ = scene().engine().time().realTime + double(std::max(0.f, delay));
+  playing_ = duration > 0.f || delay > 0.f;
+  float s = delay > 0.f ? 0.f : playing_ ? startScale : endScale;
   object().setLocalScale({s, s});
 }
 
 void UIPopIn::onFrame() {
   if (!playing_) return;
-  float t = float((scene().engine().time().realTime - start_) / double(duration));
+  const double since = scene().engine().time().realTime - start_;
+  if (since < 0.0) return;  // still waiting, hidden
+  float t = duration > 0.f ? float(since / double(duration)) : 1.f;
   if (t >= 1.f) playing_ = false;
   float s = playing_ ? scaleAt(t) : endScale;
   object().setLocalScale({s, s});

@@ -2,6 +2,9 @@
 // `overshoot`) and settles at 1 over `duration` seconds of unscaled time, so popups keep their
 // motion while the game is paused. Put it on a popup's root.
 //
+// With a `delay` the object stays hidden (scale 0) that long first, so what lies behind it can be
+// seen for a moment (the riddle's hero cheering before the win window).
+//
 // A popup with tuned motion may settle at another scale (`endScale`) and follow one of the engine's
 // easing curves (`ease`) instead of the built-in back-out; it then runs from `startScale` to
 // `endScale` along that curve.
@@ -19,6 +22,7 @@ class UIPopIn : public Component {
   float startScale = 0.6f;
   float overshoot = 1.7f;  // back-out easing strength
   float endScale = 1.f;    // the scale it settles at
+  float delay = 0.f;       // seconds hidden before the pop starts
   std::optional<Ease> ease;  // replaces the back-out curve when set
   bool playing() const { return playing_; }
   /// Scale at `t` (0..1) of the animation.
