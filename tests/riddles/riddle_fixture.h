@@ -4,6 +4,7 @@
 // and fake analytics.
 #pragma once
 #include "support/game_test_env.h"
+#include "support/scene_test.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,32 +40,20 @@ namespace riddletest {
 
 namespace fs = std::filesystem;
 
-struct RiddleFixture : ::testing::Test {
-  std::unique_ptr<pv::Engine> engine;
+struct RiddleFixture : testenv::SceneTest {
   int gameLoads = 0;
 
   void SetUp() override { start(testenv::shippedAssets()); }
   void TearDown() override {
-    engine.reset();
-    testenv::resetGameProcess();
+    testenv::SceneTest::TearDown();
     pv::riddles::GameManager::Instance = {};
   }
 
-  /// A fresh engine over `assetsDir` (SetUp uses the shipped assets).
-  void start(const std::string& assetsDir) {
-    engine.reset();
-    testenv::resetGameProcess();
+  /// A fresh engine over `assetsDir` (SetUp uses the shipped assets) with the random source `seed`.
+  void start(const std::string& assetsDir, std::uint64_t seed = 11) {
     pv::riddles::GameManager::Instance = {};
+    startEngineOn(assetsDir, seed);
     pv::platform().analytics = std::make_unique<pv::FakeAnalytics>();
-    pv::log::setConsoleLevel(pv::log::Level::Error);
-    pv::EngineConfig cfg;
-    cfg.virtualClock = true;
-    cfg.seed = 11;
-    cfg.assetsDir = assetsDir;
-    engine = std::make_unique<pv::Engine>(cfg);
-    pv::installPhysics(*engine);
-    pv::installUI(*engine);
-    popvale::nameGameLayers(engine->physicsLayers());
     engine->registerScene("riddle", popvale::kSceneRiddle, popvale::buildRiddleScene);
     engine->registerScene("game", popvale::kSceneGame, [this](pv::Scene& s) {
       ++gameLoads;
@@ -80,24 +69,7 @@ struct RiddleFixture : ::testing::Test {
     frames(2);
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
-  }
-  void seconds(double s) {
-    const double end = engine->time().time + s;
-    while (engine->time().time + 1e-9 < end) engine->frame();
-  }
-  bool runUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = engine->time().time + maxSeconds;
-    while (engine->time().time < end) {
-      if (done()) return true;
-      engine->frame();
-    }
-    return done();
-  }
-
   pv::PrefStore& prefs() { return engine->prefs(); }
-  pv::Scene& scene() { return *engine->activeScene(); }
   pv::SceneObject* find(const std::string& name) { return pv::findForClick(scene(), name); }
   pv::riddles::GameManager& gm() { return *pv::riddles::GameManager::Instance.get(); }
   pv::riddles::WindowManager& windows() { return *scene().findObjectOfType<pv::riddles::WindowManager>(); }
@@ -105,11 +77,6 @@ struct RiddleFixture : ::testing::Test {
   bool winUp() { return windows()._gameObjectWinWindow->activeInHierarchy(); }
   bool overUp() { return windows()._gameObjectGameOverWindow->activeInHierarchy(); }
   pv::FakeAnalytics& analytics() { return static_cast<pv::FakeAnalytics&>(*pv::platform().analytics); }
-  bool click(const std::string& name) {
-    pv::SceneObject* o = find(name);
-    std::string why;
-    return o && pv::clickObject(*o, why);
-  }
 
   /// How often the sound bank's clip `slot` was played.
   int plays(const pv::ClipPtr& clip) {

@@ -53,12 +53,14 @@ TEST_F(RiddleFixture, IntroOverlayComesOnlyBeforeTheFirstRiddle) {
   EXPECT_NE(find("HUD"), nullptr);
 }
 
-// Every variant of the shipped file, through the real physics: the designer's solution wins, the
-// wrong order loses.
-class RiddlePlans : public RiddleFixture, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+// Every shipped variant, through the real physics: the designer's solution wins, the wrong order
+// loses. The treasure falls at random each attempt, so each is played from three random sources: a
+// puzzle that a lucky heap decides is not fair.
+class RiddlePlans : public RiddleFixture, public ::testing::WithParamInterface<std::tuple<int, bool, int>> {};
 
 TEST_P(RiddlePlans, SolutionWinsAndWrongLoses) {
-  const auto [riddle, wrong] = GetParam();
+  const auto [riddle, wrong, seed] = GetParam();
+  start(testenv::shippedAssets(), std::uint64_t(seed));
   openRiddle(riddle - 1, pv::riddles::levelOfRiddle(riddle));
   if (auto* intro = scene().findObjectOfType<pv::InitialSceneImage>()) intro->CloseImage();
   const int gemsBefore = pv::InitScript::Gems;
@@ -72,10 +74,12 @@ TEST_P(RiddlePlans, SolutionWinsAndWrongLoses) {
   EXPECT_EQ(pv::InitScript::Gems - gemsBefore, wrong ? 0 : pv::riddles::GameManager::kWinCoins);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RiddlePlans, ::testing::Combine(::testing::Range(1, 13), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Shipped, RiddlePlans,
+                         ::testing::Combine(::testing::Range(1, 13), ::testing::Bool(), ::testing::Values(11, 29, 47)),
                          [](const auto& info) {
                            return "Riddle" + std::to_string(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) ? "Wrong" : "Solution");
+                                  (std::get<1>(info.param) ? "Wrong" : "Solution") + "Seed" +
+                                  std::to_string(std::get<2>(info.param));
                          });
 
 TEST_F(RiddleFixture, AutoplayStepClosesTheIntroAndPlaysTheFirstRiddleToItsWin) {

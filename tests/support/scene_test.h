@@ -31,12 +31,17 @@ struct SceneTest : ::testing::Test {
   /// A temporary assets folder with the shipped levels 1..`levels`, and the engine over it.
   void startEngine(const std::string& tag, int levels = 0, std::uint64_t seed = 7) {
     assets = makeTempAssets(tag, levels);
+    startEngineOn(assets.string(), seed);
+  }
+  /// The engine over an assets folder the test does not own (kept after the test).
+  void startEngineOn(const std::string& assetsDir, std::uint64_t seed = 7) {
+    engine.reset();
     resetGameProcess();
     pv::log::setConsoleLevel(pv::log::Level::Error);
     pv::EngineConfig cfg;
     cfg.virtualClock = true;
     cfg.seed = seed;
-    cfg.assetsDir = assets.string();
+    cfg.assetsDir = assetsDir;
     engine = std::make_unique<pv::Engine>(cfg);
     pv::installPhysics(*engine);
     pv::installUI(*engine);
