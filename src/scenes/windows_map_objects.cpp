@@ -2,6 +2,7 @@
 
 #include "bubbles/art/hud_art.h"
 #include "bubbles/art/window_art.h"
+#include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_build.h"
@@ -71,23 +72,27 @@ void buildCongratulations(Scene& s, SceneObject& canvas) {
 
 namespace {
 // The intro pages are the largest pictures of the game. The first is painted with the scene; the
-// second once the first frame is on screen, while the player reads page one.
+// second once page one has popped in and stands still (or at once when the player asks for it).
 constexpr float kIntroPaintScale = 0.8f;
+constexpr double kIntroSecondPageAfter = 0.6;  // seconds: past the page's pop-in
 
 class IntroPagePainter : public Component {
  public:
   Texture page;
+  ObjectHandle firstPageButton;  // gone or hidden once the player moved on
 
  protected:
+  void onStart() override { since_ = scene().engine().time().realTime; }
   void onFrame() override {
-    if (++frames_ < 2) return;
+    const bool asked = !firstPageButton || !firstPageButton->activeSelf();
+    if (!asked && scene().engine().time().realTime - since_ < kIntroSecondPageAfter) return;
     page.setImage(riddleart::paintIntroLava(int(riddleart::kIntroW * kIntroPaintScale),
                                              int(riddleart::kIntroH * kIntroPaintScale)));
     object().removeComponent(this);
   }
 
  private:
-  int frames_ = 0;
+  double since_ = 0;
 };
 
 // A page's caption: a child of the button shown with that page, so it comes and goes with it.
@@ -115,13 +120,15 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
                                                         int(riddleart::kIntroH * kIntroPaintScale)),
                           "intro-treasure");
   intro._sprite2 = Texture(Image(1, 1), "intro-lava");
-  root.object().addComponent<IntroPagePainter>().page = intro._sprite2;
+  auto& painter = root.object().addComponent<IntroPagePainter>();
+  painter.page = intro._sprite2;
   if (mainCanvas) intro._mainCanvas = mainCanvas->handle();
   Ref<InitialSceneImage> self(&intro);
   SceneObject& next = windowButton(s, "showNwxtImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kGreen,
                                    kGreenEdge, "Next", [self] {
                                      if (InitialSceneImage* i = self.get()) i->showNwxtImage();
                                    });
+  painter.firstPageButton = next.handle();
   introCaption(s, next, "The explorer dreams of treasure! Tap a pin to pull it out.");
   SceneObject& close = windowButton(s, "CloseImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kBlue,
                                     kBlueEdge, "Let's go!", [self] {
