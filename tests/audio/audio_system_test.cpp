@@ -13,7 +13,7 @@ using pv::AudioSystem;
 using pv::ClipPtr;
 using pv::PlayEvent;
 
-namespace {
+namespace audio_fx {
 
 ClipPtr clipOf(const std::string& name, double seconds) {
   return AudioClip::fromSamples(name, std::vector<int16_t>(static_cast<size_t>(seconds * 44100), 1000));
@@ -26,7 +26,8 @@ class HeadlessAudio : public ::testing::Test {
   ClipPtr music = clipOf("tune", 2.0);
 };
 
-}  // namespace
+}  // namespace audio_fx
+using namespace audio_fx;
 
 TEST_F(HeadlessAudio, RecordsEveryPlayAndTellsTheObserver) {
   std::vector<PlayEvent> seen;

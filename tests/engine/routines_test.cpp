@@ -5,7 +5,7 @@
 using namespace pv;
 using pvtest::EngineFixture;
 
-namespace {
+namespace routines_fx {
 struct Host : Component {};
 
 struct Probe {
@@ -54,7 +54,8 @@ Routine starter(Component* c, Probe* p) {
   co_await inner;
   p->steps.push_back("outer-after-inner");
 }
-}  // namespace
+}  // namespace routines_fx
+using namespace routines_fx;
 
 struct RoutineTest : EngineFixture {
   Host* host = nullptr;

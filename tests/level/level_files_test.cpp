@@ -14,7 +14,7 @@
 using namespace pv;
 using namespace pvtest;
 
-namespace {
+namespace levelfiles_fx {
 
 std::string goodLevel(int moves, const std::string& grid) {
   return "MODE 2\nSIZE 11/70\nLIMIT 0/" + std::to_string(moves) + "\nCOLOR LIMIT 2\nSTARS 10/20/30\n" +
@@ -30,7 +30,8 @@ class LevelFiles : public LevelFixture {
   TempDir dir;
 };
 
-}  // namespace
+}  // namespace levelfiles_fx
+using namespace levelfiles_fx;
 
 TEST_F(LevelFiles, LoadsLevelNByItsResourceName) {
   EXPECT_EQ(LevelData::resourceName(12), "Levels/12");
@@ -193,7 +194,7 @@ TEST_F(LevelFiles, CheckWithoutLevelsOrItemsFails) {
 
 // ---- The shipped levels ----
 
-namespace {
+namespace levelfiles_fx {
 
 using Cell = std::pair<int, int>;
 using CellSet = std::array<bool, LevelData::kMapSize>;
@@ -231,7 +232,8 @@ CellSet flood(const std::vector<Cell>& start, Through through) {
   return seen;
 }
 
-}  // namespace
+}  // namespace levelfiles_fx
+using namespace levelfiles_fx;
 
 TEST(ShippedLevels, EveryLevelReadsWithoutError) {
   std::ostringstream out;
