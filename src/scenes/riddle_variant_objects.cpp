@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,25 @@ SpriteRenderer& variantSprite(SceneObject& o, const Texture& t, Vec2 size, int o
   return sr;
 }
 
+// The scene holds all twelve variants and keeps one when they wake. Walls and pins have pictures
+// painted to their size, so those are painted when the kept variant starts, never for the rest.
+class VariantPictureOnStart : public Component {
+ public:
+  std::function<const Texture&()> paint;
+
+ protected:
+  void onStart() override {
+    if (auto* sr = object().getComponent<SpriteRenderer>(); sr && paint) sr->sprite = paint();
+    object().removeComponent(this);
+  }
+};
+
+SpriteRenderer& variantSizedSprite(SceneObject& o, std::function<const Texture&()> paint, Vec2 size, int order) {
+  SpriteRenderer& sr = variantSprite(o, Texture(), size, order);
+  o.addComponent<VariantPictureOnStart>().paint = std::move(paint);
+  return sr;
+}
+
 void variantWalls(Scene& s, SceneObject& root, const RiddleLayout& l) {
   SceneObject& walls = s.createObject("Walls", &root);
   for (const WallLayout& w : l.walls) {
@@ -49,7 +69,8 @@ void variantWalls(Scene& s, SceneObject& root, const RiddleLayout& l) {
     o.setLocalPosition(w.pos);
     o.setLocalRotation(w.angle);
     o.addComponent<BoxCollider2D>().size = w.size;
-    variantSprite(o, riddlelook::rock(w.size), w.size, kRiddleOrderWall);
+    const Vec2 size = w.size;
+    variantSizedSprite(o, [size]() -> const Texture& { return riddlelook::rock(size); }, size, kRiddleOrderWall);
   }
 }
 
@@ -63,8 +84,9 @@ void variantPins(Scene& s, SceneObject& root, const RiddleLayout& l) {
     box.size = p.size;
     box.friction = 0.1f;
     // The picture's grip is taller than the peg; the collider is the peg.
-    auto& sr = variantSprite(o, riddlelook::pin(p.size.x, p.size.y), {p.size.x, riddlelook::pinPictureHeight(p.size.y)},
-                             kRiddleOrderPin);
+    const Vec2 size = p.size;
+    auto& sr = variantSizedSprite(o, [size]() -> const Texture& { return riddlelook::pin(size.x, size.y); },
+                                  {size.x, riddlelook::pinPictureHeight(size.y)}, kRiddleOrderPin);
     sr.flipX = !p.handleLeft;
     auto& pin = o.addComponent<Pin>();
     pin._vector2Translation = p.direction;
