@@ -14,6 +14,7 @@
 #include "engine/ui/ui_text.h"
 #include "ui/level/boost.h"
 #include "ui/level/boost_shop.h"
+#include "ui/menus/open_popups.h"
 
 namespace popvale {
 using namespace pv;
@@ -109,6 +110,7 @@ void buildBoostShop(Scene& s) {
   UIRect& rootRect = createUIObject(s, "MenuBoostShop", &canvas);
   rootRect.stretchToParent();
   SceneObject& root = rootRect.object();
+  markPopup(root);
   root.addComponent<UIImage>().color = Color{0.05f, 0.08f, 0.15f, 0.55f};
   auto& shop = root.addComponent<BoostShop>();
 

@@ -10,7 +10,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/riddle_scene.h"
 #include "scenes/placeholder_scenes.h"
-#include "ui/economy/init_script.h"
+#include "scenes/script_hooks.h"
 
 namespace popvale {
 
@@ -32,28 +32,11 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
 
   pv::installUI(e);
   host.sceneRenderer().addPass([](pv::Scene& s, pv::Renderer& r, const pv::OrthoCamera&) { pv::drawUI(s, r, r.outputSize()); });
-  host.hooks().click = [&e](const std::string& path, std::string& why) {
-    pv::Scene* s = e.activeScene();
-    pv::SceneObject* o = s ? pv::findForClick(*s, path) : nullptr;
-    if (!o) {
-      why = "no active object named '" + path + "'";
-      return false;
-    }
-    return pv::clickObject(*o, why);
-  };
   host.hooks().referenceToScreen = [&e](pv::Vec2 p) {
     pv::Scene* s = e.activeScene();
     return s ? pv::referenceToScreen(*s, p) : p;
   };
-
-  host.hooks().dumpFields = [] {
-    nlohmann::ordered_json d;
-    d["Lifes"] = pv::InitScript::Lifes;
-    d["Gems"] = pv::InitScript::Gems;
-    d["Stars"] = pv::InitScript::Stars;
-    d["Shields"] = pv::InitScript::Shields;
-    return d;
-  };
+  installScriptHooks(e, host);
 
   e.registerScene("menu", kSceneMenu, buildMenuScene);
   e.registerScene("game", kSceneGame, buildGameScene);

@@ -14,6 +14,7 @@
 #include "riddles/art/story_art.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/window_widgets.h"
+#include "ui/menus/open_popups.h"
 
 namespace popvale {
 using namespace pv;
@@ -110,6 +111,7 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
   canvas.setName("IntroCanvas");
   UIRect& root = createUIObject(s, "InitialSceneImage", &canvas);
   root.stretchToParent();
+  markPopup(root.object());
   root.object().addComponent<UIImage>().color = Color::hex("#2A170C");
   UIImage& pic = mapWinImage(s, "RawImage", root.object(), {0.5f, 0.5f}, {0, 230},
                              {float(riddleart::kIntroW), float(riddleart::kIntroH)}, Texture());

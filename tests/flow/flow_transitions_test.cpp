@@ -55,7 +55,7 @@ TEST_F(FlowFixture, LevelCompleteWindowPaysOnceWhetherLeftEarlyOrLate) {
       ASSERT_FALSE(window->paid());
     }
     ASSERT_TRUE(click("SpinSplashOn"));
-    ASSERT_TRUE(click("SpinSplash/GoToMap"));
+    ASSERT_TRUE(clickWhenReady("SpinSplash/GoToMap")) << "the splash pops in from nothing";
     frames(1);
     ASSERT_EQ(sceneName(), "map");
     EXPECT_EQ(pv::InitScript::Gems, coins + 80000);

@@ -143,9 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Schedule, RiddleResultEvents,
 
 TEST_F(RiddleResultTest, NextWithNoLevelOpenedStoresLevelOneAndReportsItTwice) {
   openRiddle(0, 0);
+  // A new player's first riddle opens under the intro, which the player leafs through first.
+  ASSERT_TRUE(click("showNwxtImage"));
+  ASSERT_TRUE(click("CloseImage"));
   gm().Win();
   analytics().clear();
-  ASSERT_TRUE(click("Next"));
+  ASSERT_TRUE(clickWhenReady("Next")) << "once the result card has popped in";
   EXPECT_EQ(prefs().getInt("success"), 1);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 1);
   EXPECT_EQ(analytics().count("playing level 1"), 2);

@@ -108,7 +108,7 @@ TEST_F(RiddleFixture, TryAgainRebuildsTheSameVariantWithAFreshStart) {
   ASSERT_TRUE(overUp());
   EXPECT_EQ(analytics().count("riddle2_fail"), 1);
 
-  ASSERT_TRUE(click("TryAgain"));
+  ASSERT_TRUE(clickWhenReady("TryAgain")) << "once the result card has popped in";
   frames(2);
   EXPECT_EQ(scene().name(), "riddle");
   EXPECT_EQ(prefs().getInt("success"), 1);

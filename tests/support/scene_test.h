@@ -19,6 +19,7 @@
 #include "engine/ui/event_system.h"
 #include "level/state/game_event.h"
 #include "scenes/scenes.h"
+#include "scenes/script_hooks.h"
 #include "ui/level/pre_tutorial.h"
 #include "support/game_test_env.h"
 
@@ -84,11 +85,17 @@ struct SceneTest : ::testing::Test {
   pv::Scene& scene() { return *engine->activeScene(); }
   const std::string& sceneName() { return scene().name(); }
   pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
-  /// The script's click on an object by name or path, as `{"click": "MenuPlay/Play"}` does.
+  /// The script's click on an object by name or path, as `{"click": "MenuPlay/Play"}` does: a tap
+  /// a finger could make (a control under a popup, off screen or disabled is not clicked).
   bool click(const std::string& name) {
-    pv::SceneObject* o = pv::findForClick(scene(), name);
     std::string why;
-    return o && pv::clickObject(*o, why);
+    return click(name, why);
+  }
+  bool click(const std::string& name, std::string& why) { return popvale::scriptClick(scene(), name, why); }
+  /// The click as a script step makes it: retried every frame until it can be done (a popup that
+  /// pops in from nothing can be tapped a frame later), for at most `limit` seconds of game time.
+  bool clickWhenReady(const std::string& name, double limit = 5.0) {
+    return runUntil([&] { return click(name); }, limit);
   }
   /// Level 1 from the map through its level-start popup ("game" and "map" registered, a riddle not
   /// due), until the level is being played and its opening banner has been tapped away.

@@ -14,7 +14,7 @@ using Prop = TweenRecord::Prop;
 
 // Frame times are floats summed in double: allow a pass to end this much early rather than one
 // frame late.
-constexpr double kEndTolerance = 1e-5;
+constexpr double kTweenEndTolerance = 1e-5;
 
 // Negative and NaN times count as zero.
 float nonNegative(float v) { return v > 0.f ? v : 0.f; }
@@ -208,7 +208,7 @@ void TweenManager::update(float dt, float unscaledDt) {
     float step = t.timeMode == TimeMode::Game ? dt : unscaledDt;
     if (!(step > 0.f)) step = 0.f;
     if (t.delayLeft > 0.f) {
-      if (double(step) + kEndTolerance < t.delayLeft) {
+      if (double(step) + kTweenEndTolerance < t.delayLeft) {
         t.delayLeft -= step;
         continue;
       }
@@ -217,7 +217,7 @@ void TweenManager::update(float dt, float unscaledDt) {
     }
     if (!t.started) begin(t);
     t.elapsed += step;
-    if (t.elapsed + kEndTolerance >= totalTime(t)) {
+    if (t.elapsed + kTweenEndTolerance >= totalTime(t)) {
       finish(t, true);
       continue;
     }

@@ -73,7 +73,8 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   DeviceClock& deviceClock() { return device_; }
   Input& input() { return input_; }
-  /// Size of the output the frame is drawn to (window pixels, or 1080×1920 headless). The host sets it.
+  /// Size of the output the frame is drawn to (window pixels, or the headless screen: 1080 wide at
+  /// the window's shape). The host sets it.
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 s) { screen_ = s; }
   PrefStore& prefs() { return *prefs_; }

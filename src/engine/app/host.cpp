@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -38,6 +39,11 @@ Host::~Host() {
   if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Vec2 headlessScreenSize(int windowW, int windowH) {
+  if (windowW <= 0 || windowH <= 0) return {1080.f, 1920.f};
+  return {1080.f, std::max(1.f, std::round(1080.f * float(windowH) / float(windowW)))};
+}
+
 Vec2 Host::referenceToScreen(Vec2 ref) const {
   Vec2 s = engine_.screenSize();
   return {ref.x * s.x / 1080.f, ref.y * s.y / 1920.f};
@@ -59,14 +65,15 @@ bool Host::init(std::string& error, int& exitCode) {
     });
     engine_.prefs().setSaveObserver([tr] { tr->write("prefs_save"); });
     engine_.audio().setPlayObserver([tr](const PlayEvent& p) {
-      tr->write("sound", {{"clip", p.clip}, {"group", p.group}, {"loop", p.loop}});
+      tr->write("sound", {{"clip", p.clip}, {"group", p.group}, {"loop", p.loop}, {"volume", p.volume},
+                          {"group_volume", p.groupVolume}});
     });
     engine_.onSceneLoading([tr](Scene& s) { tr->write("scene", {{"name", s.name()}}); });
   }
   if (opt_.mute) engine_.audio().mixer().setFloat("masterVolume", AudioMixer::kSilentDb);
 
   if (opt_.headless) {
-    engine_.setScreenSize({1080, 1920});
+    engine_.setScreenSize(headlessScreenSize(opt_.windowW, opt_.windowH));
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("cannot start the video system: ") + SDL_GetError() +
@@ -125,14 +132,12 @@ bool Host::screenshot(const std::string& path, std::string& why) {
     why = "no scene to draw";
     return false;
   }
-  auto off = OffscreenRenderer::create({1080, 1920}, &why);
-  if (!off) return false;
-  // The scene lays itself out for the screen it is shown on; draw it at 1080×1920 for the picture.
+  // The picture is the frame as the screen shows it: the scene is laid out for this size already.
   Vec2 screen = engine_.screenSize();
-  engine_.setScreenSize({1080, 1920});
+  auto off = OffscreenRenderer::create({int(std::lround(screen.x)), int(std::lround(screen.y))}, &why);
+  if (!off) return false;
   sceneRenderer_.draw(*s, *off);
   off->endFrame();
-  engine_.setScreenSize(screen);
   Image img = off->readPixels();
   if (!img.savePng(path, &why)) return false;
   log::info("screenshot written to {}", path);

@@ -23,6 +23,7 @@ class WindowRenderer;
 
 struct HostOptions {
   bool headless = false;
+  /// The window's size in window pixels; headless, its shape (see headlessScreenSize).
   int windowW = 540, windowH = 960;
   bool fullscreen = false;
   bool mute = false;
@@ -34,6 +35,10 @@ struct HostOptions {
   std::optional<double> seconds;
   int targetFrameRate = 60;
 };
+
+/// The screen of a headless run: 1080 pixels wide at the window's aspect (1080×1920 for the default
+/// 540×960), so that a headless run lays out and draws as that window would.
+Vec2 headlessScreenSize(int windowW, int windowH);
 
 class Host {
  public:
@@ -51,7 +56,8 @@ class Host {
   Trace& trace() { return *trace_; }
   ScriptHooks& hooks() { return hooks_; }
   SceneRenderer& sceneRenderer() { return sceneRenderer_; }
-  /// Renders the current scene offscreen at 1080×1920 and writes a PNG.
+  /// Renders the current scene offscreen at the screen's size (the window's output pixels, or the
+  /// headless screen) and writes a PNG.
   bool screenshot(const std::string& path, std::string& why);
   /// Reference pixels (1080×1920) → output pixels of the current screen.
   Vec2 referenceToScreen(Vec2 ref) const;

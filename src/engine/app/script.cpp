@@ -1,6 +1,8 @@
 #include "engine/app/script.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +10,7 @@
 #include "engine/app/trace.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
+#include "engine/ui/ui_inspect.h"
 
 namespace pv {
 namespace {
@@ -146,8 +149,21 @@ bool ScriptRunner::begin(Step& s, Engine& e, Trace& trace, const ScriptHooks& ho
   } else if (k == "until") {
     deadline_ = t.time + j.value("timeout", 30.0);
   } else if (k == "prefs") {
-    PrefStore& p = e.prefs();
     for (auto& [key, val] : j["prefs"].items()) {
+      // The store holds 32-bit values: a larger one would come back as another number.
+      bool fits = val.is_number_integer()
+                      ? (val.is_number_unsigned() ? val.get<uint64_t>() <= uint64_t(INT32_MAX)
+                                                  : val.get<int64_t>() >= INT32_MIN && val.get<int64_t>() <= INT32_MAX)
+                      : !val.is_number() || std::fabs(val.get<double>()) <= double(FLT_MAX);
+      if (!fits) {
+        fail(s, "prefs value of '" + key + "' is out of range (" + val.dump() + ")");
+        return false;
+      }
+    }
+    PrefStore& p = e.prefs();
+    std::vector<std::string> keys;
+    for (auto& [key, val] : j["prefs"].items()) {
+      keys.push_back(key);
       if (val.is_number_integer())
         p.setInt(key, int32_t(val.get<int64_t>()));
       else if (val.is_number())
@@ -156,6 +172,7 @@ bool ScriptRunner::begin(Step& s, Engine& e, Trace& trace, const ScriptHooks& ho
         p.setString(key, val.get<std::string>());
     }
     p.save();
+    if (hooks.prefsWritten) hooks.prefsWritten(keys);
   } else if (k == "autoplay") {
     if (j["autoplay"].get<bool>()) {
       std::string why = "autoplay needs the level bot, which this build does not have yet";
@@ -258,6 +275,10 @@ nlohmann::ordered_json dumpEvent(Engine& e, const std::string& label, const Scri
     nlohmann::ordered_json fields = hooks.dumpFields();  // keep it alive while iterating
     for (auto& [k, v] : fields.items()) d[k] = v;
   }
+  nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+  if (Scene* s = e.activeScene())
+    for (VisibleLabel& l : uiVisibleLabels(*s)) labels[l.path] = std::move(l.text);
+  d["labels"] = labels;
   nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
   for (auto& entry : e.prefs().entries())
     std::visit([&](auto&& v) { prefs[entry.key] = v; }, entry.value);

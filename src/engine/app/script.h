@@ -17,7 +17,9 @@ class Trace;
 
 /// What the game and the layers above the core provide to the script (all optional).
 struct ScriptHooks {
-  /// Clicks the button or clickable object at a name or a path of names; false + message if it cannot.
+  /// Taps the button or clickable object at a name or a path of names as a finger would; false and a
+  /// message when it cannot (no such object, inactive, disabled, covered by another control or a
+  /// popup, off screen). The step retries until its timeout, then fails with the last message.
   std::function<bool(const std::string& path, std::string& why)> click;
   /// World point → output pixels, through the main camera.
   std::function<Vec2(Vec2)> worldToScreen;
@@ -25,13 +27,16 @@ struct ScriptHooks {
   std::function<Vec2(Vec2)> referenceToScreen;
   /// Name of the current level state ("" when no level runs).
   std::function<std::string()> levelState;
-  /// Game fields of a dump (score, moves, stars, economy values).
+  /// Game fields of a dump (the level's numbers, open popups, economy values).
   std::function<nlohmann::ordered_json()> dumpFields;
+  /// Runs after a prefs step has written and saved its keys, so the game can take the new values
+  /// into its live state (the economy's coins, lives, stars, shields) instead of overwriting them.
+  std::function<void(const std::vector<std::string>& keys)> prefsWritten;
   /// Starts the bot on the current level or riddle; false + message when there is nothing to play.
   std::function<bool(std::string& why)> startAutoplay;
   /// True while the bot still plays.
   std::function<bool()> autoplayRunning;
-  /// Writes a 1080×1920 PNG of the current frame.
+  /// Writes a PNG of the current frame at the screen's size.
   std::function<bool(const std::string& path, std::string& why)> screenshot;
 };
 
@@ -72,7 +77,8 @@ class ScriptRunner {
   Vec2 tapAt_{};
 };
 
-/// The dump event's fields common to every run: label, scene, and every preference key with its value.
+/// The dump event: label, scene and level state, the game's fields, the text of every visible label
+/// (object path → text) and every preference key with its value.
 nlohmann::ordered_json dumpEvent(Engine& e, const std::string& label, const ScriptHooks& hooks);
 
 }  // namespace pv

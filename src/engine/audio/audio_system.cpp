@@ -62,7 +62,7 @@ PlayId AudioSystem::play(const ClipPtr& clip, float volume, bool loop, std::stri
     }
     v.group = "Master";
   }
-  PlayEvent ev{v.id, clip->name(), v.volume, loop, v.group};
+  PlayEvent ev{v.id, clip->name(), v.volume, loop, v.group, mixer_.effectiveGain(v.group)};
   if (!backend_->isDevice()) {
     recorded_.push_back(ev);
     if (recorded_.size() > kMaxRecordedPlays) recorded_.pop_front();

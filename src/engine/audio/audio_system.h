@@ -33,6 +33,8 @@ struct PlayEvent {
   float volume = 1.f; // the play's own volume, before group gains
   bool loop = false;
   std::string group;  // the mixer group it plays through
+  /// The group's linear gain with its parents' when the play began (0 when the group is muted).
+  float groupVolume = 1.f;
 };
 using PlayObserver = std::function<void(const PlayEvent&)>;
 

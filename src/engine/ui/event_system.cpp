@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_input_field.h"
+#include "engine/ui/ui_inspect.h"
 #include "engine/ui/ui_selectable.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/world_clickable.h"
@@ -170,12 +171,16 @@ UISelectable* uiSelectableAt(Scene& s, Vec2 screen) {
   return hit ? handlerOf(hit) : nullptr;
 }
 
-bool clickObject(SceneObject& o, std::string& why) {
+namespace {
+
+// What a click on the object would act on, or false with the reason it has none to act on.
+bool clickTargetOf(SceneObject& o, UISelectable*& sel, WorldClickable*& world, std::string& why) {
+  sel = nullptr;
+  world = nullptr;
   if (o.destroyed() || !o.activeInHierarchy()) {
     why = "inactive";
     return false;
   }
-  UISelectable* sel = nullptr;
   for (auto* c : o.getComponents<UISelectable>())
     if (!sel || (c->enabled() && !sel->enabled())) sel = c;
   if (sel) {
@@ -183,17 +188,56 @@ bool clickObject(SceneObject& o, std::string& why) {
       why = "not interactable";
       return false;
     }
-    return sel->performClick(why);
+    return true;
   }
   if (auto* w = o.getComponent<WorldClickable>()) {
     if (!w->enabled()) {
       why = "not interactable";
       return false;
     }
-    fireCallbacks(w->onClick);
+    world = w;
     return true;
   }
   why = "not clickable";
+  return false;
+}
+
+}  // namespace
+
+bool clickObject(SceneObject& o, std::string& why) {
+  UISelectable* sel;
+  WorldClickable* w;
+  if (!clickTargetOf(o, sel, w, why)) return false;
+  if (sel) return sel->performClick(why);
+  fireCallbacks(w->onClick);
+  return true;
+}
+
+bool tapObject(SceneObject& o, std::string& why, SceneObject** cover) {
+  if (cover) *cover = nullptr;
+  UISelectable* sel;
+  WorldClickable* w;
+  if (!clickTargetOf(o, sel, w, why)) return false;
+  Vec2 p;
+  if (!tapPointOf(o, p, why)) return false;
+  Scene& s = o.scene();
+  // The press of a real tap: the topmost widget under the finger, else the world clickable there.
+  SceneObject* hit = uiRaycast(s, p, outputOf(s));
+  if (sel && hit && handlerOf(hit) == sel) return sel->performClick(why);
+  if (w && !hit) {
+    WorldClickable* under = worldClickableAt(s, p);
+    if (under == w) {
+      fireCallbacks(w->onClick);
+      return true;
+    }
+    if (under) hit = &under->object();
+  }
+  if (!hit) {
+    why = "a tap on it reaches nothing (it takes no presses)";
+    return false;
+  }
+  if (cover) *cover = hit;
+  why = "covered by '" + objectPath(*hit) + "'";
   return false;
 }
 

@@ -1,5 +1,5 @@
 // The widget event system: pointer presses and releases go to the topmost widget under the pointer,
-// then to world objects; scripts click objects by name.
+// then to world objects; scripts click objects by name, as a tap on them would.
 //
 // uiUpdate runs once per frame right after input is applied (FramePhases::afterInput; installUI puts
 // it there). It walks the frame's input events in order, so a press and a release queued for the same
@@ -34,6 +34,13 @@ UISelectable* uiSelectableAt(Scene& scene, Vec2 screen);
 /// UIInputField takes the focus, a WorldClickable calls onClick. Otherwise false, with `why` set to
 /// "inactive", "not interactable" or "not clickable".
 bool clickObject(SceneObject& object, std::string& why);
+
+/// The automation script's click held to what a finger can do: clickObject's checks, then a press
+/// at the object's tap point (ui_inspect.h) must reach it through the hit test a real press uses
+/// (the topmost widget there, else the world clickable there). When something else would take the
+/// press, `why` says "covered by '<path>'" and `cover` (if given) points at it; an object off
+/// screen fails too. Nothing is clicked then.
+bool tapObject(SceneObject& object, std::string& why, SceneObject** cover = nullptr);
 
 /// The active object at a name or a path of names ("MenuPlay/Play"). The first name is looked for
 /// among the roots first, then at any depth; later names follow children, or, when no child path

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "ui/ads/ad_art.h"
 #include "ui/sound_base.h"
+#include "ui/menus/open_popups.h"
 
 namespace pv {
 namespace {
@@ -142,6 +143,7 @@ AdOverlay::Card AdOverlay::buildCard(const char* name, bool rewarded) {
   Card card;
   UIRect& root = createUIObject(s, name, &object());
   root.stretchToParent();
+  markPopup(root.object());
   card.root = root.object().handle();
   UIRect& backdrop = createUIObject(s, "AdBackdrop", &root.object());
   backdrop.stretchToParent();

@@ -11,6 +11,7 @@
 #include "bubbles/art/art_kit.h"
 #include "ui/menus/animation_manager.h"
 #include "ui/windows/window_widgets.h"
+#include "ui/menus/open_popups.h"
 
 namespace pv::popupui {
 
@@ -20,6 +21,7 @@ Popup makePopup(Scene& s, SceneObject& parent, const std::string& name, const st
   UIRect& rootRect = createUIObject(s, name, &parent);
   rootRect.stretchToParent();
   p.root = &rootRect.object();
+  markPopup(*p.root);
   // The dim layer takes every press, so nothing behind an open popup reacts.
   p.root->addComponent<UIImage>().color = Color{0.05f, 0.08f, 0.15f, 0.68f};
   p.script = &p.root->addComponent<AnimationManager>();

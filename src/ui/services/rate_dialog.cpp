@@ -17,6 +17,7 @@
 #include "engine/ui/ui_text.h"
 #include "ui/services/website.h"
 #include "ui/sound_base.h"
+#include "ui/menus/open_popups.h"
 
 namespace pv {
 namespace {
@@ -74,6 +75,7 @@ void DesktopRatePopup::show() {
 RateDialog& RateDialog::open(Scene& scene) {
   if (Instance) return *Instance;
   auto& o = scene.createObject(kObjectName);
+  markPopup(o);
   o.addComponent<UIRect>().stretchToParent();
   o.addComponent<Canvas>().sortingOrder = kSortingOrder;
   return o.addComponent<RateDialog>();

@@ -19,6 +19,7 @@
 #include "ui/screen/popup_window.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/loading_overlay.h"
+#include "ui/menus/open_popups.h"
 
 namespace pv::windows {
 namespace {
@@ -58,6 +59,7 @@ SceneObject& buildWindowsCanvas(Scene& s) { return buildWindowsCanvas(s, kWindow
 SceneObject& windowRoot(Scene& s, const std::string& name, SceneObject& canvas) {
   UIRect& root = createUIObject(s, name, &canvas);
   root.stretchToParent();
+  markPopup(root.object());
   auto& dim = root.object().addComponent<UIImage>();
   dim.color = Color::rgba8(20, 12, 4, 170);
   root.object().setActive(false);
