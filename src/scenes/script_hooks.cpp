@@ -37,8 +37,11 @@ nlohmann::ordered_json levelFields() {
   l["pets_freed"] = pv::LevelData::GetTargetCount();
   l["pets_to_free"] = pv::LevelData::GetTotalTargetCount();
   l["catapult"] = bubbleColour(ms->catapultBubble());
-  // In the order they come to the catapult.
-  l["waiting"] = nlohmann::ordered_json::array({bubbleColour(ms->secondBubble()), bubbleColour(ms->firstBubble())});
+  // In the order they come to the catapult; a place left empty (too few moves) is left out.
+  nlohmann::ordered_json waiting = nlohmann::ordered_json::array();
+  for (const pv::Ball* b : {ms->secondBubble(), ms->firstBubble()})
+    if (nlohmann::ordered_json c = bubbleColour(b); !c.is_null()) waiting.push_back(c);
+  l["waiting"] = waiting;
   return l;
 }
 

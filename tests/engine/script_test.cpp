@@ -2,6 +2,12 @@
 
 #include "engine/app/trace.h"
 #include "engine/store/pref_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_build.h"
+#include "engine/ui/ui_input_field.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "engine_fixture.h"
 
 using namespace pv;
@@ -106,6 +112,74 @@ TEST_F(ScriptRun, StepsThatCannotBeDoneFailWithAMessage) {
     EXPECT_EQ(runToEnd(*r), ScriptRunner::Status::Failed) << c.text;
     EXPECT_NE(r->failure().find(c.fragment), std::string::npos) << r->failure();
   }
+}
+
+TEST_F(ScriptRun, PrefsStepsHandTheirKeysToTheGameAndRefuseNumbersTheStoreCannotHold) {
+  loadScene("s", [](Scene&) {});
+  std::vector<std::string> handed;
+  int storedWhenHanded = -1;
+  hooks.prefsWritten = [&](const std::vector<std::string>& keys) {
+    handed = keys;
+    storedWhenHanded = engine->prefs().getInt("Gems");
+  };
+  std::string err;
+  auto r = ScriptRunner::parse("{\"prefs\": {\"Gems\": 640, \"Lifes\": 3}}\n", err);
+  ASSERT_TRUE(r) << err;
+  EXPECT_EQ(runToEnd(*r), ScriptRunner::Status::Done) << r->failure();
+  EXPECT_EQ(handed, (std::vector<std::string>{"Gems", "Lifes"}));
+  EXPECT_EQ(storedWhenHanded, 640) << "the game is told once the store holds the values";
+
+  for (const char* text : {"{\"prefs\": {\"Gems\": 1, \"Stars\": 2147483648}}", "{\"prefs\": {\"Gems\": -2147483649}}",
+                           "{\"prefs\": {\"Music\": 1e300}}"}) {
+    handed.clear();
+    engine->prefs().setInt("Gems", 5);
+    auto bad = ScriptRunner::parse(text, err);
+    ASSERT_TRUE(bad) << err;
+    EXPECT_EQ(runToEnd(*bad), ScriptRunner::Status::Failed) << text;
+    EXPECT_NE(bad->failure().find("out of range"), std::string::npos) << bad->failure();
+    EXPECT_EQ(engine->prefs().getInt("Gems"), 5) << "nothing of a refused step is written: " << text;
+    EXPECT_TRUE(handed.empty());
+  }
+}
+
+TEST_F(ScriptRun, DumpsListTheTextsOnScreenByTheirObjectPaths) {
+  loadScene("s", [](Scene& s) {
+    SceneObject& cv = s.createObject("Canvas");
+    cv.addComponent<Canvas>();
+    auto text = [&](const char* name, SceneObject& parent, Vec2 pos, const char* value) -> UIText& {
+      UIRect& r = placeUI(createUIObject(s, name, &parent), {0.5f, 0.5f}, pos, {300, 80});
+      auto& t = r.object().addComponent<UIText>();
+      t.text = value;
+      return t;
+    };
+    SceneObject& panel = placeUI(createUIObject(s, "Panel", &cv), {0.5f, 0.5f}, {0, 0}, {800, 800}).object();
+    text("Timer", panel, {0, 200}, "14:05");
+    text("Star", panel, {-200, 0}, "1");
+    text("Star", panel, {200, 0}, "2");  // a namesake on the same path
+    text("Empty", panel, {0, -100}, "");
+    text("Away", cv, {2000, 0}, "off screen");
+    text("Clear", panel, {0, -200}, "invisible").color.a = 0.f;
+    text("Hidden", panel, {0, -300}, "inactive").object().setActive(false);
+    SceneObject& faded = placeUI(createUIObject(s, "Faded", &cv), {0.5f, 0.5f}, {0, 600}, {400, 200}).object();
+    faded.addComponent<CanvasGroup>().alpha = 0.f;
+    text("Line", faded, {0, 0}, "faded out");
+    SceneObject& shut = placeUI(createUIObject(s, "Shut", &cv), {0.5f, 0.5f}, {0, -600}, {400, 200}).object();
+    shut.setLocalScale({0.f, 0.f});  // a popup not yet popped in
+    text("Line", shut, {0, 0}, "closed");
+    UIRect& field = placeUI(createUIObject(s, "Name", &cv), {0.5f, 0.5f}, {0, 800}, {400, 100});
+    auto& input = field.object().addComponent<UIInputField>();
+    input.placeholder = "Your name";
+    input.setText("Ann");
+  });
+  hooks.dumpFields = [] { return nlohmann::ordered_json{{"Gems", 7}}; };
+  nlohmann::ordered_json d = dumpEvent(*engine, "x", hooks);
+  EXPECT_EQ(d["label"], "x");
+  EXPECT_EQ(d["Gems"], 7);
+  nlohmann::ordered_json want = {{"Canvas/Panel/Timer", "14:05"},
+                                 {"Canvas/Panel/Star", "1"},
+                                 {"Canvas/Panel/Star#2", "2"},
+                                 {"Canvas/Name", "Ann"}};
+  EXPECT_EQ(d["labels"], want) << d["labels"].dump();
 }
 
 TEST(InputQueue, PressAndReleaseInOneFrameAreBothSeenAndASecondPressWaits) {
