@@ -4,6 +4,7 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_input_field.h"
 #include "engine/ui/ui_rect.h"
@@ -24,6 +25,7 @@ TEST(ScriptParse, RejectsMalformedLinesWithTheirNumber) {
       {"{\"tap\": [1]}", "tap needs [x, y]"},
       {"{\"tap\": [1, 2], \"space\": \"moon\"}", "space is"},
       {"{\"click\": \"\"}", "click needs"},
+      {"{\"type\": 5}", "type needs"},
       {"{\"until\": {}}", "until needs"},
       {"{\"prefs\": {\"a\": [1]}}", "prefs value of 'a'"},
       {"{\"quit\": 1}", "quit needs true or false"},
@@ -180,6 +182,31 @@ TEST_F(ScriptRun, DumpsListTheTextsOnScreenByTheirObjectPaths) {
                                  {"Canvas/Panel/Star#2", "2"},
                                  {"Canvas/Name", "Ann"}};
   EXPECT_EQ(d["labels"], want) << d["labels"].dump();
+}
+
+TEST_F(ScriptRun, TypeWritesIntoTheFieldBeingEditedAndALineBreakEndsTheEdit) {
+  installUI(*engine);
+  UIInputField* field = nullptr;
+  loadScene("s", [&](Scene& s) {
+    SceneObject& cv = s.createObject("Canvas");
+    cv.addComponent<Canvas>();
+    field = &placeUI(createUIObject(s, "Name", &cv), {0.5f, 0.5f}, {0, 0}, {400, 100}).object().addComponent<UIInputField>();
+  });
+  std::string err;
+  auto early = ScriptRunner::parse("{\"type\": \"Ann\"}\n", err);
+  ASSERT_TRUE(early) << err;
+  EXPECT_EQ(runToEnd(*early), ScriptRunner::Status::Failed) << "nothing is being edited yet";
+  EXPECT_NE(early->failure().find("no input field"), std::string::npos) << early->failure();
+
+  std::vector<std::string> ended;
+  field->onEndEdit.push_back([&](const std::string& t) { ended.push_back(t); });
+  uiSetFocus(scene(), field);
+  auto r = ScriptRunner::parse("{\"type\": \"Ann \\u00e9\\n\"}\n", err);
+  ASSERT_TRUE(r) << err;
+  EXPECT_EQ(runToEnd(*r), ScriptRunner::Status::Done) << r->failure();
+  EXPECT_EQ(field->text(), "Ann \u00e9");
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Ann \u00e9"}));
 }
 
 TEST(InputQueue, PressAndReleaseInOneFrameAreBothSeenAndASecondPressWaits) {

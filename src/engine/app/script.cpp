@@ -10,6 +10,7 @@
 #include "engine/app/trace.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_inspect.h"
 
 namespace pv {
@@ -17,7 +18,7 @@ namespace {
 
 const char* const kStepKeys[] = {"wait", "frames", "tap", "press", "move", "release", "click", "key", "load",
                                  "until", "prefs", "autoplay", "clock", "pause", "focus", "screenshot", "dump",
-                                 "quit"};
+                                 "type", "quit"};
 
 std::string stepKind(const nlohmann::json& j) {
   for (const char* k : kStepKeys)
@@ -33,7 +34,7 @@ bool isPoint(const nlohmann::json& v) {
 std::string validate(const nlohmann::json& j) {
   if (!j.is_object()) return "a step is a JSON object";
   std::string k = stepKind(j);
-  if (k.empty()) return "unknown step (expected one of wait, frames, tap, press, move, release, click, key, load, until, prefs, autoplay, clock, pause, focus, screenshot, dump, quit)";
+  if (k.empty()) return "unknown step (expected one of wait, frames, tap, press, move, release, click, key, load, until, prefs, autoplay, clock, pause, focus, screenshot, dump, type, quit)";
   const auto& v = j[k];
   if (k == "wait" || k == "clock") {
     if (!v.is_number() || !std::isfinite(v.get<double>()) || (k == "wait" && v.get<double>() < 0))
@@ -43,7 +44,7 @@ std::string validate(const nlohmann::json& j) {
   } else if (k == "tap" || k == "press" || k == "move" || k == "release") {
     if (!isPoint(v)) return k + " needs [x, y]";
     if (j.contains("space") && j["space"] != "world" && j["space"] != "screen") return "space is \"world\" or \"screen\"";
-  } else if (k == "click" || k == "key" || k == "load" || k == "screenshot" || k == "dump") {
+  } else if (k == "click" || k == "key" || k == "load" || k == "screenshot" || k == "dump" || k == "type") {
     if (!v.is_string() || v.get<std::string>().empty()) return k + " needs a non-empty text";
   } else if (k == "until") {
     if (!v.is_object() || !(v.contains("state") || v.contains("scene"))) return "until needs {\"state\": …} or {\"scene\": …}";
@@ -141,6 +142,20 @@ bool ScriptRunner::begin(Step& s, Engine& e, Trace& trace, const ScriptHooks& ho
   } else if (k == "key") {
     e.input().key(j["key"].get<std::string>());
     untilFrame_ = t.frameCount;
+  } else if (k == "type") {
+    if (!e.activeScene() || !uiFocusedField(*e.activeScene())) {
+      fail(s, "no input field is being edited (click one first)");
+      return false;
+    }
+    // As a keyboard would send it: the text between line breaks, and Return for each break.
+    const std::string text = j["type"].get<std::string>();
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+      if (nl > start) e.input().text(text.substr(start, nl - start));
+      e.input().key("Return");
+    }
+    if (start < text.size()) e.input().text(text.substr(start));
+    untilFrame_ = t.frameCount;
   } else if (k == "load") {
     if (!e.loadScene(j["load"].get<std::string>())) {
       fail(s, "no scene named '" + j["load"].get<std::string>() + "'");
@@ -220,7 +235,7 @@ bool ScriptRunner::poll(Step& s, Engine& e, const ScriptHooks& hooks) {
     }
     return phase_ == 1 && t.frameCount > untilFrame_;
   }
-  if (k == "press" || k == "move" || k == "release" || k == "key") return t.frameCount > untilFrame_;
+  if (k == "press" || k == "move" || k == "release" || k == "key" || k == "type") return t.frameCount > untilFrame_;
   if (k == "click") {
     std::string why = "nothing can click objects here";
     if (hooks.click && hooks.click(j["click"].get<std::string>(), why)) return true;
