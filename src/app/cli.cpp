@@ -22,8 +22,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   auto* frames = app.add_option("--frames", o.frames, "Stop after this many frames");
   auto* seconds = app.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
   frames->excludes(seconds);
-  app.add_option("--screenshot", o.screenshot, "Write the last frame as a 1080x1920 PNG");
-  app.add_option("--window", window, "Window size WxH (default 540x960)");
+  app.add_option("--screenshot", o.screenshot,
+                 "Write the last frame as a PNG as the window shows it (headless: 1080 wide at the --window shape)");
+  app.add_option("--window", window, "Window size WxH (default 540x960); headless, the shape of the screen drawn for");
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
   app.add_flag("--mute", o.mute, "No sound and no music");
   app.add_flag("--check-levels", o.checkLevels, "Read every level file, print one line per level, exit non-zero if any is unreadable");
