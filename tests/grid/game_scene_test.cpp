@@ -112,6 +112,23 @@ TEST_F(GameScene, AMissingItemTableIsReportedLikeAnUnreadableLevel) {
   EXPECT_EQ(engine->activeScene()->name(), "map");
 }
 
+TEST_F(GameScene, ALevelWithoutMovesOrStarsPlaysWithTheDefaultsWhateverCameBefore) {
+  writeLevel(1, levelText({{1, 2, 3}}));
+  std::string bare = levelText({{1, 2, 3}});
+  for (const char* line : {"LIMIT 0/30\n", "STARS 100/200/300\n"}) bare.erase(bare.find(line), std::string(line).size());
+  writeLevel(2, bare);
+  openLevel(1);
+  settle();
+  ASSERT_EQ(LevelData::LimitAmount(), 30);
+  LevelData::LimitAmount(0);  // every move spent, as the win's bonus shots leave it
+  openLevel(2);
+  settle();
+  EXPECT_FALSE(LevelData::lastError);
+  EXPECT_EQ(LevelData::LimitAmount(), 40);
+  EXPECT_EQ(LevelData::star3, 0);
+  EXPECT_EQ(balls().size(), 3u);
+}
+
 TEST_F(GameScene, ReopeningTheLevelBuildsAFreshGrid) {
   writeLevel(1, levelText({{1, 2, 3}}));
   openLevel(1);
