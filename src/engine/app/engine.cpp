@@ -182,6 +182,7 @@ void Engine::pausedFrame(double realDt) {
   ++time_.pausedFrames;
   if (clock_->isVirtual()) device_.follow(realDt);
   else device_.refresh();
+  if (phases_.whilePaused) phases_.whilePaused();
   clock_->frameDone();
 }
 

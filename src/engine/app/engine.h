@@ -63,6 +63,9 @@ struct FramePhases {
   std::function<void(Scene&, float dt)> physicsStep;
   std::function<void(Scene&, float dt)> animate;  // tweens, animators, particles (phase 7)
   std::function<void(Scene&)> render;             // phase 8
+  /// Instead of a frame while the application is paused, after the clocks moved on: outside
+  /// services that keep running in the background (as a phone's own notification scheduler does).
+  std::function<void()> whilePaused;
 };
 
 class Engine {
