@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "level/level_data.h"
 
 namespace fs = std::filesystem;
@@ -32,12 +34,11 @@ bool isLevelName(const std::string& stem, int& number) {
   return true;
 }
 
+// Lines the game needs: without MODE or SIZE a level has no target or no grid of its own.
 std::string problemsOf(const ReadResult& r) {
   std::vector<std::string> missing;
   if (!r.keys.mode) missing.push_back("MODE");
   if (!r.keys.size) missing.push_back("SIZE");
-  if (!r.keys.limit) missing.push_back("LIMIT");
-  if (!r.keys.stars) missing.push_back("STARS");
   if (!missing.empty()) {
     std::string s = "missing key line";
     if (missing.size() > 1) s += "s";
@@ -50,11 +51,21 @@ std::string problemsOf(const ReadResult& r) {
   return {};
 }
 
+// Lines the game can do without: the level plays with the start-up value instead.
+std::string warningsOf(const ReadResult& r) {
+  std::vector<std::string> w;
+  if (!r.keys.limit) w.push_back(fmt::format("no LIMIT line, so {:g} moves", LevelData::kDefaultMoves));
+  if (!r.keys.stars) w.push_back("no STARS line, so star scores 0/0/0: three stars whatever the score");
+  std::string s;
+  for (size_t i = 0; i < w.size(); ++i) s += (i ? "; " : "") + w[i];
+  return s;
+}
+
 }  // namespace
 
 int checkLevels(const std::string& assetsRoot, std::ostream& out) {
   ConfigGuard guard;
-  int problems = 0;
+  int problems = 0, warnings = 0;
   if (auto err = LevelData::useAssets(assetsRoot)) {
     out << "items: error " << err->describe() << "\n";
     ++problems;
@@ -69,6 +80,7 @@ int checkLevels(const std::string& assetsRoot, std::ostream& out) {
   int level = 1;
   for (;; ++level) {
     if (!fs::is_regular_file(LevelData::levelPath(level), ec)) break;
+    // The level scene's own start: the values a file leaves out are the start-up ones.
     LevelData::resetLevel();
     ReadResult r = LevelData::LoadDataFromLocal(level);
     std::string problem;
@@ -80,7 +92,12 @@ int checkLevels(const std::string& assetsRoot, std::ostream& out) {
       continue;
     }
     out << "level " << level << ": pets " << LevelData::GetTotalTargetCount() << ", colours "
-        << LevelData::colorsDict.size() << ", moves " << LevelData::LimitAmount() << "\n";
+        << LevelData::colorsDict.size() << ", moves " << LevelData::LimitAmount();
+    if (std::string w = warningsOf(r); !w.empty()) {
+      out << " (warning: " << w << ")";
+      ++warnings;
+    }
+    out << "\n";
   }
   const int lastLevel = level - 1;
   if (lastLevel == 0) {
@@ -109,7 +126,9 @@ int checkLevels(const std::string& assetsRoot, std::ostream& out) {
     ++problems;
   }
 
-  out << lastLevel << " levels read, " << problems << (problems == 1 ? " problem" : " problems") << "\n";
+  out << lastLevel << " levels read, " << problems << (problems == 1 ? " problem" : " problems");
+  if (warnings > 0) out << ", " << warnings << (warnings == 1 ? " warning" : " warnings");
+  out << "\n";
   return problems;
 }
 

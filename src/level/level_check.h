@@ -9,11 +9,14 @@ namespace pv {
 /// Reads <assetsRoot>/Levels/1.txt, 2.txt, ... up to the first missing number through LevelData's
 /// full reading, with the item table of <assetsRoot>/data/items.json, and prints one line per level:
 /// "level N: pets P, colours C, moves M", or "level N: error <file>:<line>: <reason>". A level also
-/// fails when it lacks a MODE, SIZE, LIMIT or STARS line (it would keep an earlier level's value) or
-/// when SIZE does not give 11 columns and 1 to 70 rows. Files in Levels/ that no level number reaches
-/// (abc.txt, 01.txt, a number after a gap) are reported too. Ends with a summary line.
+/// fails when it lacks a MODE or SIZE line (no target, no grid of its own) or when SIZE does not give
+/// 11 columns and 1 to 70 rows. A level without a LIMIT or STARS line plays with the start-up values
+/// (40 moves, star scores 0/0/0): its line ends with "(warning: ...)" naming the values used. Files
+/// in Levels/ that no level number reaches (abc.txt, 01.txt, a number after a gap) are reported too.
+/// Ends with a summary line ("N levels read, P problems[, W warnings]").
 ///
-/// Returns the number of problems: unreadable levels plus unreached files (0 when all is well).
+/// Returns the number of problems: unreadable levels plus unreached files (0 when all is well);
+/// warnings do not count.
 /// Replaces LevelData's level record (it holds the last level read afterwards); the assets root and
 /// item table that were set before are put back. Main thread only.
 int checkLevels(const std::string& assetsRoot, std::ostream& out);

@@ -106,6 +106,7 @@ ReadResult LevelData::LoadLevel(PrefStore& prefs, const std::function<void(int, 
   if (level == 0) level = 1;
   currentLevel = level;
   if (currentLevelSink_) currentLevelSink_(level);
+  useLevelDefaults();
   ReadResult r = LoadDataFromLocal(level);
   if (r.ok() && callback) callback(maxRows, maxCols);
   return r;
@@ -127,17 +128,21 @@ std::optional<ItemKindsError> LevelData::useAssets(const std::string& root) {
   return std::nullopt;
 }
 
-void LevelData::resetLevel() {
-  map.fill(0);
-  maxCols = maxRows = 0;
-  colors = 0;
+void LevelData::useLevelDefaults() {
+  LimitAmount(kDefaultMoves);
   star1 = star2 = star3 = 0;
   powerups.fill(0);
+  colors = 0;
+}
+
+void LevelData::resetLevel() {
+  useLevelDefaults();
+  map.fill(0);
+  maxCols = maxRows = 0;
   colorsDict.clear();
   targetManager.reset();
   currentLevel = 0;
   lastError.reset();
-  limitAmount_ = 40.f;
 }
 
 void LevelData::resetForTests() {

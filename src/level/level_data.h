@@ -1,7 +1,9 @@
 // `LevelData`: the process-wide description of the level being played, filled from its level file.
 //
 // One record for the whole run (static members), created at start-up and not reset between levels
-// or scenes: every field keeps its value until a later reading overwrites it. The grid builder reads
+// or scenes: every field keeps its value until a later reading overwrites it. The one exception is
+// the level scene's reading of the level to play, which first puts the moves, star scores, powerups
+// and colour count back to their start-up values (see `LoadLevel(prefs, callback)`). The grid builder reads
 // `map`, `maxRows` and `maxCols`; the level controller the moves and star thresholds; the state
 // machine and the target labels the target. Main thread only.
 //
@@ -38,6 +40,8 @@ class LevelData {
   static constexpr int kMapSize = kColumns * kRows;
   /// Level files are far smaller; a larger file is refused rather than read.
   static constexpr size_t kMaxFileBytes = 1 << 20;
+  /// The moves a level plays with when its file has no "LIMIT " line (the start-up value).
+  static constexpr float kDefaultMoves = 40.f;
 
   // The level record. Start-up values: map all 0, sizes 0, 40 moves, no colours, no stars, no
   // powerups, empty palette, no target manager.
@@ -74,6 +78,9 @@ class LevelData {
   /// Reads the level to play: the preference integer "OpenLevel" (0 means level 1), records it in
   /// `currentLevel` and the current-level sink, reads it in full and, if that succeeded, calls
   /// callback(maxRows, maxCols). On failure the callback is not called; see `lastError`.
+  /// The values a file may leave out start from their start-up values first (`useLevelDefaults`),
+  /// so a level plays the same whichever level was played before it: without that, a file with no
+  /// "LIMIT " line would get the moves the last level left, none at all after a win.
   static ReadResult LoadLevel(PrefStore& prefs, const std::function<void(int rows, int cols)>& callback);
   /// Header reading of a level, then its target type. Top when the reading left no target manager,
   /// and when the file could not be read (missing, malformed): only RescuePets means playable.
@@ -114,6 +121,9 @@ class LevelData {
   /// The file of that resource: <assets root>/Levels/<level>.txt.
   static std::string levelPath(int level);
 
+  /// Puts the values a level file may leave out back to their start-up values: 40 moves, star
+  /// scores 0/0/0, no powerups offered, no colour count. The target, size, grid and palette stay.
+  static void useLevelDefaults();
   /// Puts the level record back to its start-up values; the assets root, item table and hooks stay.
   static void resetLevel();
   /// Puts everything process-wide back to start-up: the record, root, item table and hooks.
@@ -123,7 +133,7 @@ class LevelData {
   static ReadResult loadText(int level, std::string& text);
   static ReadResult finish(ReadResult r);
 
-  inline static float limitAmount_ = 40.f;
+  inline static float limitAmount_ = kDefaultMoves;
   inline static std::string assetsRoot_;
   inline static ItemKindTable items_;
   inline static std::function<int()> starsSource_;

@@ -24,11 +24,12 @@ void GameManager::onDestroy() {
 bool GameManager::leavingScene() const { return !scene().engine().pendingScene().empty(); }
 
 void GameManager::Win() {
+  // The first result is final: a coin still rolling into the hero after the lava got there first
+  // (or lava reaching the hero after the win) changes nothing. A result in the last frame of a scene
+  // being left (right after TryAgain) belongs to no attempt.
+  if (decided_ || leavingScene()) return;
+  decided_ = IsGameOver = true;
   OnWin.raise();
-  // TryAgain clears IsGameOver on this manager before its scene is replaced: a coin reaching the
-  // hero in that last frame must not pay for a riddle that was lost.
-  if (IsGameOver || leavingScene()) return;
-  IsGameOver = true;
   if (_soundBaseAudioSource) {
     if (SoundBase* bank = SoundBase::Instance.get()) {
       bank->PlaySound(bank->winSound);
@@ -42,9 +43,9 @@ void GameManager::Win() {
 }
 
 void GameManager::GameOver() {
+  if (decided_ || leavingScene()) return;
+  decided_ = IsGameOver = true;
   OnGameOver.raise();
-  if (IsGameOver || leavingScene()) return;
-  IsGameOver = true;
   if (_soundBaseAudioSource)
     if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->gameOver);
 }

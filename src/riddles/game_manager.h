@@ -1,8 +1,9 @@
 // GameManager: the riddle scene's judge. Every riddle ends through Win() or GameOver(); both may be
-// called any number of times (a coin still rolling into the hero after the lava got there first).
-// The notifications `OnWin` / `OnGameOver` are invoked on every call, but only the first result of
-// the scene pays (80000 coins for a win) and plays its sounds. Once the scene is being left (a
-// scene load is pending, as right after TryAgain), results still notify but pay and sound nothing.
+// called any number of times (a coin still rolling into the hero after the lava got there first),
+// but the first result of the scene is final: only it invokes its notification (`OnWin` or
+// `OnGameOver`: the result window, its analytics event, the rate popup, the hero's pose, the lava's
+// removal), pays (80000 coins for a win) and plays its sounds; every later call does nothing. Once
+// the scene is being left (a scene load is pending, as right after TryAgain), no result counts.
 //
 // One per riddle scene. `Instance` is taken by the first GameManager to wake while no living one is
 // registered; one left behind by an unloaded scene is dead and does not count. Listeners subscribe
@@ -27,6 +28,7 @@ class GameManager : public Component {
   /// The reward of a riddle won, in coins.
   static constexpr int kWinCoins = 80000;
 
+  /// A result has been given. TryAgain clears it on the scene it leaves; `decided()` stays.
   bool IsGameOver = false;
   Notification<> OnWin;
   Notification<> OnGameOver;
@@ -35,6 +37,8 @@ class GameManager : public Component {
 
   void Win();
   void GameOver();
+  /// True once this scene's riddle was won or lost.
+  bool decided() const { return decided_; }
 
   /// A pair of subscriptions to one manager's notifications, dropped on reset or destruction.
   /// Safe when the manager is destroyed first (scene unload tears objects down in any order).
@@ -59,6 +63,9 @@ class GameManager : public Component {
   void onWake() override;
   void onStart() override;
   void onDestroy() override;
+
+ private:
+  bool decided_ = false;
 };
 
 }  // namespace pv::riddles

@@ -38,6 +38,7 @@
 #include "scenes/menus_game_objects.h"
 #include "scenes/windows_game_objects.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/menus/menu_manager.h"
 #include "ui/screen/camera_size.h"
 #include "ui/screen/fit_workground_to_camera.h"
 
@@ -56,8 +57,9 @@ constexpr float kGameFieldHalfWidth = 3.875f;
 // sight.
 constexpr float kBackdropOverscan = 1.25f;
 
-/// Shows why the level could not be opened, then goes back to the title after two seconds (real
-/// time, so a paused clock cannot keep the player here).
+/// Shows why the level could not be opened, then goes back to the map the level was started from
+/// after two seconds (real time, so a stopped game clock cannot keep the player here), behind the
+/// loading overlay like every other way back to the map.
 class LevelOpenFailedScreen : public Component {
  public:
   ObjectHandle panel;  // inactive until shown
@@ -74,7 +76,8 @@ class LevelOpenFailedScreen : public Component {
  private:
   static Routine leaveAfterPause(Engine* engine) {
     co_await RealSeconds{kLevelErrorSeconds};
-    engine->loadScene("menu");
+    if (MenuManager* menus = MenuManager::Instance.get()) menus->ShowLoading();
+    engine->loadScene("map");
   }
   bool shown_ = false;
 };

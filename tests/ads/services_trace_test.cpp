@@ -92,6 +92,19 @@ TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
   EXPECT_FALSE(logged("We need your help!"));
 }
 
+TEST_F(ServicesTraceTest, AReminderDueWhileTheAppIsPausedStillShows) {
+  load("plain");
+  pv::platform().notifications->send("Daily Spin", "Come spin the wheel of fortune!", 60, "", "", "");
+  engine->setPaused(true);
+  const uint64_t frame = engine->time().frameCount;
+  frames(30);
+  EXPECT_FALSE(logged("notification: Daily Spin"));
+  engine->deviceClock().advance(61);
+  frames(70);  // the host's second between two polls
+  EXPECT_EQ(engine->time().frameCount, frame) << "no game frame ran";
+  EXPECT_TRUE(logged("notification: Daily Spin — Come spin the wheel of fortune!"));
+}
+
 TEST_F(ServicesTraceTest, RatePopupAndWebsite) {
   load("plain");
   pv::platform().rate->show();

@@ -120,6 +120,38 @@ TEST_F(LifeTimer, BackgroundTimeCountsThroughPauseAndResume) {
   EXPECT_FALSE(timer()->counting());
 }
 
+TEST_F(LifeTimer, APauseIsCountedOnceHoweverLongTheHostRunsInIt) {
+  struct Case {
+    int hostFrames;   // frames the host runs while paused (60 a second)
+    double clock;     // the device clock moved meanwhile ({"clock": s})
+    int lifes;
+    float timer;
+  } cases[] = {
+      {600, 0, 3, 889.f},    // ten seconds away, nothing else
+      {120, 1000, 4, 900.f},  // 1002 s away: one life back, the next period anew
+      {120, 1900, 5, 0.f},    // more than the two missing periods: full, the timer stops
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock);
+    restart();
+    seedStore(3, 0, 0.f, pv::formatExitDate(kNow));
+    openMap();
+    frames(60);  // 899 s left
+    const double gameTime = engine->time().time;
+    engine->setPaused(true);
+    frames(c.hostFrames / 2);
+    engine->deviceClock().advance(c.clock);
+    frames(c.hostFrames - c.hostFrames / 2);
+    EXPECT_EQ(engine->time().time, gameTime) << "no game time passes while paused";
+    EXPECT_EQ(InitScript::Lifes, 3) << "nothing is counted before the game comes back";
+    engine->setPaused(false);
+    frames(1);
+    EXPECT_EQ(InitScript::Lifes, c.lifes);
+    EXPECT_NEAR(InitScript::RestLifeTimer, c.timer, 0.05f);
+    EXPECT_EQ(onDisk()->getInt("Lifes"), c.lifes);
+  }
+}
+
 TEST_F(LifeTimer, QuitStoresTheExitDate) {
   seedStore(3, 0, 0.f, pv::formatExitDate(kNow - 10));
   openMap();

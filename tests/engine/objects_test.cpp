@@ -199,3 +199,39 @@ TEST_F(EngineFixture, AppNotificationsReachActiveComponents) {
   EXPECT_EQ(log, (std::vector<std::string>{"A:pause", "A:resume", "A:quit"}));
   EXPECT_TRUE(engine->quitRequested());
 }
+
+namespace {
+Routine pausedProbe(std::vector<std::string>* log, Engine* e) {
+  co_await Seconds{0.5f};
+  log->push_back("waited@" + std::to_string(e->time().frameCount));
+}
+}  // namespace
+
+TEST_F(EngineFixture, WhilePausedNoGameFrameRunsButTheDateMovesOn) {
+  loadScene("a", [&](Scene& s) { s.createObject("A").addComponent<Recorder>(&log, "A"); });
+  engine->registerScene("b", -1, [&](Scene& s) { s.createObject("B").addComponent<Recorder>(&log, "B"); });
+  frames(3);
+  scene().find("A")->getComponent<Recorder>()->startRoutine(pausedProbe(&log, engine.get()));
+  const Time before = engine->time();
+  const double date = engine->deviceClock().now();
+  log.clear();
+
+  engine->setPaused(true);
+  engine->loadScene("b");
+  frames(120);  // two seconds in the background; the routine's half second would have passed
+  EXPECT_EQ(log, (std::vector<std::string>{"A:pause"})) << "no hook, routine or scene load ran";
+  EXPECT_EQ(engine->time().frameCount, before.frameCount);
+  EXPECT_EQ(engine->time().time, before.time);
+  EXPECT_EQ(engine->time().realTime, before.realTime);
+  EXPECT_EQ(engine->time().fixedTime, before.fixedTime);
+  EXPECT_EQ(engine->time().pausedFrames - before.pausedFrames, 120u);
+  EXPECT_NEAR(engine->time().pausedTime - before.pausedTime, 2.0, 1e-9);
+  EXPECT_NEAR(engine->deviceClock().now() - date, 2.0, 1e-6) << "the date goes on while paused";
+  EXPECT_EQ(scene().name(), "a");
+
+  engine->setPaused(false);
+  log.clear();
+  frames(1);
+  EXPECT_EQ(engine->time().deltaTime, 0.f) << "the pause is not a long first frame";
+  EXPECT_EQ(scene().name(), "b") << "the load waited for the resume";
+}

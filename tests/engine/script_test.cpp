@@ -1,5 +1,7 @@
 #include "engine/app/script.h"
 
+#include <algorithm>
+
 #include "engine/app/trace.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
@@ -207,6 +209,43 @@ TEST_F(ScriptRun, TypeWritesIntoTheFieldBeingEditedAndALineBreakEndsTheEdit) {
   EXPECT_EQ(field->text(), "Ann \u00e9");
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Ann \u00e9"}));
+}
+
+TEST_F(ScriptRun, APauseStopsTheGameButTheScriptGoesOnInTheHostsTime) {
+  loadScene("s", [&](Scene& s) { s.createObject("A").addComponent<pvtest::Recorder>(&log, "A"); });
+  engine->registerScene("other", 1, [](Scene&) {});
+  std::string err;
+  auto r = ScriptRunner::parse(
+      "{\"pause\": true}\n{\"wait\": 2}\n{\"frames\": 30}\n{\"clock\": 100}\n{\"until\": {\"scene\": \"other\"}, "
+      "\"timeout\": 0.5}\n",
+      err);
+  ASSERT_TRUE(r) << err;
+  const Time before = engine->time();
+  const double date = engine->deviceClock().now();
+  log.clear();
+  EXPECT_EQ(runToEnd(*r, 1000), ScriptRunner::Status::Failed) << "the until step timed out while paused";
+  EXPECT_NE(r->failure().find("timed out"), std::string::npos) << r->failure();
+  EXPECT_EQ(log, (std::vector<std::string>{"A:pause"}));
+  EXPECT_EQ(engine->time().frameCount, before.frameCount);
+  EXPECT_EQ(engine->time().time, before.time);
+  const uint64_t hostFrames = engine->time().pausedFrames - before.pausedFrames;
+  EXPECT_GE(hostFrames, 120u + 30u + 30u);
+  EXPECT_LE(hostFrames, 120u + 30u + 30u + 3u);
+  EXPECT_NEAR(engine->deviceClock().now() - date, 100.0 + double(hostFrames) / 60.0, 1e-6);
+
+  // Nothing can load or play while paused: those steps would wait for ever.
+  for (const char* step : {"{\"load\": \"other\"}", "{\"autoplay\": true}"}) {
+    auto stuck = ScriptRunner::parse(step, err);
+    ASSERT_TRUE(stuck) << err;
+    EXPECT_EQ(runToEnd(*stuck), ScriptRunner::Status::Failed) << step;
+    EXPECT_NE(stuck->failure().find("paused"), std::string::npos) << stuck->failure();
+  }
+
+  auto resume = ScriptRunner::parse("{\"pause\": false}\n{\"frames\": 2}\n", err);
+  ASSERT_TRUE(resume) << err;
+  EXPECT_EQ(runToEnd(*resume), ScriptRunner::Status::Done) << resume->failure();
+  EXPECT_EQ(engine->time().frameCount - before.frameCount, 2u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A:frame"), 2);
 }
 
 TEST(InputQueue, PressAndReleaseInOneFrameAreBothSeenAndASecondPressWaits) {

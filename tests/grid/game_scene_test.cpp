@@ -4,6 +4,7 @@
 #include "engine/components/collider.h"
 #include "engine/ui/ui_text.h"
 #include "grid_fixture.h"
+#include "scenes/map_scene.h"
 
 using namespace pv;
 using gridtest::levelText;
@@ -16,7 +17,9 @@ std::string allTexts(Scene& s) {
 }
 }  // namespace
 
-using GameScene = gridtest::GridFixture;
+struct GameScene : gridtest::GridFixture {
+  void useRealMap() { engine->registerScene("map", popvale::kSceneMap, popvale::buildMapScene); }
+};
 
 TEST_F(GameScene, TheSceneHoldsTheObjectsThatTheBubbleCodeFindsByName) {
   writeLevel(1, levelText({{1, 2, 3}}));
@@ -61,7 +64,7 @@ TEST_F(GameScene, TheSceneHoldsTheObjectsThatTheBubbleCodeFindsByName) {
   EXPECT_TRUE(seen.contains(obj("boxFirst").position()));
 }
 
-TEST_F(GameScene, AnUnreadableLevelSaysSoAndReturnsToTheTitle) {
+TEST_F(GameScene, AnUnreadableLevelSaysSoAndReturnsToTheMap) {
   struct Case {
     const char* what;
     int level;
@@ -76,6 +79,7 @@ TEST_F(GameScene, AnUnreadableLevelSaysSoAndReturnsToTheTitle) {
     SCOPED_TRACE(k.what);
     TearDown();
     SetUp();
+    useRealMap();
     if (!k.text.empty()) writeLevel(k.level, k.text);
     openLevel(k.level);
     ASSERT_EQ(scene().name(), "game");
@@ -91,7 +95,7 @@ TEST_F(GameScene, AnUnreadableLevelSaysSoAndReturnsToTheTitle) {
     EXPECT_FALSE(grid().levelMoving);
     frames(70);  // two seconds have passed
     ASSERT_NE(engine->activeScene(), nullptr);
-    EXPECT_EQ(engine->activeScene()->name(), "menu");
+    EXPECT_EQ(engine->activeScene()->name(), "map");
     EXPECT_FALSE(creatorBall::Instance) << "the old builder is gone with its scene";
   }
 }
@@ -99,12 +103,30 @@ TEST_F(GameScene, AnUnreadableLevelSaysSoAndReturnsToTheTitle) {
 TEST_F(GameScene, AMissingItemTableIsReportedLikeAnUnreadableLevel) {
   gridtest::fs::remove(assets / "data" / "items.json");
   LevelData::resetForTests();
+  useRealMap();
   writeLevel(1, levelText({{1, 2, 3}}));
   openLevel(1);
   ASSERT_NE(scene().find("LevelError"), nullptr);
   EXPECT_NE(allTexts(scene()).find("item table"), std::string::npos) << allTexts(scene());
   frames(130);
-  EXPECT_EQ(engine->activeScene()->name(), "menu");
+  EXPECT_EQ(engine->activeScene()->name(), "map");
+}
+
+TEST_F(GameScene, ALevelWithoutMovesOrStarsPlaysWithTheDefaultsWhateverCameBefore) {
+  writeLevel(1, levelText({{1, 2, 3}}));
+  std::string bare = levelText({{1, 2, 3}});
+  for (const char* line : {"LIMIT 0/30\n", "STARS 100/200/300\n"}) bare.erase(bare.find(line), std::string(line).size());
+  writeLevel(2, bare);
+  openLevel(1);
+  settle();
+  ASSERT_EQ(LevelData::LimitAmount(), 30);
+  LevelData::LimitAmount(0);  // every move spent, as the win's bonus shots leave it
+  openLevel(2);
+  settle();
+  EXPECT_FALSE(LevelData::lastError);
+  EXPECT_EQ(LevelData::LimitAmount(), 40);
+  EXPECT_EQ(LevelData::star3, 0);
+  EXPECT_EQ(balls().size(), 3u);
 }
 
 TEST_F(GameScene, ReopeningTheLevelBuildsAFreshGrid) {

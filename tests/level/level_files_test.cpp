@@ -115,6 +115,22 @@ TEST_F(LevelFiles, LevelToPlayComesFromOpenLevel) {
   EXPECT_EQ(LevelData::lastError->file, "Levels/3.txt");
 }
 
+TEST_F(LevelFiles, TheLevelToPlayStartsFromTheDefaultsForWhatItsFileLeavesOut) {
+  dir.write("Levels/1.txt", "MODE 2\nSIZE 11/70\nLIMIT 0/21\nCOLOR LIMIT 4\nSTARS 10/20/30\nPOWERUPS 1/1/0/1\n1\n");
+  dir.write("Levels/2.txt", "MODE 2\nSIZE 11/70\n1 2\n");  // no LIMIT, COLOR LIMIT, STARS or POWERUPS
+  MemoryPrefs prefs;
+  prefs.setInt("OpenLevel", 1);
+  ASSERT_TRUE(LevelData::LoadLevel(prefs, nullptr).ok());
+  LevelData::LimitAmount(0);  // a won level's bonus shots spend every move left
+  prefs.setInt("OpenLevel", 2);
+  auto r = LevelData::LoadLevel(prefs, nullptr);
+  ASSERT_TRUE(r.ok()) << r.error->describe();
+  EXPECT_EQ(LevelData::LimitAmount(), 40);
+  EXPECT_EQ((std::array{LevelData::star1, LevelData::star2, LevelData::star3}), (std::array{0, 0, 0}));
+  EXPECT_EQ(LevelData::powerups, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(LevelData::colors, 0);
+}
+
 TEST_F(LevelFiles, TargetOnLevelUsesTheHeaderOnly) {
   dir.write("Levels/1.txt", "MODE 2\nLIMIT 0/50\n1 2\n");
   dir.write("Levels/2.txt", "MODE 0\n1\n");
@@ -147,7 +163,10 @@ TEST_F(LevelFiles, CheckReportsEveryProblem) {
   dir.write("Levels/2.txt", goodLevel(25, "1 18\n"));                  // 18 is not a code
   dir.write("Levels/3.txt", "MODE 2\nSIZE 11/70\nSTARS 1/2/3\n1 11\n");  // no LIMIT line
   dir.write("Levels/4.txt", goodLevel(30, "13 13 3 3\n"));
-  dir.write("Levels/6.txt", goodLevel(25, "1\n"));  // after the gap at 5
+  dir.write("Levels/5.txt", "MODE 2\nSIZE 11/70\n1 11\n");                      // no LIMIT, no STARS
+  dir.write("Levels/6.txt", "MODE 2\nLIMIT 0/20\nSTARS 1/2/3\n1 11\n");          // no SIZE
+  dir.write("Levels/7.txt", "SIZE 11/70\nLIMIT 0/20\n1 11\n");                   // no MODE, no STARS
+  dir.write("Levels/9.txt", goodLevel(25, "1\n"));  // after the gap at 8
   dir.write("Levels/abc.txt", "x");
   dir.write("Levels/04.txt", "x");
   dir.write("Levels/notes.md", "x");
@@ -157,17 +176,21 @@ TEST_F(LevelFiles, CheckReportsEveryProblem) {
   std::ostringstream out;
   int problems = checkLevels(dir.path().string(), out);
   const std::string text = out.str();
-  EXPECT_EQ(problems, 6) << text;
+  EXPECT_EQ(problems, 7) << text;
   const std::string want[] = {
       "level 1: pets 1, colours 2, moves 25\n",
       "level 2: error Levels/2.txt:7: grid row 1, code 2: cell code 18 is not in the item table\n",
-      "level 3: error Levels/3.txt: missing key line LIMIT\n",
+      "level 3: pets 1, colours 1, moves 40 (warning: no LIMIT line, so 40 moves)\n",
       "level 4: pets 2, colours 1, moves 30\n",
+      "level 5: pets 1, colours 1, moves 40 (warning: no LIMIT line, so 40 moves; no STARS line, so star "
+      "scores 0/0/0: three stars whatever the score)\n",
+      "level 6: error Levels/6.txt: missing key line SIZE\n",
+      "level 7: error Levels/7.txt: no MODE line: the level has no target\n",
       "Levels/04.txt: not a level file",
-      "Levels/6.txt: never read: level 5 is missing\n",
+      "Levels/9.txt: never read: level 8 is missing\n",
       "Levels/abc.txt: not a level file",
       "Levels/notes.md: not a level file",
-      "4 levels read, 6 problems\n",
+      "7 levels read, 7 problems, 2 warnings\n",
   };
   size_t at = 0;
   for (auto& w : want) {

@@ -21,13 +21,14 @@ struct RiddleResultTest : RiddleFixture {
   pv::SoundBase& bank() { return *pv::SoundBase::Instance.get(); }
 };
 
-TEST_F(RiddleResultTest, WinTwicePaysOnceButNotifiesTwice) {
+TEST_F(RiddleResultTest, WinTwicePaysAndNotifiesOnce) {
   openRiddle(1, 3);
   listen();
   const int gems = pv::InitScript::Gems;
   gm().Win();
   gm().Win();
-  EXPECT_EQ(wins, 2);
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(gm().decided());
   EXPECT_EQ(pv::InitScript::Gems - gems, GameManager::kWinCoins);
   EXPECT_EQ(prefs().getInt("Gems"), pv::InitScript::Gems);
   EXPECT_EQ(plays(bank().winSound), 1);
@@ -36,13 +37,16 @@ TEST_F(RiddleResultTest, WinTwicePaysOnceButNotifiesTwice) {
   EXPECT_EQ(analytics().count("riddle2_pass"), 1);
 }
 
-TEST_F(RiddleResultTest, WinAndGameOverInOneFrameBothNotifyOnlyTheFirstCounts) {
+TEST_F(RiddleResultTest, TheFirstResultIsFinal) {
   for (bool winFirst : {true, false}) {
     SCOPED_TRACE(winFirst ? "win first" : "game over first");
-    openRiddle(1, 3);
+    openRiddle(2, 8);  // riddle 3, whose pass also asks for the rate popup
     wins = overs = 0;
     listen();
     engine->audio().clearRecordedPlays();
+    analytics().clear();
+    auto& rate = static_cast<pv::FakeRatePopup&>(*pv::platform().rate);
+    const int rateShows = rate.shows;
     const int gems = pv::InitScript::Gems;
     if (winFirst) {
       gm().Win();
@@ -51,14 +55,34 @@ TEST_F(RiddleResultTest, WinAndGameOverInOneFrameBothNotifyOnlyTheFirstCounts) {
       gm().GameOver();
       gm().Win();
     }
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(overs, 1);
-    EXPECT_TRUE(winUp());
-    EXPECT_TRUE(overUp());
+    frames(90);  // the result card is up
+    EXPECT_EQ(wins, winFirst ? 1 : 0);
+    EXPECT_EQ(overs, winFirst ? 0 : 1);
+    EXPECT_EQ(winUp(), winFirst);
+    EXPECT_EQ(overUp(), !winFirst);
+    EXPECT_EQ(analytics().events(), std::vector<std::string>{winFirst ? "riddle3_pass" : "riddle3_fail"});
+    EXPECT_EQ(rate.shows - rateShows, winFirst ? 1 : 0);
     EXPECT_EQ(pv::InitScript::Gems - gems, winFirst ? GameManager::kWinCoins : 0);
     EXPECT_EQ(plays(bank().winSound), winFirst ? 1 : 0);
     EXPECT_EQ(plays(bank().gameOver), winFirst ? 0 : 1);
   }
+}
+
+TEST_F(RiddleResultTest, ALostRiddleStaysLostWhenACoinStillRollsToTheHero) {
+  // Riddle 3 pulled in the wrong order: the lava reaches the treasure first, and a coin that got
+  // past it rolls on into the hero afterwards.
+  openRiddle(2, 8);
+  listen();
+  auto& rate = static_cast<pv::FakeRatePopup&>(*pv::platform().rate);
+  playPlan(/*wrong=*/true);
+  ASSERT_TRUE(gm().decided());
+  seconds(6.0);
+  EXPECT_EQ(overs, 1);
+  EXPECT_EQ(wins, 0);
+  EXPECT_EQ(analytics().events(), std::vector<std::string>{"riddle3_fail"});
+  EXPECT_EQ(rate.shows, 0);
+  EXPECT_TRUE(overUp());
+  EXPECT_FALSE(winUp());
 }
 
 TEST_F(RiddleResultTest, LavaOnTheTreasureLosesAtOnceAndAllTreasureFades) {

@@ -22,6 +22,7 @@
 #include "ui/economy/level_editor_base.h"
 #include "ui/economy/lifes_add_counter.h"
 #include "ui/level/menu_links.h"
+#include "ui/menus/animation_manager.h"
 #include "ui/menus/menu_manager.h"
 #include "ui/sound_base.h"
 
@@ -67,6 +68,7 @@ inline void resetGameProcess() {
   pv::LIFESAddCounter::resetForTests();
   pv::LevelMap::resetForTests();
   pv::MenuManager::resetForTests();
+  pv::AnimationManager::ranOnce2 = true;
   pv::LevelEditorBase::THIS = {};
   pv::SoundBase::Instance = {};
   pv::ProgressBarScript::Instance = {};

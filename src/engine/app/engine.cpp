@@ -114,6 +114,10 @@ void Engine::frame() {
   double now = clock_->now();
   double realDt = lastClock_ < 0 ? 0.0 : now - lastClock_;
   lastClock_ = now;
+  if (paused_) {
+    pausedFrame(realDt);
+    return;
+  }
   double dt = std::min<double>(realDt, time_.maximumDeltaTime);
   time_.realDeltaTime = float(realDt);
   time_.realTime += realDt;
@@ -173,7 +177,25 @@ void Engine::frame() {
   clock_->frameDone();
 }
 
+void Engine::pausedFrame(double realDt) {
+  time_.pausedTime += realDt;
+  ++time_.pausedFrames;
+  if (clock_->isVirtual()) device_.follow(realDt);
+  else device_.refresh();
+  if (phases_.whilePaused) phases_.whilePaused();
+  clock_->frameDone();
+}
+
 void Engine::setPaused(bool paused) {
+  if (paused_ && !paused && lastClock_ >= 0) {
+    // The time since the last paused frame belongs to the pause as well.
+    double now = clock_->now();
+    double gap = std::max(0.0, now - lastClock_);
+    time_.pausedTime += gap;
+    if (clock_->isVirtual()) device_.follow(gap);
+    lastClock_ = now;
+  }
+  paused_ = paused;
   audio_->setPaused(paused);
   if (scene_) scene_->broadcastPause(paused);
 }

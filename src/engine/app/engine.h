@@ -15,6 +15,12 @@
 //   8. render
 //   9. routines waiting for the end of the frame
 //  10. queued destruction
+// While the application is paused (setPaused(true): sent to the background, minimised, or a script's
+// pause step) frame() runs none of this: no scene load, input, hook, routine, tween or drawing, and
+// game time, real time and the frame count stand still. It only lets the clocks move on: the time
+// goes to Time::pausedTime, and the device clock keeps its date (a virtual one follows the frame
+// clock), so that timers catch up on the time away when the application comes back. The first game
+// frame after the pause measures from the moment of the resume, as the first frame of a run does.
 // Calls are allowed from the main thread only.
 #pragma once
 #include <functional>
@@ -57,6 +63,9 @@ struct FramePhases {
   std::function<void(Scene&, float dt)> physicsStep;
   std::function<void(Scene&, float dt)> animate;  // tweens, animators, particles (phase 7)
   std::function<void(Scene&)> render;             // phase 8
+  /// Instead of a frame while the application is paused, after the clocks moved on: outside
+  /// services that keep running in the background (as a phone's own notification scheduler does).
+  std::function<void()> whilePaused;
 };
 
 class Engine {
@@ -106,7 +115,9 @@ class Engine {
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   /// Application pause/focus/quit notifications (platform or script); run the hooks at once.
+  /// While paused, frame() runs no game frame (see the top of this file).
   void setPaused(bool paused);
+  bool paused() const { return paused_; }
   void setFocused(bool focused);
   void notifyQuit();
 
@@ -120,6 +131,8 @@ class Engine {
 
  private:
   void applySceneLoad();
+  /// A frame while paused: only the clocks move on.
+  void pausedFrame(double realDt);
 
   EngineConfig cfg_;
   Time time_;
@@ -148,6 +161,7 @@ class Engine {
   double lastClock_ = -1;
   double physicsAccum_ = 0;
   bool quit_ = false;
+  bool paused_ = false;
   std::function<std::shared_ptr<PhysicsWorld>()> physicsFactory_;
   PhysicsLayers physicsLayers_;
   std::function<void(SceneObject&)> layerChanged_;

@@ -163,7 +163,11 @@ int Host::run() {
       bool idle = isIdle && isIdle() && !dirty_ && !script_;
       // Idle: wait for input (or a quarter second, for timers) instead of spinning. A quiet idle
       // frame is drawn only once a second: enough for a countdown's seconds, and nothing else moves.
-      const bool input = pumpSdlEvents(engine_, sink, idle ? 0.25 : 0.0);
+      // Paused (minimised, in the background): nothing runs or draws, so wait for the event that
+      // brings the window back; a running script still gets a turn every frame time.
+      double wait = idle ? 0.25 : 0.0;
+      if (engine_.paused()) wait = script_ && !scriptDone ? frameTime.count() : 1.0;
+      const bool input = pumpSdlEvents(engine_, sink, wait);
       const auto now = clock::now();
       skipDraw_ = idle && !input && now - lastDraw_ < std::chrono::seconds(1);
       if (!skipDraw_) lastDraw_ = now;
@@ -185,12 +189,21 @@ int Host::run() {
       }
       if (engine_.quitRequested()) break;
     }
+    const bool paused = engine_.paused();
     auto workStart = clock::now();
-    engine_.frame();
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(clock::now() - workStart).count());
-    dirty_ = false;
-    if (opt_.frames && engine_.time().frameCount >= *opt_.frames) break;
-    if (opt_.seconds && engine_.time().time + 1e-9 >= *opt_.seconds) break;
+    engine_.frame();  // paused: no game frame, only the clocks move on
+    if (!paused) {
+      frameMs_.push_back(std::chrono::duration<double, std::milli>(clock::now() - workStart).count());
+      dirty_ = false;
+    }
+    // The limits count the run's frames and seconds, paused ones too, so a paused run still ends.
+    const Time& t = engine_.time();
+    if (opt_.frames && t.frameCount + t.pausedFrames >= *opt_.frames) break;
+    if (opt_.seconds && t.time + t.pausedTime + 1e-9 >= *opt_.seconds) break;
+    if (paused) {
+      next = clock::now();  // the wait for events stood in for the frame pacing
+      continue;
+    }
     if (window_) {
       next += std::chrono::duration_cast<clock::duration>(frameTime);
       auto now = clock::now();

@@ -59,6 +59,17 @@ std::string validate(const nlohmann::json& j) {
   return {};
 }
 
+// The clock the steps count on: game time and frames, and while the application is paused (no game
+// frame runs then) the host's own time and frames, so that a script goes on through a pause.
+struct ScriptClock {
+  double time;
+  uint64_t frameCount;
+};
+ScriptClock scriptClock(const Engine& e) {
+  const Time& t = e.time();
+  return {t.time + t.pausedTime, t.frameCount + t.pausedFrames};
+}
+
 }  // namespace
 
 std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::string& error) {
@@ -118,7 +129,11 @@ bool ScriptRunner::begin(Step& s, Engine& e, Trace& trace, const ScriptHooks& ho
   const auto& j = s.body;
   std::string k = stepKind(j);
   phase_ = 0;
-  const Time& t = e.time();
+  const ScriptClock t = scriptClock(e);
+  if ((k == "load" || (k == "autoplay" && j["autoplay"].get<bool>())) && e.paused()) {
+    fail(s, "the application is paused: nothing loads or plays until {\"pause\": false}");
+    return false;
+  }
   if (k == "wait") {
     untilTime_ = t.time + j["wait"].get<double>();
     untilFrame_ = t.frameCount;
@@ -222,7 +237,7 @@ bool ScriptRunner::begin(Step& s, Engine& e, Trace& trace, const ScriptHooks& ho
 bool ScriptRunner::poll(Step& s, Engine& e, const ScriptHooks& hooks) {
   const auto& j = s.body;
   std::string k = stepKind(j);
-  const Time& t = e.time();
+  const ScriptClock t = scriptClock(e);
   if (k == "wait") return t.frameCount > untilFrame_ && t.time + 1e-9 >= untilTime_;
   if (k == "frames") return t.frameCount >= untilFrame_;
   if (k == "tap") {

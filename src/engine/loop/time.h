@@ -15,6 +15,11 @@ struct Time {
   uint64_t frameCount = 0;
   /// Frames longer than this count as this long (keeps physics catch-up bounded after a stall).
   float maximumDeltaTime = 1.f / 3.f;
+  /// Frame-clock seconds and host frames spent while the application was paused. No game frame runs
+  /// then, so `time`, `realTime` and `frameCount` stand still; the host's limits and the automation
+  /// script count these instead.
+  double pausedTime = 0;
+  uint64_t pausedFrames = 0;
 };
 
 }  // namespace pv

@@ -7,6 +7,7 @@
 #include "engine/store/pref_store.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/audio_settings_keys.h"
+#include "ui/audio/notification_switches.h"
 #include "ui/economy/init_script.h"
 #include "ui/sound_base.h"
 
@@ -33,14 +34,11 @@ void AudioSettingsUI::Refresh() {
     const bool on = prefs.getInt(audiokeys::kSound) != 0;
     AudioManager::setSoundVolume(engine, SoundBase::Instance.get(), on);
     showIndicator(!on);
-  } else if (prefs.has(audiokeys::kNotificationReward) && prefs.has(audiokeys::kNotificationStatusVillage)) {
-    InitScript::notificationReward = prefs.getInt(audiokeys::kNotificationReward) == 0;
-    InitScript::notificationStatusVillage = prefs.getInt(audiokeys::kNotificationStatusVillage) == 0;
+  } else if (loadNotificationSwitches(prefs)) {
     log::info("notificationReward_{}", InitScript::notificationReward ? "True" : "False");
     log::info("notificationStatusVillage_{}", InitScript::notificationStatusVillage ? "True" : "False");
     showIndicator(!(InitScript::notificationReward && InitScript::notificationStatusVillage));
   } else {
-    InitScript::notificationReward = InitScript::notificationStatusVillage = true;
     showIndicator(false);
   }
 }

@@ -9,8 +9,8 @@
 //                     indicator shows unless both are on; with either key missing both flags are on
 //                     and the indicator hidden;
 //   any other name    nothing.
-// It acts each time its object is shown. The two notification flags are on at every launch and take
-// their stored values only here.
+// It acts each time its object is shown. The notification flags follow the same rule at every wake of
+// the economy (ui/audio/notification_switches.h).
 #pragma once
 #include "engine/object/component.h"
 

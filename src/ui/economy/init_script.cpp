@@ -14,6 +14,7 @@
 #include "level/economy/exit_date.h"
 #include "level/economy/life_timer_math.h"
 #include "level/level_data.h"
+#include "ui/audio/notification_switches.h"
 #include "ui/economy/level_editor_base.h"
 #include "ui/sound_base.h"
 
@@ -93,6 +94,7 @@ void InitScript::onWake() {
     p.save();
   }
   applyVolumes();
+  loadNotificationSwitches(p);
   boostPurchased = false;
 }
 
@@ -237,7 +239,8 @@ void InitScript::resetForTests() {
   DateOfExit.clear();
   timeForReps.clear();
   openLevel = 0;
-  FirstTime = sound = music = notificationReward = notificationStatusVillage = boostPurchased = BoostActivated = false;
+  FirstTime = sound = music = boostPurchased = BoostActivated = false;
+  notificationReward = notificationStatusVillage = true;
   targetFrameRate = 0;
   isMapPopupOpen = nullptr;
   openLevelStartPopup = nullptr;

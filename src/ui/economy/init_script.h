@@ -46,7 +46,10 @@ class InitScript : public Component {
   inline static int openLevel = 0;     // the level last picked on the map
   inline static bool FirstTime = false;  // this run found the store without first-launch values
   // Switches of the settings menus (owned by the menus, kept here for them).
-  inline static bool sound = false, music = false, notificationReward = false, notificationStatusVillage = false;
+  inline static bool sound = false, music = false;
+  /// The notification gates: on at launch, then the player's stored choice from every wake on
+  /// (ui/audio/notification_switches.h).
+  inline static bool notificationReward = true, notificationStatusVillage = true;
   inline static bool boostPurchased = false;  // cleared at every wake
   inline static bool BoostActivated = false;  // a boost was spent; the next launch clears it
   /// Frame-rate cap the host should apply; 0 (uncapped) until an economy component has started.

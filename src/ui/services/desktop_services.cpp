@@ -44,6 +44,16 @@ void installDesktopServices(Engine& engine, Trace& trace, const DesktopServiceOp
   services.rate = std::make_unique<DesktopRatePopup>();
   services.browser = std::make_unique<DesktopBrowser>(/*launchPrograms=*/!options.headless);
 
+  // No frame hook runs while the application is paused, so the pump's polling stands still; a
+  // reminder that comes due while the window is minimised still shows, as the phone would show it.
+  Engine* e = &engine;
+  engine.phases().whilePaused = [e, lastPoll = -PlatformPump::kPollSeconds]() mutable {
+    const double t = e->time().pausedTime;
+    if (t - lastPoll < PlatformPump::kPollSeconds) return;
+    lastPoll = t;
+    platform().notifications->poll();
+  };
+
   engine.onSceneLoaded([](Scene& s) {
     PlatformPump::ensure(s);
     AdsEvents::ensure(s);

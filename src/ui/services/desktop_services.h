@@ -5,7 +5,9 @@
 // `notification` event (title, text, delay, repeat; seconds).
 //
 // After every scene load it makes sure the run's ads hook (`AdsEvents`, which asks for the banner)
-// and the service pump (`PlatformPump`) exist; both survive later loads.
+// and the service pump (`PlatformPump`) exist; both survive later loads. While the application is
+// paused (no frame hook runs), the engine's paused phase polls the notification scheduler instead,
+// about once a second of the host's time.
 //
 // Headless runs start no programs and talk to no desktop service: due notifications and opened
 // addresses are written to the log. Call once, after the host is set up and before the first scene
