@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/render/painter.h"
+#include "village/art/backdrop_art.h"
 #include "village/art/building_art.h"
 
 namespace pv::villagesheet {
@@ -45,6 +46,39 @@ TEST(VillageSheets, Buildings) {
   }
 }
 
+// The village screen as the scene will put it together: backdrop, building on its spot, and where the
+// name plate, the coin counter and the build button will sit.
+Image composite(Village v, int w, int h, int stage, Light light) {
+  Image screen = paintBackdrop(v, w, h, light);
+  Painter p(screen);
+  Rect spot = buildingSpot(w, h);
+  p.drawImage(paintBuilding(v, stage, int(spot.w), light), spot);
+  const float W = float(w), H = float(h);
+  p.fillRoundedRect({W * 0.25f, 40, W * 0.5f, 120}, 30, Paint::solid(Color::hex("#FFF4DC80")));
+  p.fillRoundedRect({W * 0.6f, 180, W * 0.34f, 80}, 40, Paint::solid(Color::hex("#FFF4DC80")));
+  p.fillRoundedRect({W * 0.2f, H - 330, W * 0.6f, 170}, 60, Paint::solid(Color::hex("#4CC35AA0")));
+  p.fillRoundedRect({0, H - 120, W, 120}, 0, Paint::solid(Color::hex("#5A50C860")));
+  return screen;
+}
+
+TEST(VillageSheets, Screens) {
+  if (sheetFolder().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS names no folder";
+  const int heights[] = {1920, 2400, 1440};
+  const int dayStage[] = {5, 2, 4}, duskStage[] = {5, 3, 1};
+  for (Village v : kAllVillages) {
+    Image sheet(1760, 1940, Color::hex("#303030"));
+    Painter p(sheet);
+    float x = 0;
+    for (int i = 0; i < 3; ++i) {
+      float cellW = 960.f * 1080.f / float(heights[i]);
+      fitted(p, composite(v, 1080, heights[i], dayStage[i], Light::Day), {x, 0, cellW, 960});
+      fitted(p, composite(v, 1080, heights[i], duskStage[i], Light::Dusk), {x, 975, cellW, 960});
+      x += cellW + 10.f;
+    }
+    save(sheet, std::string("screen_") + villageWord(v) + ".png");
+  }
+}
+
 TEST(VillageSheets, BuildingCloseups) {
   if (sheetFolder().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS names no folder";
   const int cell = 800;
@@ -68,6 +102,10 @@ TEST(VillageSheets, PaintTimes) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%-28s %5dx%-5d %7.2f ms\n", what.c_str(), img.width(), img.height(), ms);
   };
+  for (Village v : kAllVillages)
+    for (Light light : {Light::Day, Light::Dusk})
+      time(std::string("backdrop ") + villageWord(v) + (light == Light::Day ? " day" : " dusk"),
+           [&] { return paintBackdrop(v, 1080, 1920, light); });
   for (Village v : kAllVillages)
     for (int s = 1; s <= 5; ++s)
       time(std::string("building ") + villageWord(v) + " " + std::to_string(s), [&] { return paintBuilding(v, s, 600); });
