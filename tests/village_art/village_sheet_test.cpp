@@ -13,6 +13,10 @@
 #include "engine/render/painter.h"
 #include "village/art/backdrop_art.h"
 #include "village/art/building_art.h"
+#include "village/art/effect_art.h"
+#include "village/art/plate_art.h"
+#include "village/art/profile_art.h"
+#include "village/art/raid_art.h"
 
 namespace pv::villagesheet {
 using namespace villageart;
@@ -54,8 +58,9 @@ Image composite(Village v, int w, int h, int stage, Light light) {
   Rect spot = buildingSpot(w, h);
   p.drawImage(paintBuilding(v, stage, int(spot.w), light), spot);
   const float W = float(w), H = float(h);
-  p.fillRoundedRect({W * 0.25f, 40, W * 0.5f, 120}, 30, Paint::solid(Color::hex("#FFF4DC80")));
-  p.fillRoundedRect({W * 0.6f, 180, W * 0.34f, 80}, 40, Paint::solid(Color::hex("#FFF4DC80")));
+  p.drawImage(paintNamePlate(v, kNamePlateW, kNamePlateH, light), {(W - kNamePlateW) * 0.5f, 50, float(kNamePlateW), float(kNamePlateH)});
+  p.drawImage(paintLevelBadge(v, stage, 150, light), {(W - kNamePlateW) * 0.5f - 110, 36, 150, 150});
+  p.fillRoundedRect({W * 0.6f, 220, W * 0.34f, 80}, 40, Paint::solid(Color::hex("#FFF4DC80")));
   p.fillRoundedRect({W * 0.2f, H - 330, W * 0.6f, 170}, 60, Paint::solid(Color::hex("#4CC35AA0")));
   p.fillRoundedRect({0, H - 120, W, 120}, 0, Paint::solid(Color::hex("#5A50C860")));
   return screen;
@@ -77,6 +82,68 @@ TEST(VillageSheets, Screens) {
     }
     save(sheet, std::string("screen_") + villageWord(v) + ".png");
   }
+}
+
+TEST(VillageSheets, Pieces) {
+  if (sheetFolder().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS names no folder";
+  Image sheet(2000, 1500, Color::hex("#CFE6F5"));
+  Painter p(sheet);
+  p.fillRoundedRect({0, 1000, 1800, 500}, 0, Paint::solid(Color::hex("#FFF4DC")));
+  for (int v = 0; v < kVillageCount; ++v) {
+    fitted(p, paintNamePlate(kAllVillages[v], kNamePlateW, kNamePlateH), {20.f + float(v % 2) * 660.f, 10.f + float(v / 2) * 160.f, 640, 150});
+    fitted(p, paintLevelBadge(kAllVillages[v], v + 1, 160), {1340.f + float(v % 2) * 170.f, 10.f + float(v / 2) * 170.f, 160, 160});
+  }
+  fitted(p, paintNamePlate(Village::Snow, 300, 120), {680, 340, 300, 120});
+  float x = 10;
+  auto row = [&](float y, float cell, auto&&... imgs) {
+    x = 10;
+    ((fitted(p, imgs, {x, y, cell, cell}), x += cell + 10), ...);
+  };
+  row(520, 150, paintDustPuff(150, 0), paintDustPuff(150, 1), paintDustPuff(150, 2), paintHammer(150), paintCoin(150), paintSpark(150),
+      paintFireworkBurst(0, 150), paintFireworkBurst(1, 150), paintFireworkBurst(2, 150), paintFireworkBurst(3, 150));
+  x = 10;
+  for (int i = 0; i < kConfettiVariants; ++i) fitted(p, paintConfetti(i, 80), {10.f + float(i) * 90.f, 690, 80, 80});
+  row(790, 190, paintBomb(190), paintFuseSpark(190), paintBombShadow(190), paintExplosion(190), paintSmokePuff(190), paintShieldDome(190),
+      paintChest(ChestState::Closed, 190), paintChest(ChestState::OpenEmpty, 190), paintChest(ChestState::OpenHalf, 190));
+  fitted(p, paintChest(ChestState::OpenFull, 190), {10.f + 9.f * 200.f, 790, 190, 190});
+  for (int i = 0; i < kAvatarCount; ++i) fitted(p, paintAvatar(i, 170), {10.f + float(i) * 180.f, 1010, 170, 170});
+  fitted(p, paintSelectionMark(70), {130, 1010, 70, 70});
+  fitted(p, paintSelectionRing(170), {10, 1010, 170, 170});
+  row(1200, 170, paintSelectionMark(170), paintGiftBox(false, 170), paintGiftBox(true, 170), paintWatchVideoIcon(170),
+      paintCoinPile(0, 170), paintCoinPile(1, 170), paintCoinPile(2, 170), paintCoinPile(3, 170));
+  row(1380, 100, paintAvatar(2, 100), paintChest(ChestState::OpenFull, 100), paintBomb(100), paintGiftBox(true, 100), paintCoinPile(3, 100),
+      paintLevelBadge(Village::Forest, 3, 100), paintHammer(100), paintCoin(48));
+  save(sheet, "pieces.png");
+}
+
+// The two raid scenes over a rival's village at dusk: the attack (bomb falling, then the hit or the
+// shield) and the steal (the chests).
+TEST(VillageSheets, Raids) {
+  if (sheetFolder().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS names no folder";
+  Image sheet(1640, 960, Color::hex("#303030"));
+  Painter sp(sheet);
+  for (int k = 0; k < 3; ++k) {
+    Village v = kAllVillages[(k * 2 + 1) % kVillageCount];
+    Image screen = paintBackdrop(v, 1080, 1920, Light::Dusk);
+    Painter p(screen);
+    Rect spot = buildingSpot(1080, 1920);
+    p.drawImage(paintBuilding(v, 4 - k, int(spot.w), Light::Dusk), spot);
+    p.drawImage(paintNamePlate(v, kNamePlateW, kNamePlateH, Light::Dusk), {220, 50, float(kNamePlateW), float(kNamePlateH)});
+    if (k == 0) {
+      p.drawImage(paintBombShadow(300), {390, spot.y + spot.h * 0.86f, 300, 100});
+      p.drawImage(paintBomb(260), {410, 420, 260, 260});
+      p.drawImage(paintFuseSpark(90), {410 + 260 * kBombFuseTip.x - 45, 420 + 260 * kBombFuseTip.y - 45, 90, 90});
+    } else if (k == 1) {
+      p.drawImage(paintShieldDome(int(spot.w)), spot);
+      p.drawImage(paintExplosion(300), {390, 520, 300, 300});
+    } else {
+      p.drawImage(paintSmokePuff(360), {200, 600, 360, 360});
+      for (int i = 0; i < 3; ++i)
+        p.drawImage(paintChest(i == 1 ? ChestState::OpenFull : ChestState::Closed, 300), {60.f + float(i) * 330.f, 1380, 300, 300});
+    }
+    fitted(sp, screen, {float(k) * 550.f, 0, 540, 960});
+  }
+  save(sheet, "raids.png");
 }
 
 TEST(VillageSheets, BuildingCloseups) {

@@ -130,6 +130,17 @@ void fern(Painter& p, const Ink& ink, Vec2 foot, float h) {
   }
 }
 
+void rainBarrel(Painter& p, const Ink& ink, Vec2 foot) {
+  ink.shadow(p, Path::ellipse(foot, {50.f, 10.f}), 0.3f, {0, 3}, 5);
+  Path body;
+  body.moveTo(foot + Vec2{-40.f, 0}).quadTo(foot + Vec2{-54.f, -60.f}, foot + Vec2{-40.f, -120.f}).lineTo(foot + Vec2{40.f, -120.f});
+  body.quadTo(foot + Vec2{54.f, -60.f}, foot + Vec2{40.f, 0}).close();
+  p.fill(body, ink.linear(foot + Vec2{-50.f, 0}, foot + Vec2{50.f, 0}, Color::hex("#C98B4A"), Color::hex("#8A5430")));
+  boards(p, ink, body, {foot.x - 54.f, foot.y - 120.f, 108.f, 120.f}, 20.f, true, Color::hex("#7A4A28"));
+  for (float dy : {-24.f, -96.f}) p.fillRoundedRect({foot.x - 50.f, foot.y + dy - 6.f, 100.f, 12.f}, 5.f, ink.solid("#5E6672"));
+  p.fillEllipse(foot + Vec2{0, -120.f}, {40.f, 10.f}, ink.solid("#4A7FA8"));
+}
+
 void garden(Painter& p, const Ink& ink) {
   fence(p, ink, 40.f, 330.f, kGround + 52.f, 74.f, Color::hex("#A8733C"), false);
   fence(p, ink, 650.f, 965.f, kGround + 52.f, 74.f, Color::hex("#A8733C"), false);
@@ -139,6 +150,8 @@ void garden(Painter& p, const Ink& ink) {
   bench(p, ink, {880.f, kGround + 12.f});
   fern(p, ink, {kX0 - 20.f, kGround + 30.f}, 80.f);
   fern(p, ink, {kChimX1 + 20.f, kGround + 30.f}, 70.f);
+  flowerRow(p, ink, kX0 + 20.f, kCx - 70.f, kGround + 36.f, 13.f, 8);
+  flowerRow(p, ink, kCx + 70.f, kX1 - 10.f, kGround + 36.f, 13.f, 9);
   mushroom(p, ink, {220.f, kGround + 66.f}, 30.f);
   mushroom(p, ink, {255.f, kGround + 74.f}, 20.f);
   mushroom(p, ink, {760.f, kGround + 70.f}, 26.f);
@@ -180,11 +193,11 @@ void logLodge(Painter& p, const kit::Ink& ink, int stage) {
   if (stage == 3) {
     openings(p, ink, Glass::Boarded, false);
     ladder(p, ink, {kX0 - 90.f, kGround + 20.f}, {kX0 + 10.f, kEave - 40.f}, 44.f);
-    stumpAndAxe(p, ink, {900.f, kGround + 40.f});
     return;
   }
   openings(p, ink, Glass::Glazed, true);
   porch(p, ink);
+  rainBarrel(p, ink, {kX0 - 40.f, kGround + 14.f});
   if (stage == 5) garden(p, ink);
 }
 

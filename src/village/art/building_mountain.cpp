@@ -152,6 +152,18 @@ void pottedPine(Painter& p, const Ink& ink, Vec2 foot, float h) {
   }
 }
 
+// Split logs stacked under a little roof against the wall.
+void firewood(Painter& p, const Ink& ink, Vec2 foot) {
+  p.fillRoundedRect({foot.x - 58.f, foot.y - 150.f, 116.f, 150.f}, 6.f, ink.solid(darken(kTimber, 0.45f)));
+  for (int row = 0; row < 5; ++row)
+    for (int i = 0; i < 4; ++i) {
+      Vec2 c{foot.x - 39.f + float(i) * 26.f + float(row % 2) * 6.f, foot.y - 16.f - float(row) * 26.f};
+      p.fillCircle(c, 13.f, ink.solid("#A8733C"));
+      p.fillCircle(c, 9.f, ink.solid("#E8C08A"));
+    }
+  p.fill(polygon({foot + Vec2{-72.f, -150.f}, foot + Vec2{0, -186.f}, foot + Vec2{72.f, -150.f}}), ink.solid(kRoof));
+}
+
 void garden(Painter& p, const Ink& ink) {
   fence(p, ink, 40.f, 300.f, kGround + 52.f, 74.f, Color::hex("#B9824A"), false);
   fence(p, ink, 700.f, 965.f, kGround + 52.f, 74.f, Color::hex("#B9824A"), false);
@@ -210,13 +222,13 @@ void chalet(Painter& p, const kit::Ink& ink, int stage) {
     upperOpenings(p, ink, Glass::Boarded, false);
     lowerOpenings(p, ink, Glass::Boarded, false);
     ladder(p, ink, {kX1 + 80.f, kGround + 10.f}, {kX1 + 10.f, kEave - 20.f}, 46.f);
-    plankStack(p, ink, {880.f, kGround + 36.f}, 120.f, kTimber);
     return;
   }
   chimney(p, ink, {kCx + 150.f, 380.f, 56.f, 60.f}, kStone, true);
   upperOpenings(p, ink, Glass::Glazed, true);
   balcony(p, ink);
   lowerOpenings(p, ink, Glass::Glazed, true);
+  firewood(p, ink, {kX1 + 60.f, kGround + 6.f});
   if (stage == 5) garden(p, ink);
 }
 

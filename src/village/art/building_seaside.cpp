@@ -164,6 +164,9 @@ void garden(Painter& p, const Ink& ink) {
     p.fillCircle(c, 18.f, ink.solid(i % 2 ? "#8FB8FF" : "#F59BC4"));
     p.fillCircle(c + Vec2{-5, -5}, 8.f, ink.solid(i % 2 ? "#C2D8FF" : "#FFC8DE"));
   }
+  flowerRow(p, ink, kX0 + 70.f, kCx - 50.f, kGround + 30.f, 13.f, 3);
+  flowerRow(p, ink, kCx + 50.f, kX1 - 60.f, kGround + 30.f, 13.f, 6);
+  stringLights(p, ink, {kX0 - 30.f, kEave + 24.f}, {kX1 + 30.f, kEave + 24.f}, 14.f, 12, 4);
   lifebuoy(p, ink, {kTowerCx + 2.f, 720.f}, 40.f);
   rowboat(p, ink, {840.f, kGround + 36.f});
   lantern(p, ink, {kCx - 66.f, 736.f}, 60.f);
@@ -211,7 +214,6 @@ void seasideCottage(Painter& p, const kit::Ink& ink, int stage) {
   roof(p, ink);
   walls(p, ink);
   if (stage == 3) {
-    scaffold(p, ink, kTowerCx - 80.f, kTowerCx + 80.f, kTowerTop - 90.f, 1);
     dormer(p, ink, false);
     openings(p, ink, Glass::Boarded, false);
     towerOpenings(p, ink, false);
