@@ -114,6 +114,16 @@ TEST(VillageSheets, Pieces) {
   row(1380, 100, paintAvatar(2, 100), paintChest(ChestState::OpenFull, 100), paintBomb(100), paintGiftBox(true, 100), paintCoinPile(3, 100),
       paintLevelBadge(Village::Forest, 3, 100), paintHammer(100), paintCoin(48));
   save(sheet, "pieces.png");
+  Image large(1840, 760, Color::hex("#8FB8D8"));
+  Painter q(large);
+  int n = 0;
+  for (const Image& img : {paintChest(ChestState::Closed, 360), paintChest(ChestState::OpenEmpty, 360), paintChest(ChestState::OpenHalf, 360),
+                           paintChest(ChestState::OpenFull, 360), paintGiftBox(true, 360), paintLevelBadge(Village::Mountain, 3, 360),
+                           paintBomb(360), paintAvatar(4, 360), paintWatchVideoIcon(360), paintCoinPile(3, 360)}) {
+    fitted(q, img, {10.f + float(n % 5) * 366.f, 10.f + float(n / 5) * 370.f, 360, 360});
+    ++n;
+  }
+  save(large, "pieces_large.png");
 }
 
 // The two raid scenes over a rival's village at dusk: the attack (bomb falling, then the hit or the
@@ -176,6 +186,15 @@ TEST(VillageSheets, PaintTimes) {
   for (Village v : kAllVillages)
     for (int s = 1; s <= 5; ++s)
       time(std::string("building ") + villageWord(v) + " " + std::to_string(s), [&] { return paintBuilding(v, s, 600); });
+  for (Village v : kAllVillages) time(std::string("building 5 at reference ") + villageWord(v), [&] { return paintBuilding(v, 5, kBuildingPx); });
+  time("backdrop meadow 9:20", [] { return paintBackdrop(Village::Meadow, 1080, 2400); });
+  time("backdrop meadow 3:4", [] { return paintBackdrop(Village::Meadow, 1080, 1440); });
+  time("name plate", [] { return paintNamePlate(Village::Forest, kNamePlateW, kNamePlateH); });
+  time("level badge", [] { return paintLevelBadge(Village::Forest, 3, kLevelBadgePx); });
+  time("shield dome", [] { return paintShieldDome(kBuildingPx); });
+  time("chest full", [] { return paintChest(ChestState::OpenFull, 300); });
+  time("avatar", [] { return paintAvatar(0, 200); });
+  time("explosion", [] { return paintExplosion(400); });
 }
 
 }  // namespace pv::villagesheet

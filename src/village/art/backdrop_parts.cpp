@@ -83,15 +83,18 @@ void cloud(Painter& p, const Ink& ink, Vec2 c, float s, float alpha) {
 }
 
 void hill(Painter& p, const Ink& ink, const Layout& l, float baseY, float amp, float phase, Color top, Color bottom) {
+  // A far hill stops a little below the building's ground line: the ground in front always covers
+  // the rest, and filling it down to the bottom edge would cost a million pixels per layer.
+  const float foot = baseY < l.gy - 100.f * l.u ? std::min(l.H, l.gy + 60.f * l.u) : l.H;
   Path path;
-  path.moveTo({-2.f, l.H + 2.f});
+  path.moveTo({-2.f, foot + 2.f});
   constexpr int kSteps = 40;
   for (int i = 0; i <= kSteps; ++i) {
     float t = float(i) / kSteps;
     float y = baseY - amp * std::sin(phase + t * kPi * 1.6f) - amp * 0.35f * std::sin(phase * 2.f + t * 9.f);
     path.lineTo({(l.W + 4.f) * t - 2.f, y});
   }
-  path.lineTo({l.W + 2.f, l.H + 2.f});
+  path.lineTo({l.W + 2.f, foot + 2.f});
   path.close();
   p.fill(path, ink.vertical(baseY - amp, std::min(l.H, baseY + 0.5f * (l.H - baseY)), top, bottom));
 }

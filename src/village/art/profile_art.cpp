@@ -218,7 +218,10 @@ Image paintCoinPile(int size, int px) {
       bag.quadTo({150.f, 168.f}, {156.f, 130.f}).quadTo({160.f, 90.f}, {130.f, 60.f}).close();
       ink.shadow(p, bag, 0.3f, {0, 4}, 4);
       p.fill(bag, ink.radial({84.f, 96.f}, 90.f, {{0.f, lighten(sack, 0.25f)}, {1.f, darken(sack, 0.15f)}}));
-      p.fill(polygon({{70.f, 60.f}, {84.f, 30.f}, {100.f, 48.f}, {116.f, 30.f}, {130.f, 60.f}}), ink.solid(darken(sack, 0.1f)));
+      // The gathered neck: a frill of cloth above the cord.
+      Path frill;
+      frill.addEllipse({78.f, 46.f}, {16.f, 14.f}).addEllipse({100.f, 40.f}, {17.f, 16.f}).addEllipse({122.f, 46.f}, {16.f, 14.f});
+      p.fill(frill, ink.vertical(26.f, 60.f, lighten(sack, 0.2f), darken(sack, 0.12f)));
       p.fillRoundedRect({66.f, 54.f, 68.f, 14.f}, 7.f, ink.solid("#8A5A2B"));
       kit::coinFace(p, ink, {100.f, 110.f}, 22.f);
       for (int i = 0; i < 7; ++i) kit::coinLying(p, ink, {34.f + float(i) * 22.f, 168.f - 4.f * float(i % 2)}, 16.f, 0.45f);

@@ -234,10 +234,10 @@ Image paintChest(ChestState state, int px) {
   ironBand(p, ink, {46.f, 20.f, 16.f, 74.f});
   ironBand(p, ink, {138.f, 20.f, 16.f, 74.f});
   for (int sgn = -1; sgn <= 1; sgn += 2) {  // the pop of the lid
-    Vec2 a{100.f + float(sgn) * 92.f, 24.f};
+    Vec2 a{100.f + float(sgn) * 70.f, 16.f};
     for (int k = 0; k < 3; ++k) {
-      Vec2 d = Vec2{float(sgn) * (0.6f + 0.25f * float(k)), -1.f + 0.45f * float(k)}.normalized();
-      p.line(a + d * 8.f, a + d * 22.f, 5.f, Paint::solid(Color{1, 1, 1, 0.85f}));
+      Vec2 d = Vec2{float(sgn) * (0.2f + 0.45f * float(k)), -1.f + 0.3f * float(k)}.normalized();
+      p.line(a + d * 4.f, a + d * 14.f, 4.f, Paint::solid(Color{1, 1, 1, 0.9f}));
     }
   }
   if (state == ChestState::OpenFull) kit::glow(p, {100.f, 70.f}, 90.f, Color::hex("#FFE27A").withAlpha(0.75f));
