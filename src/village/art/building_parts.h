@@ -25,6 +25,8 @@ void foundation(Painter& p, const Ink& ink, float x0, float x1, float h, Color s
 /// Wooden scaffold of `decks` levels from the ground up to `top`, with poles at both ends and between,
 /// ledgers, one cross brace per bay and a board on every deck.
 void scaffold(Painter& p, const Ink& ink, float x0, float x1, float top, int decks);
+/// A wooden bar from `a` to `b`, `w` thick, with a lighter top edge (scaffold poles, rungs, boards).
+void woodBar(Painter& p, const Ink& ink, Vec2 a, Vec2 b, float w, Color wood);
 void ladder(Painter& p, const Ink& ink, Vec2 foot, Vec2 top, float width);
 void plankStack(Painter& p, const Ink& ink, Vec2 foot, float w, Color wood);
 void brickStack(Painter& p, const Ink& ink, Vec2 foot, float w, Color brick);
