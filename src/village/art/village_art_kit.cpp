@@ -34,8 +34,6 @@ Color mix(Color a, Color b, float t) {
 
 Color cream() { return Color::hex("#FFF4DC"); }
 Color brown() { return Color::hex("#8A5A2B"); }
-Color goGreen() { return Color::hex("#4CC35A"); }
-Color buyOrange() { return Color::hex("#FF9A1F"); }
 
 int clampSide(int px) { return std::clamp(px, 1, Image::kMaxSide); }
 

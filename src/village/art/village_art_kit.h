@@ -20,11 +20,9 @@ Color mix(Color a, Color b, float t);
 inline Color lighten(Color c, float t) { return mix(c, Color::white(), t); }
 inline Color darken(Color c, float t) { return mix(c, Color::black(), t); }
 
-/// The panels' warm cream and their brown edge, the game's green and orange.
+/// The panels' warm cream and their brown edge.
 Color cream();
 Color brown();
-Color goGreen();
-Color buyOrange();
 
 /// Sides below 1 are raised to 1 and above Image::kMaxSide lowered to it, so a bad size still paints.
 int clampSide(int px);
