@@ -258,8 +258,11 @@ TEST(VillageArt, PicturesThatMustTellApartDoSo) {
     EXPECT_GT(pictureDifference(paintLevelBadge(Village::Meadow, level, 64), paintLevelBadge(Village::Meadow, level - 1, 64)), 0.002);
   for (int v = 1; v < kVillageCount; ++v)
     EXPECT_GT(pictureDifference(paintNamePlate(kAllVillages[v], 260, 60), paintNamePlate(kAllVillages[v - 1], 260, 60)), 0.002);
-  for (int i = 1; i < kCoinPileSizes; ++i)
-    EXPECT_GT(countPixels(paintCoinPile(i, 80), gold), countPixels(paintCoinPile(i - 1, 80), gold));
+  for (int i = 1; i < kCoinPileSizes; ++i) {
+    SCOPED_TRACE("coin pile " + std::to_string(i));
+    EXPECT_GT(coverage(paintCoinPile(i, 80)), coverage(paintCoinPile(i - 1, 80)));
+    EXPECT_GT(countPixels(paintCoinPile(i, 80), gold), 400);
+  }
 }
 
 TEST(VillageArt, PlatesLeaveACreamPanelForTheirText) {

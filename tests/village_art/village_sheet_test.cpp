@@ -110,7 +110,7 @@ TEST(VillageSheets, Pieces) {
   fitted(p, paintSelectionMark(70), {130, 1010, 70, 70});
   fitted(p, paintSelectionRing(170), {10, 1010, 170, 170});
   row(1200, 170, paintSelectionMark(170), paintGiftBox(false, 170), paintGiftBox(true, 170), paintWatchVideoIcon(170),
-      paintCoinPile(0, 170), paintCoinPile(1, 170), paintCoinPile(2, 170), paintCoinPile(3, 170));
+      paintCoinPile(0, 170), paintCoinPile(1, 170), paintCoinPile(2, 170), paintCoinPile(3, 170), paintCoinPile(4, 170));
   row(1380, 100, paintAvatar(2, 100), paintChest(ChestState::OpenFull, 100), paintBomb(100), paintGiftBox(true, 100), paintCoinPile(3, 100),
       paintLevelBadge(Village::Forest, 3, 100), paintHammer(100), paintCoin(48));
   save(sheet, "pieces.png");

@@ -210,6 +210,14 @@ Image paintCoinPile(int size, int px) {
       coinStack(p, ink, {100.f, 170.f}, 8, 30.f);
       kit::twinkle(p, {128.f, 74.f}, 14.f, Color::white());
       break;
+    case 3:
+      for (int row = 0; row < 5; ++row)
+        for (int i = 0; i < 6 - row; ++i)
+          kit::coinLying(p, ink, {100.f + (float(i) - float(5 - row) * 0.5f) * 27.f, 164.f - float(row) * 17.f - 3.f * float(i % 2)}, 17.f,
+                         0.45f);
+      kit::coinFace(p, ink, {140.f, 92.f}, 22.f);
+      kit::twinkle(p, {70.f, 86.f}, 14.f, Color::white());
+      break;
     default: {
       // A sack of coins behind a heap.
       Color sack = Color::hex("#C98B4A");
@@ -224,8 +232,10 @@ Image paintCoinPile(int size, int px) {
       p.fill(frill, ink.vertical(26.f, 60.f, lighten(sack, 0.2f), darken(sack, 0.12f)));
       p.fillRoundedRect({66.f, 54.f, 68.f, 14.f}, 7.f, ink.solid("#8A5A2B"));
       kit::coinFace(p, ink, {100.f, 110.f}, 22.f);
-      for (int i = 0; i < 7; ++i) kit::coinLying(p, ink, {34.f + float(i) * 22.f, 168.f - 4.f * float(i % 2)}, 16.f, 0.45f);
-      for (int i = 0; i < 4; ++i) kit::coinLying(p, ink, {58.f + float(i) * 26.f, 156.f}, 16.f, 0.45f);
+      for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 7 - row * 2; ++i)
+          kit::coinLying(p, ink, {100.f + (float(i) - float(6 - row * 2) * 0.5f) * 24.f, 170.f - float(row) * 14.f - 3.f * float(i % 2)},
+                         16.f, 0.45f);
       kit::twinkle(p, {150.f, 70.f}, 16.f, Color::white());
       break;
     }

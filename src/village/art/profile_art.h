@@ -24,9 +24,10 @@ Image paintGiftBox(bool open, int px);
 /// A screen with a play button and a coin: watch a video for free coins.
 Image paintWatchVideoIcon(int px);
 
-/// Coin piles for the shop's offers, from a few coins (0) to a heap with a sack (kCoinPileSizes - 1);
-/// other sizes are clamped.
-constexpr int kCoinPileSizes = 4;
+/// Coin piles for the shop's offers and the raids' rewards, growing with the size: a few coins (0),
+/// two stacks, three stacks, a heap, and a sack on a heap (kCoinPileSizes - 1); other sizes are
+/// clamped. Five sizes, one per reward of an attack.
+constexpr int kCoinPileSizes = 5;
 Image paintCoinPile(int size, int px);
 
 }  // namespace pv::villageart
