@@ -11,6 +11,11 @@
 
 #include "engine/render/painter.h"
 #include "village/art/design_kit.h"
+#include "village/art/design_outline.h"
+#include "village/art/design_pointer_art.h"
+#include "village/art/room_backdrop.h"
+#include "village/art/room_layout.h"
+#include "village/art/room_piece_art.h"
 #include "village/art/wheel_art.h"
 #include "village/art/wheel_backdrop.h"
 #include "village/art/wheel_prize_art.h"
@@ -106,6 +111,101 @@ TEST(ArtSheets, Wheel) {
   Image prize = composeWheelScene(1080, 1920, 135.f, true);
   sheetFit(p, prize, {x, 10.f, 1000.f * 9.f / 16.f, 1000.f});
   save(sheet, "wheel_scenes.png");
+}
+
+// A room as the design scene would show it. `colourOf(i)` is piece i's colourway (−1 plain).
+template <class F>
+Image composeRoom(RoomStyle style, int w, int h, F colourOf) {
+  Image screen = paintRoomBackdrop(style, w, h);
+  Painter p(screen);
+  RoomFrame f = roomFrame(w, h);
+  for (int i : roomDrawOrder(style)) {
+    PixelSize px = roomPiecePixels(style, i, f.scale);
+    Image piece = paintRoomPiece(style, i, colourOf(i), px.w, px.h);
+    Rect at = f.toScreen(roomPiece(style, i).place);
+    place(p, piece, {std::round(at.x), std::round(at.y)});
+  }
+  return screen;
+}
+
+TEST(ArtSheets, Rooms) {
+  if (sheetDir().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS is not set";
+  for (int r = 0; r < kRoomStyles; ++r) {
+    RoomStyle st = RoomStyle(r);
+    Image sheet(2420, 1020, Color::hex("#E9F3FA"));
+    Painter p(sheet);
+    float x = 10.f;
+    auto cell = [&](const Image& img, int w, int h) {
+      float cw = 1000.f * float(w) / float(h);
+      sheetFit(p, img, {x, 10.f, cw, 1000.f});
+      x += cw + 10.f;
+    };
+    cell(composeRoom(st, 540, 960, [](int) { return -1; }), 540, 960);
+    cell(composeRoom(st, 540, 960, [](int i) { return i % 2 ? -1 : i % 4; }), 540, 960);
+    cell(composeRoom(st, 540, 1200, [](int i) { return i % 4; }), 540, 1200);
+    cell(composeRoom(st, 720, 960, [](int i) { return (i + 1) % 4; }), 720, 960);
+    save(sheet, std::string("room_") + roomStyleName(st) + ".png");
+    save(composeRoom(st, 1080, 1920, [](int i) { return (i + 2) % 4; }), std::string("room_") + roomStyleName(st) + "_full.png");
+  }
+}
+
+// Every piece of a room: the plain look with its tap outline, bounds centre and hand pointer, then
+// each colourway with its swatch (the first one marked as tried).
+TEST(ArtSheets, Pieces) {
+  if (sheetDir().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS is not set";
+  for (int r = 0; r < kRoomStyles; ++r) {
+    RoomStyle st = RoomStyle(r);
+    const RoomSpec& spec = roomSpec(st);
+    const float cw = 300.f, ch = 300.f;
+    Image sheet(int(cw * 5.f + 60.f), int(float(spec.pieces.size()) * (ch + 70.f) + 20.f), Color::hex("#F3EBDD"));
+    Painter p(sheet);
+    const float scale = 0.5f;
+    for (size_t i = 0; i < spec.pieces.size(); ++i) {
+      PixelSize px = roomPiecePixels(st, int(i), scale);
+      float y = 10.f + float(i) * (ch + 70.f);
+      for (int c = -1; c < int(spec.pieces[i].finishes.size()) && c < 4; ++c) {
+        Rect cell{10.f + float(c + 1) * (cw + 10.f), y, cw, ch};
+        p.fillRoundedRect(cell, 12.f, Paint::solid(Color::hex("#FFFFFF80")));
+        Image img = paintRoomPiece(st, int(i), c, px.w, px.h);
+        float s = std::min({cell.w / float(px.w), cell.h / float(px.h), 1.f});
+        Vec2 at{cell.x + (cell.w - float(px.w) * s) * 0.5f, cell.y + (cell.h - float(px.h) * s) * 0.5f};
+        p.drawImage(img, {at.x, at.y, float(px.w) * s, float(px.h) * s});
+        if (c < 0) {
+          TapOutline o = traceTapOutline(img);
+          for (const auto& contour : o.contours) {
+            Path path;
+            for (size_t k = 0; k < contour.size(); ++k) {
+              Vec2 q = at + contour[k] * s;
+              if (k == 0) path.moveTo(q); else path.lineTo(q);
+            }
+            path.close();
+            p.stroke(path, 2.f, Paint::solid(Color::hex("#FF2A6A")));
+          }
+          Vec2 target = at + (o.centre() + spec.pieces[i].pointerOffset * scale) * s;
+          int hp = 90;
+          Image hand = paintDesignHand(hp, false);
+          Vec2 tip = designHandFingertip(hp);
+          p.drawImage(hand, {target.x - tip.x, target.y - tip.y, float(hp), float(hp)});
+          p.fillCircle(at + o.centre() * s, 5.f, Paint::solid(Color::hex("#2A6AFF")));
+        } else {
+          int sp = 64;
+          Image sw = paintDesignSwatch(spec.pieces[i].finishes[size_t(c)], sp);
+          Vec2 sa{cell.x + cell.w * 0.5f - float(sp) * 0.5f, cell.y + cell.h + 2.f};
+          p.drawImage(sw, {sa.x, sa.y, float(sp), float(sp)});
+          if (c == 0) p.drawImage(paintDesignSwatchMark(sp), {sa.x, sa.y, float(sp), float(sp)});
+        }
+      }
+    }
+    save(sheet, std::string("pieces_") + roomStyleName(st) + ".png");
+  }
+  Image small(760, 200, Color::hex("#7FC8F8"));
+  Painter p(small);
+  p.drawImage(paintDesignHand(180, false), {10, 10, 180, 180});
+  p.drawImage(paintDesignHand(180, true), {200, 10, 180, 180});
+  p.drawImage(paintDesignStar(120), {400, 40, 120, 120});
+  p.drawImage(paintDesignSwatch(roomPiece(RoomStyle::MeadowFarm, 4).finishes[0], 160), {540, 20, 160, 160});
+  p.drawImage(paintDesignSwatchMark(160), {540, 20, 160, 160});
+  save(small, "design_pointers.png");
 }
 
 }  // namespace pv::wheelroomsheet
