@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/render/painter.h"
+#include "riddles/art/cave_art.h"
 #include "village/art/design_kit.h"
 #include "village/art/design_outline.h"
 #include "village/art/design_pointer_art.h"
@@ -206,6 +208,73 @@ TEST(ArtSheets, Pieces) {
   p.drawImage(paintDesignSwatch(roomPiece(RoomStyle::MeadowFarm, 4).finishes[0], 160), {540, 20, 160, 160});
   p.drawImage(paintDesignSwatchMark(160), {540, 20, 160, 160});
   save(small, "design_pointers.png");
+}
+
+// Paint and trace times at game size (1080×1920), printed; measure them in the release build.
+TEST(ArtSheets, PaintTimes) {
+  if (sheetDir().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS is not set";
+  // The best of three runs in CPU time: the machine is shared, and wall time wanders with its load.
+  auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+  };
+  auto time = [&](const std::string& what, auto&& work) {
+    double best = 1e30;
+    for (int run = 0; run < 3; ++run) {
+      double t0 = cpuMs();
+      work();
+      best = std::min(best, cpuMs() - t0);
+    }
+    std::printf("%-28s %8.2f ms\n", what.c_str(), best);
+    return best;
+  };
+  // The riddle's cave, an existing full-screen backdrop, as the yardstick for this run.
+  time("(riddle cave 1080x1920)", [] { riddleart::paintCave(1080, 1920); });
+  WheelSceneLayout l = wheelSceneLayout(1080, 1920);
+  int d = int(l.diameter);
+  time("wheel backdrop 1080x1920", [] { paintWheelBackdrop(1080, 1920); });
+  time("wheel face " + std::to_string(d), [&] { paintWheelFace(d); });
+  time("wheel ring", [&] { paintWheelRing(d); });
+  time("wheel bulb lit + unlit", [&] { paintWheelBulb(d, true), paintWheelBulb(d, false); });
+  time("wheel hub+gloss+pointer", [&] { paintWheelHub(d), paintWheelGloss(d), paintWheelPointer(d); });
+  time("wheel stand", [&] { paintWheelStand(d); });
+  time("prize panel 860x730", [] { paintWheelPrizePanel(860, 730); });
+  time("prize rays 700 + glow 500", [] { paintWheelPrizeRays(700), paintWheelPrizeGlow(500); });
+  time("8 prize pictures 360", [] { for (int k = 0; k < 8; ++k) paintWheelPrizePicture(k, 360); });
+  time("button 540x190", [] { paintWheelButton(540, 190, WheelButtonTone::Go); });
+  double roomsTotal = 0, slowest = 0;
+  std::string slowestName;
+  for (int r = 0; r < kRoomStyles; ++r) {
+    RoomStyle st = RoomStyle(r);
+    roomsTotal += time(std::string("room backdrop ") + roomStyleName(st), [&] { paintRoomBackdrop(st, 1080, 1920); });
+    double plain = 0;
+    for (int i = 0; i < int(roomSpec(st).pieces.size()); ++i) {
+      PixelSize px = roomPiecePixels(st, i, 1.f);
+      Image img;
+      double ms = 1e30;
+      for (int run = 0; run < 3; ++run) {
+        double t0 = cpuMs();
+        img = paintRoomPiece(st, i, 0, px.w, px.h);
+        ms = std::min(ms, cpuMs() - t0);
+      }
+      if (ms > slowest) slowest = ms, slowestName = std::string(roomStyleName(st)) + " " + std::string(roomPiece(st, i).name);
+      std::printf("  paint %-22s %8.2f ms\n", std::string(roomPiece(st, i).name).c_str(), ms);
+      plain += ms;
+      double t1 = cpuMs();
+      traceTapOutline(img);
+      plain += cpuMs() - t1;
+    }
+    std::printf("  %s: %d pieces (one look each) and their outlines %.2f ms\n", roomStyleName(st),
+                int(roomSpec(st).pieces.size()), plain);
+    roomsTotal += plain;
+  }
+  std::printf("slowest piece: %s %.2f ms; all backdrops, pieces and outlines %.2f ms\n", slowestName.c_str(), slowest,
+              roomsTotal);
+  time("hand x2, swatch, mark, star", [] {
+    paintDesignHand(160, false), paintDesignHand(160, true), paintDesignSwatch(plainRoomFinish(), 150),
+        paintDesignSwatchMark(150), paintDesignStar(96);
+  });
 }
 
 }  // namespace pv::wheelroomsheet

@@ -103,6 +103,12 @@ void label(Painter& p, std::string_view text, Vec2 centre, float height, Color f
   turned(p, centre, radians, [&] { p.drawImage(img, {topLeft.x, topLeft.y, w, h}); });
 }
 
+void chainTo(Path& path, Vec2 a, Vec2 b, float step) {
+  int n = std::max(1, int(std::ceil(Vec2::distance(a, b) / std::max(step, 1.f))));
+  path.moveTo(a);
+  for (int i = 1; i <= n; ++i) path.lineTo(Vec2::lerp(a, b, float(i) / float(n)));
+}
+
 float scatter(int i, int seed) {
   uint32_t v = uint32_t(i) * 374761393u + uint32_t(seed) * 668265263u + 0x9E3779B9u;
   v = (v ^ (v >> 13)) * 1274126177u;

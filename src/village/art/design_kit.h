@@ -66,6 +66,10 @@ void sheen(Painter& p, Vec2 c, Vec2 radii, float radians, float strength = 0.8f)
 void label(Painter& p, std::string_view text, Vec2 centre, float height, Color fill, Color outline, float outlineWidth,
            float radians = 0.f);
 
+/// Adds the segment a→b to `path` as a chain of pieces at most `step` units long. A stroke costs the
+/// area of each segment's bounding box, so a long slanted line stroked in pieces is far cheaper.
+void chainTo(Path& path, Vec2 a, Vec2 b, float step = 24.f);
+
 /// Runs `draw` with the painter's transform turned by `radians` about `pivot` (then restored).
 template <class F>
 void turned(Painter& p, Vec2 pivot, float radians, F&& draw) {

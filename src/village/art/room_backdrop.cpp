@@ -48,7 +48,7 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
       break;
     }
     case RoomStyle::Seaside:
-      stripes(p, {std::floor(r.x / 90.f) * 90.f, r.y, r.w + 90.f, r.h}, 45.f, 90.f, l.wallPattern.withAlpha(0.75f), true);
+      stripes(p, {std::floor(r.x / 90.f) * 90.f, r.y, r.w + 90.f, r.h}, 45.f, 90.f, mix(l.wall, l.wallPattern, 0.75f), true);
       break;
     case RoomStyle::Forest: {  // stacked round logs
       for (float y = std::floor(r.y / 72.f) * 72.f; y < r.y + r.h; y += 72.f) {
@@ -60,7 +60,7 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
     }
     case RoomStyle::Mountain: {  // knotty pine boards
       for (float x = std::floor(r.x / 110.f) * 110.f; x < r.x + r.w; x += 110.f) {
-        p.fill(Path::rect({x + 2.f, r.y, 106.f, r.h}), Paint::linear({x, 0}, {x + 110.f, 0}, lighten(l.wall, 0.06f), l.wall));
+        p.fill(Path::rect({x + 2.f, r.y, 30.f, r.h}), Paint::solid(lighten(l.wall, 0.06f)));
         p.line({x, r.y}, {x, r.y + r.h}, 4.f, Paint::solid(darken(l.wallPattern, 0.12f)));
         for (int k = 0; k < 3; ++k) {
           float ky = r.y + r.h * designkit::scatter(int(x) + k, 91);
@@ -73,7 +73,7 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
       int row = 0;
       for (float y = r.y + 40.f; y < r.y + r.h; y += 120.f, ++row)
         for (float x = r.x + (row % 2 ? 60.f : 0.f); x < r.x + r.w; x += 120.f)
-          snowflake(p, {x, y}, 16.f, 3.f, l.wallPattern.withAlpha(0.85f));
+          snowflake(p, {x, y}, 16.f, 3.f, mix(l.wall, l.wallPattern, 0.85f));
       break;
     }
   }
@@ -91,24 +91,30 @@ void roomLowerWall(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
 }
 
 void roomFloor(Painter& p, const RoomWallLook& l, const Rect& r) {
+  // Boards running away from the viewer towards a point above the window; one fill or stroke per
+  // layer keeps the whole floor to a few passes. Further away is lighter: the daylight falls there.
   const Vec2 vp{540.f, 500.f};
   const float y0 = r.y, y1 = r.y + r.h;
   auto xAt = [&](float xTop, float y) { return vp.x + (xTop - vp.x) * (y - vp.y) / (y0 - vp.y); };
+  p.fill(Path::rect(r), Paint::linear({0, y0}, {0, y0 + 900.f}, lighten(l.floor, 0.1f), darken(l.floor, 0.1f)));
+  Path light, seams, joints;
   int i = 0;
   for (float x = -1200.f; x < 2280.f; x += 64.f, ++i) {
-    float v = designkit::scatter(i, 7);
-    Color c = mix(l.floor, lighten(l.floor, 0.12f), v);
-    Vec2 q[4] = {{x, y0}, {x + 64.f, y0}, {xAt(x + 64.f, y1), y1}, {xAt(x, y1), y1}};
-    p.fillPolygon(q, Paint::solid(c));
-    p.line(q[0], q[3], 2.5f, Paint::solid(l.floorJoint.withAlpha(0.55f)));
-    // Butt joints at staggered depths.
+    if (xAt(x + 64.f, y1) < r.x || xAt(x, y1) > r.x + r.w) continue;
+    if (designkit::scatter(i, 7) > 0.6f) {
+      Vec2 q[4] = {{x, y0}, {x + 64.f, y0}, {xAt(x + 64.f, y1), y1}, {xAt(x, y1), y1}};
+      light.addPolygon(q);
+    }
+    designkit::chainTo(seams, {x, y0}, {xAt(x, y1), y1}, 40.f);
     for (int k = 0; k < 3; ++k) {
       float yj = y0 + (y1 - y0) * (0.1f + 0.3f * float(k) + 0.2f * designkit::scatter(i * 3 + k, 8));
-      p.line({xAt(x, yj), yj}, {xAt(x + 64.f, yj), yj}, 2.f, Paint::solid(l.floorJoint.withAlpha(0.4f)));
+      joints.moveTo({xAt(x, yj), yj}).lineTo({xAt(x + 64.f, yj), yj});
     }
   }
-  // Further away is a little lighter: the light from the window falls there.
-  p.fill(Path::rect(r), Paint::linear({0, y0}, {0, y1}, Color{1, 1, 1, 0.12f}, Color{0.2f, 0.1f, 0.f, 0.12f}));
+  Color lit = lighten(l.floor, 0.1f);
+  p.fill(light, Paint::linear({0, y0}, {0, y0 + 900.f}, lighten(lit, 0.1f), darken(lit, 0.1f)));
+  p.stroke(seams, 2.5f, Paint::solid(l.floorJoint.withAlpha(0.55f)));
+  p.stroke(joints, 2.f, Paint::solid(l.floorJoint.withAlpha(0.4f)));
 }
 
 void roomWindow(Painter& p, RoomStyle s) {
@@ -120,8 +126,11 @@ void roomWindow(Painter& p, RoomStyle s) {
   p.setClip(Path::rect(w));
   paintRoomWindowView(p, s, w);
   // Reflections on the glass.
-  for (float d : {0.2f, 0.32f, 0.7f})
-    p.line({w.x + w.w * d, w.y + w.h}, {w.x + w.w * (d + 0.3f), w.y}, w.w * (d > 0.5f ? 0.05f : 0.08f), Paint::solid(Color{1, 1, 1, 0.16f}));
+  for (float d : {0.2f, 0.32f, 0.7f}) {
+    Path glint;
+    designkit::chainTo(glint, {w.x + w.w * d, w.y + w.h}, {w.x + w.w * (d + 0.3f), w.y}, 40.f);
+    p.stroke(glint, w.w * (d > 0.5f ? 0.05f : 0.08f), Paint::solid(Color{1, 1, 1, 0.16f}));
+  }
   p.fill(Path::rect({w.x, w.y, w.w, 16}), Paint::solid(Color{0, 0, 0, 0.12f}));
   p.clearClip();
   p.line({w.x + w.w * 0.5f, w.y}, {w.x + w.w * 0.5f, w.y + w.h}, 16.f, Paint::solid(f.base));
@@ -226,19 +235,36 @@ void roomLeftPicture(Painter& p, RoomStyle s) {
         p.fillPolygon(tri, Paint::solid(Color::hex("#3E9A50")));
       }
       break;
-    case RoomStyle::Mountain: {
-      Vec2 m[3] = {{in.x - 10, in.y + in.h}, {c.x, in.y + 16}, {in.x + in.w + 10, in.y + in.h}};
-      p.fillPolygon(m, Paint::solid(Color::hex("#7E8FB8")));
-      Vec2 cap[3] = {{c.x, in.y + 16}, {c.x + 22, in.y + 44}, {c.x - 22, in.y + 44}};
-      p.fillPolygon(cap, Paint::solid(Color::white()));
+    case RoomStyle::Mountain:  // an edelweiss on green
+      p.fill(Path::rect(in), Paint::solid(Color::hex("#9AD98A")));
+      p.line({c.x, c.y + 10}, {c.x, in.y + in.h}, 4.f, Paint::solid(Color::hex("#3A8F42")));
+      p.fill(Path().addStar({c.x, c.y - 4}, 36.f, 14.f, 8), Paint::solid(Color::white()));
+      p.fillCircle({c.x, c.y - 4}, 9.f, Paint::solid(Color::hex("#FFD21F")));
       break;
-    }
     case RoomStyle::Snow:
       p.fill(Path::rect(in), Paint::solid(Color::hex("#8FB8E8")));
       snowflake(p, c, 36.f, 6.f, Color::white());
       break;
   }
   p.clearClip();
+}
+// A soft shade down the side edges that frames the room, `share` of the width on each side, at most
+// `strength` dark. Written straight into the pixels: as painter layers, two tall translucent strips
+// cost a fifth of the whole backdrop.
+void roomSideShade(Image& img, float share, float strength) {
+  const int W = img.width(), edge = std::max(1, int(float(W) * share));
+  const float dr = 0.25f * 255.f, dg = 0.12f * 255.f;
+  for (int y = 0; y < img.height(); ++y) {
+    Rgba8* row = &img.at(0, y);
+    for (int i = 0; i < edge && i < W; ++i) {
+      float a = strength * (1.f - (float(i) + 0.5f) / float(edge));
+      for (Rgba8* px : {&row[i], &row[W - 1 - i]}) {
+        px->r = uint8_t(float(px->r) + (dr - float(px->r)) * a + 0.5f);
+        px->g = uint8_t(float(px->g) + (dg - float(px->g)) * a + 0.5f);
+        px->b = uint8_t(float(px->b) * (1.f - a) + 0.5f);
+      }
+    }
+  }
 }
 }  // namespace
 
@@ -272,8 +298,7 @@ Image paintRoomBackdrop(RoomStyle style, int w, int h) {
   Vec2 patch[4] = {{win.x + 10, kRoomFloorY + 10}, {win.x + win.w - 10, kRoomFloorY + 10}, {win.x + win.w + 140, kRoomFloorY + 420},
                    {win.x - 140, kRoomFloorY + 420}};
   p.fillPolygon(patch, Paint::linear({0, kRoomFloorY}, {0, kRoomFloorY + 420}, Color{1, 0.97f, 0.85f, 0.22f}, Color{1, 0.97f, 0.85f, 0.f}));
-  p.fill(Path::rect(vis), Paint::radial({540, 960}, {vis.w * 0.8f, vis.h * 0.7f},
-                                        {{0.f, Color{0, 0, 0, 0}}, {0.7f, Color{0, 0, 0, 0}}, {1.f, Color{0.25f, 0.12f, 0.f, 0.2f}}}));
+  roomSideShade(img, 0.09f, 0.16f);
   return img;
 }
 

@@ -112,13 +112,18 @@ void pillow(Painter& p, Vec2 c, Vec2 half, float radians, Color base) {
 }
 
 void gingham(Painter& p, const Rect& r, float cell, Color ground, Color a) {
+  // All opaque: bands of the half tone, and the full colour where they cross.
+  Color half = mix(ground, a, 0.5f);
   p.fill(Path::rect(r), Paint::solid(ground));
-  Color half = a.withAlpha(a.a * 0.5f);
-  Path cols, rows;
+  Path cols, rows, cross;
   for (float x = r.x; x < r.x + r.w; x += cell * 2.f) cols.addRect({x, r.y, cell, r.h});
-  for (float y = r.y; y < r.y + r.h; y += cell * 2.f) rows.addRect({r.x, y, r.w, cell});
+  for (float y = r.y; y < r.y + r.h; y += cell * 2.f) {
+    rows.addRect({r.x, y, r.w, cell});
+    for (float x = r.x; x < r.x + r.w; x += cell * 2.f) cross.addRect({x, y, cell, cell});
+  }
   p.fill(cols, Paint::solid(half));
   p.fill(rows, Paint::solid(half));
+  p.fill(cross, Paint::solid(a));
 }
 
 void stripes(Painter& p, const Rect& r, float width, float step, Color c, bool vertical) {

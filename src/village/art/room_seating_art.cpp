@@ -40,11 +40,15 @@ void seatThrow(Painter& p, const Rect& r, Color c) {
 void seatWicker(Painter& p, const Path& shape, const Rect& box, Color c) {
   Tones t = tones(c);
   p.fill(shape, Paint::linear({0, box.y}, {0, box.y + box.h}, t.light, t.shade));
-  p.setClip(shape);
+  // The weave: one path of strands each way, stroked once.
+  Path down, up;
   for (float x = box.x - box.h; x < box.x + box.w + box.h; x += 18.f) {
-    p.line({x, box.y}, {x + box.h, box.y + box.h}, 3.f, Paint::solid(t.deep.withAlpha(0.35f)));
-    p.line({x + box.h, box.y}, {x, box.y + box.h}, 3.f, Paint::solid(Color{1, 1, 1, 0.2f}));
+    designkit::chainTo(down, {x, box.y}, {x + box.h, box.y + box.h});
+    designkit::chainTo(up, {x + box.h, box.y}, {x, box.y + box.h});
   }
+  p.setClip(shape);
+  p.stroke(down, 3.f, Paint::solid(t.deep.withAlpha(0.35f)));
+  p.stroke(up, 3.f, Paint::solid(Color{1, 1, 1, 0.2f}));
   p.clearClip();
   p.stroke(shape, 5.f, Paint::solid(t.shade));
 }

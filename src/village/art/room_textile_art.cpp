@@ -174,7 +174,6 @@ void curtains(Painter& p, const PieceLook& look, Vec2) {
     for (int i = 0; i <= 8; ++i)
       folds.push_back({float(i) / 8.f, i % 2 ? Color{0.15f, 0.05f, 0.f, 0.2f} : Color{1, 1, 1, 0.12f}});
     p.fill(Path::rect(box), Paint::linear({box.x, 0}, {box.x + box.w, 0}, folds));
-    p.fill(Path::rect(box), Paint::linear({0, 36}, {0, 700}, Color{1, 1, 1, 0.1f}, Color{0.2f, 0.08f, 0.f, 0.15f}));
     p.clearClip();
     // The tie-back, wrapped round the gathered fabric, and the hook it hangs on at the wall side.
     float gl = left ? x0 + 26.f : x0 + 40.f, gr = left ? x1 - 40.f : x1 - 26.f;

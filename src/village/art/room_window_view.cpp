@@ -36,6 +36,9 @@ void viewCloud(Painter& p, Vec2 c, float s) {
 }
 
 void viewPine(Painter& p, Vec2 foot, float h, Color c, bool snow) {
+  // A darker cone behind the tiers fills the notches between them.
+  Vec2 cone[3] = {{foot.x, foot.y - h * 0.95f}, {foot.x + h * 0.3f, foot.y - h * 0.16f}, {foot.x - h * 0.3f, foot.y - h * 0.16f}};
+  p.fillPolygon(cone, Paint::solid(darken(c, 0.22f)));
   for (int i = 0; i < 3; ++i) {
     float y = foot.y - h * (0.25f + 0.27f * float(i)), half = h * (0.34f - 0.08f * float(i));
     Vec2 tier[3] = {{foot.x, y - h * 0.36f}, {foot.x + half, y + h * 0.06f}, {foot.x - half, y + h * 0.06f}};

@@ -52,10 +52,6 @@ void wheelPaintSector(Painter& p, int k) {
   Path wedge = wheelWedge(kWheelMid, r + 2.f, mid - half, mid + half);
   p.fill(wedge, Paint::radial(kWheelMid, r, {{0.f, lighten(tone, 0.45f)}, {0.35f, lighten(tone, 0.15f)},
                                              {0.8f, tone}, {1.f, darken(tone, 0.14f)}}));
-  // A lighter inner panel along the sector's length gives each sector a soft bevel.
-  Path panel = wheelWedge(kWheelMid, r * 0.93f, mid - half * 0.8f, mid + half * 0.8f);
-  p.fill(panel, Paint::radial(kWheelMid, r, {{0.f, Color{1, 1, 1, 0.0f}}, {0.6f, Color{1, 1, 1, 0.08f}},
-                                             {1.f, Color{1, 1, 1, 0.16f}}}));
 }
 
 void wheelSectorContent(Painter& p, int k) {
@@ -116,20 +112,35 @@ Image paintWheelFace(int diameter) {
   designkit::DesignCanvas c(diameter, diameter, kWheelDesign, kWheelDesign);
   Painter& p = c.painter;
   const float faceR = kWheelFaceRadius * kWheelR, sectorR = kWheelSectorRadius * kWheelR;
-  p.fillCircle(kWheelMid, faceR, Paint::solid(darken(kWheelPegBand, 0.25f)));
-  p.fillCircle(kWheelMid, faceR - 3.f, Paint::radial(kWheelMid, faceR, {{0.8f, lighten(kWheelPegBand, 0.1f)}, {1.f, kWheelPegBand}}));
+  // The peg band: only the ring outside the sectors is filled (the sectors cover the rest).
+  Path band;
+  band.addCircle(kWheelMid, faceR);
+  band.addCircle(kWheelMid, sectorR - 6.f, true);
+  p.fill(band, Paint::solid(darken(kWheelPegBand, 0.25f)));
+  Path bandIn;
+  bandIn.addCircle(kWheelMid, faceR - 3.f);
+  bandIn.addCircle(kWheelMid, sectorR - 6.f, true);
+  p.fill(bandIn, Paint::linear({0, kWheelMid.y - faceR}, {0, kWheelMid.y + faceR}, lighten(kWheelPegBand, 0.12f), kWheelPegBand));
   for (int k = 0; k < kWheelSectors; ++k) wheelPaintSector(p, k);
   // Cream dividers on the sector boundaries, drawn over the wedges' seams.
   for (int k = 0; k < kWheelSectors; ++k) {
     float a = wheelSectorMidRad(k) + kPi / 8.f;
     Vec2 dir{std::cos(a), std::sin(a)};
-    p.line(kWheelMid + dir * 60.f + Vec2{2, 4}, kWheelMid + dir * (sectorR - 2.f) + Vec2{2, 4}, 12.f,
-           Paint::solid(Color{0.3f, 0.05f, 0.f, 0.25f}));
-    p.line(kWheelMid + dir * 60.f, kWheelMid + dir * (sectorR - 2.f), 11.f, Paint::solid(kWheelDivider));
+    Path shade, line;
+    designkit::chainTo(shade, kWheelMid + dir * 60.f + Vec2{2, 4}, kWheelMid + dir * (sectorR - 2.f) + Vec2{2, 4}, 40.f);
+    designkit::chainTo(line, kWheelMid + dir * 60.f, kWheelMid + dir * (sectorR - 2.f), 40.f);
+    p.stroke(shade, 12.f, Paint::solid(Color{0.3f, 0.05f, 0.f, 0.25f}));
+    p.stroke(line, 11.f, Paint::solid(kWheelDivider));
   }
   // The sectors' rim: a thin gold ring between the colours and the peg band.
-  p.strokeCircle(kWheelMid, sectorR, 9.f, Paint::solid(kWheelGoldDark));
-  p.strokeCircle(kWheelMid, sectorR - 1.5f, 4.f, Paint::solid(kWheelGoldLight.withAlpha(0.8f)));
+  auto annulus = [](float r0, float r1) {
+    Path a;
+    a.addCircle(kWheelMid, r1);
+    a.addCircle(kWheelMid, r0, true);
+    return a;
+  };
+  p.fill(annulus(sectorR - 4.5f, sectorR + 4.5f), Paint::solid(kWheelGoldDark));
+  p.fill(annulus(sectorR - 3.5f, sectorR + 0.5f), Paint::solid(kWheelGoldLight.withAlpha(0.8f)));
   for (int k = 0; k < kWheelSectors; ++k) wheelSectorContent(p, k);
   wheelPegs(p);
   return c.take();
@@ -142,7 +153,13 @@ Image paintWheelRing(int diameter) {
   Path ring;
   ring.addCircle(kWheelMid, outer);
   ring.addCircle(kWheelMid, inner, true);
-  p.shadow(ring, Color{0.2f, 0.08f, 0.f, 0.35f}, {0, 10}, 9);
+  // A soft shadow below the ring: two offset copies (a blurred one costs a full pass of the disc).
+  for (auto [dy, a] : {std::pair{14.f, 0.12f}, std::pair{8.f, 0.2f}}) {
+    Path s;
+    s.addCircle(kWheelMid + Vec2{0, dy}, outer + dy * 0.3f);
+    s.addCircle(kWheelMid, outer - 2.f, true);
+    p.fill(s, Paint::solid(Color{0.2f, 0.08f, 0.f, a}));
+  }
   p.fill(ring, Paint::solid(kWheelGoldEdge));
   Path body;
   body.addCircle(kWheelMid, outer - 7.f);
@@ -151,7 +168,10 @@ Image paintWheelRing(int diameter) {
                                                          {0.75f, kWheelGoldDark}, {1.f, darken(kWheelGoldDark, 0.15f)}}));
   // A raised lip on the inner and outer edge catching the light from above.
   p.stroke(Path().arc(kWheelMid, {outer - 14.f, outer - 14.f}, kPi * 1.05f, kPi * 1.95f), 6.f, Paint::solid(Color{1, 1, 1, 0.55f}));
-  p.strokeCircle(kWheelMid, inner + 9.f, 5.f, Paint::solid(darken(kWheelGoldDark, 0.2f).withAlpha(0.7f)));
+  Path lip;
+  lip.addCircle(kWheelMid, inner + 11.5f);
+  lip.addCircle(kWheelMid, inner + 6.5f, true);
+  p.fill(lip, Paint::solid(darken(kWheelGoldDark, 0.2f).withAlpha(0.7f)));
   for (int i = 0; i < kWheelBulbs; ++i) {
     Vec2 b = kWheelMid + wheelBulbCentre(i, kWheelDesign);
     p.fillCircle(b + Vec2{0, 3}, 27.f, Paint::solid(Color{0.3f, 0.15f, 0.f, 0.35f}));

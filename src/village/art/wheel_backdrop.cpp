@@ -68,6 +68,54 @@ void wheelBackdropHill(Painter& p, float W, float H, float baseY, float amp, flo
   hill.close();
   p.fill(hill, Paint::linear({0, baseY - amp}, {0, H}, top, bottom));
 }
+
+Color wheelSkyGradient(float y, float floorY, Color top, Color mid, Color low) {
+  float t = std::clamp(y / std::max(floorY, 1.f), 0.f, 1.f);
+  return t < 0.55f ? designkit::mix(top, mid, t / 0.55f) : designkit::mix(mid, low, (t - 0.55f) / 0.45f);
+}
+
+// atan2 to within about 1e-5 radians, a few times faster than the library's.
+float wheelSkyAtan2(float y, float x) {
+  float ax = std::fabs(x), ay = std::fabs(y);
+  float a = std::min(ax, ay) / (std::max(ax, ay) + 1e-20f), s = a * a;
+  float r = ((-0.0464964749f * s + 0.15931422f) * s - 0.327622764f) * s * a + a;
+  if (ay > ax) r = 1.57079637f - r;
+  if (x < 0.f) r = 3.14159274f - r;
+  return y < 0.f ? -r : r;
+}
+
+// The sky, a sunburst of pale wedges round the wheel and a warm glow about it, written straight into
+// the pixels down to `yEnd`. Through the painter these are three full-screen layers, several times
+// the cost of everything else in the backdrop. A wedge's edge is softened over one pixel.
+void wheelBackdropSky(Image& img, Vec2 c, float glowR, float floorY, float yEnd) {
+  const Color top = Color::hex("#3FA4F0"), mid = Color::hex("#86CDFB"), low = Color::hex("#D6F0FF");
+  const Color warm = Color::hex("#FFF6C8");
+  const int W = img.width(), rows = std::clamp(int(std::ceil(yEnd)), 0, img.height());
+  constexpr int kRays = 24;
+  const float slot = 2.f * kPi / float(kRays);
+  const float r2 = glowR * glowR, invR = 1.f / std::max(glowR, 1.f);
+  for (int y = 0; y < rows; ++y) {
+    const float dy = float(y) + 0.5f - c.y;
+    const Color sky = wheelSkyGradient(float(y) + 0.5f, floorY, top, mid, low);
+    const Color ray = wheelSkyGradient(float(y) + 0.5f, floorY, lighten(top, 0.14f), lighten(mid, 0.16f), lighten(low, 0.2f));
+    const float dr = ray.r - sky.r, dg = ray.g - sky.g, db = ray.b - sky.b;
+    Rgba8* row = &img.at(0, y);
+    for (int x = 0; x < W; ++x) {
+      const float dx = float(x) + 0.5f - c.x, d2 = dx * dx + dy * dy, d = std::sqrt(d2);
+      // Wedge k is centred on the angle -pi/2 + k * slot and half a slot wide.
+      float f = (wheelSkyAtan2(dy, dx) + kPi * 0.5f) / slot;
+      float e = std::fabs(f - std::round(f));
+      float k = std::clamp(0.5f + (0.25f - e) * slot * d, 0.f, 1.f);
+      float r = sky.r + dr * k, g = sky.g + dg * k, b = sky.b + db * k;
+      if (d2 < r2) {
+        float t = d * invR;
+        float a = t < 0.6f ? 0.8f - 0.25f * t / 0.6f : 0.55f * (1.f - (t - 0.6f) / 0.4f);
+        r += (warm.r - r) * a, g += (warm.g - g) * a, b += (warm.b - b) * a;
+      }
+      row[x] = {uint8_t(r * 255.f + 0.5f), uint8_t(g * 255.f + 0.5f), uint8_t(b * 255.f + 0.5f), 255};
+    }
+  }
+}
 }  // namespace
 
 Image paintWheelBackdrop(int w, int h) {
@@ -78,14 +126,9 @@ Image paintWheelBackdrop(int w, int h) {
   const float D = lay.diameter, floorY = lay.floorY;
   const Vec2 c = lay.centre;
 
-  p.fill(Path::rect({0, 0, W, H}), Paint::linear({0, 0}, {0, floorY}, {{0.f, Color::hex("#3FA4F0")}, {0.55f, Color::hex("#86CDFB")},
-                                                                       {1.f, Color::hex("#D6F0FF")}}));
-  // The sunburst: soft pale wedges turning about the wheel, reaching past every corner.
-  float reach = std::sqrt(W * W + H * H);
-  designkit::rays(p, c, reach, 24, Color{1, 1, 1, 0.2f}, 0.f, 0.5f);
-  designkit::glow(p, c, D * 0.95f, Color::hex("#FFF6C8C0"));
-
   const float u = std::min(W, H * 0.5625f);  // a length that keeps sizes alike on every shape
+  // The far hill's lowest dip is above the floor line; below it the sky is never seen.
+  wheelBackdropSky(img, c, D * 0.78f, floorY, floorY);
   wheelBackdropCloud(p, {W * 0.12f, H * 0.2f}, u * 0.13f);
   wheelBackdropCloud(p, {W * 0.9f, H * 0.15f}, u * 0.15f);
   wheelBackdropCloud(p, {W * 0.95f, floorY - D * 0.55f}, u * 0.1f);
@@ -114,8 +157,9 @@ Image paintWheelBackdrop(int w, int h) {
   p.setClip(top);
   for (int i = -4; i <= 4; ++i) {
     float x = stage.x + float(i) * stageRx * 0.22f;
-    p.line({x, stage.y - stageRy}, {x + float(i) * stageRx * 0.03f, stage.y + stageRy}, std::max(1.f, u * 0.004f),
-           Paint::solid(Color::hex("#B97A44A0")));
+    Path plank;
+    designkit::chainTo(plank, {x, stage.y - stageRy}, {x + float(i) * stageRx * 0.03f, stage.y + stageRy});
+    p.stroke(plank, std::max(1.f, u * 0.004f), Paint::solid(Color::hex("#B97A44A0")));
   }
   p.clearClip();
   p.stroke(Path::ellipse(stage, {stageRx, stageRy}), std::max(1.f, u * 0.008f), Paint::solid(Color::hex("#FFE2B0")));

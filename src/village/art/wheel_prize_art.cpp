@@ -259,7 +259,13 @@ Image paintWheelPrizePanel(int w, int h) {
   Rect card{m * 0.03f, m * 0.025f, W - m * 0.06f, H - m * 0.07f};
   const float radius = m * 0.09f, edge = m * 0.022f;
   Path shape = Path::roundedRect(card, radius);
-  p.shadow(shape, Color{0.25f, 0.12f, 0.02f, 0.35f}, {0, m * 0.018f}, m * 0.02f);
+  // A soft shadow under the card: offset copies with the card cut out, so only what shows is filled.
+  for (auto [k, a] : {std::pair{1.f, 0.14f}, std::pair{0.55f, 0.2f}}) {
+    Path sh;
+    sh.addRoundedRect({card.x - m * 0.008f * k, card.y + m * 0.03f * k, card.w + m * 0.016f * k, card.h}, radius);
+    sh.addRoundedRect(card, radius, true);
+    p.fill(sh, Paint::solid(Color{0.25f, 0.12f, 0.02f, a}));
+  }
   p.fill(shape, Paint::solid(designkit::brownEdge()));
   Rect in{card.x + edge, card.y + edge, card.w - edge * 2, card.h - edge * 2};
   Path inner = Path::roundedRect(in, radius - edge);
