@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "engine/render/painter.h"
@@ -20,6 +20,7 @@
 #include "village/art/room_piece_art.h"
 #include "village/art/wheel_art.h"
 #include "village/art/wheel_backdrop.h"
+#include "village/art/wheel_panel_art.h"
 #include "village/art/wheel_prize_art.h"
 
 namespace pv::wheelroomsheet {
@@ -71,8 +72,8 @@ Image composeWheelScene(int w, int h, float deg, bool panel) {
   place(p, paintWheelPointer(d), corner(l, WheelPart::Pointer));
   int bw = int(float(w) * 0.5f), bh = int(float(bw) * 0.36f);
   place(p, paintWheelButton(bw, bh, WheelButtonTone::Go), {float(w - bw) * 0.5f, float(h) * 0.84f - float(bh) * 0.5f});
-  designkit::label(p, "SPIN", {float(w) * 0.5f, float(h) * 0.84f - float(bh) * 0.08f}, float(bh) * 0.36f, Color::white(),
-                   Color::hex("#2E8A3A"), float(bh) * 0.05f);
+  designkit::label(p, "SPIN", {float(w) * 0.5f, float(h) * 0.84f - float(bh) * 0.08f}, float(bh) * 0.36f,
+                   Color::white(), Color::hex("#2E8A3A"), float(bh) * 0.05f);
   if (panel) {
     p.fill(Path::rect({0, 0, float(w), float(h)}), Paint::solid(Color{0, 0, 0, 0.35f}));
     int pw = int(float(w) * 0.8f), ph = int(float(pw) * 0.85f);
@@ -147,7 +148,8 @@ TEST(ArtSheets, Rooms) {
     cell(composeRoom(st, 540, 1200, [](int i) { return i % 4; }), 540, 1200);
     cell(composeRoom(st, 720, 960, [](int i) { return (i + 1) % 4; }), 720, 960);
     save(sheet, std::string("room_") + roomStyleName(st) + ".png");
-    save(composeRoom(st, 1080, 1920, [](int i) { return (i + 2) % 4; }), std::string("room_") + roomStyleName(st) + "_full.png");
+    save(composeRoom(st, 1080, 1920, [](int i) { return (i + 2) % 4; }),
+         std::string("room_") + roomStyleName(st) + "_full.png");
   }
 }
 
@@ -178,7 +180,10 @@ TEST(ArtSheets, Pieces) {
             Path path;
             for (size_t k = 0; k < contour.size(); ++k) {
               Vec2 q = at + contour[k] * s;
-              if (k == 0) path.moveTo(q); else path.lineTo(q);
+              if (k == 0)
+                path.moveTo(q);
+              else
+                path.lineTo(q);
             }
             path.close();
             p.stroke(path, 2.f, Paint::solid(Color::hex("#FF2A6A")));
@@ -241,7 +246,9 @@ TEST(ArtSheets, PaintTimes) {
   time("wheel stand", [&] { paintWheelStand(d); });
   time("prize panel 860x730", [] { paintWheelPrizePanel(860, 730); });
   time("prize rays 700 + glow 500", [] { paintWheelPrizeRays(700), paintWheelPrizeGlow(500); });
-  time("8 prize pictures 360", [] { for (int k = 0; k < 8; ++k) paintWheelPrizePicture(k, 360); });
+  time("8 prize pictures 360", [] {
+    for (int k = 0; k < 8; ++k) paintWheelPrizePicture(k, 360);
+  });
   time("button 540x190", [] { paintWheelButton(540, 190, WheelButtonTone::Go); });
   double roomsTotal = 0, slowest = 0;
   std::string slowestName;
@@ -258,7 +265,8 @@ TEST(ArtSheets, PaintTimes) {
         img = paintRoomPiece(st, i, 0, px.w, px.h);
         ms = std::min(ms, cpuMs() - t0);
       }
-      if (ms > slowest) slowest = ms, slowestName = std::string(roomStyleName(st)) + " " + std::string(roomPiece(st, i).name);
+      if (ms > slowest)
+        slowest = ms, slowestName = std::string(roomStyleName(st)) + " " + std::string(roomPiece(st, i).name);
       std::printf("  paint %-22s %8.2f ms\n", std::string(roomPiece(st, i).name).c_str(), ms);
       plain += ms;
       double t1 = cpuMs();

@@ -41,7 +41,8 @@ TEST(RoomLayout, EveryRoomLaysOutItsPiecesInAReadableOrder) {
     }
     // The rug lies under what stands on it, the curtains hang over the window and behind the sofa.
     const RoomPieceSpec *rug = roomFind(room, RoomPieceKind::Rug), *table = roomFind(room, RoomPieceKind::Table),
-                        *curtains = roomFind(room, RoomPieceKind::Curtains), *sofa = roomFind(room, RoomPieceKind::Sofa);
+                        *curtains = roomFind(room, RoomPieceKind::Curtains),
+                        *sofa = roomFind(room, RoomPieceKind::Sofa);
     ASSERT_TRUE(rug && table && curtains && sofa) << room.name;
     for (const RoomPieceSpec& p : room.pieces) {
       if (&p != rug && p.kind != RoomPieceKind::Curtains) {
@@ -67,7 +68,10 @@ TEST(RoomLayout, FrameFitsTheReferenceIntoEveryShape) {
     int w, h;
     float scale, ox, oy;
   };
-  const Case cases[] = {{1080, 1920, 1.f, 0, 0}, {540, 960, 0.5f, 0, 0}, {1080, 2400, 1.f, 0, 240}, {1440, 1920, 1.f, 180, 0},
+  const Case cases[] = {{1080, 1920, 1.f, 0, 0},
+                        {540, 960, 0.5f, 0, 0},
+                        {1080, 2400, 1.f, 0, 240},
+                        {1440, 1920, 1.f, 180, 0},
                         {1080, 1440, 0.75f, 135, 0}};
   for (const Case& c : cases) {
     RoomFrame f = roomFrame(c.w, c.h);
@@ -94,7 +98,8 @@ TEST(RoomPieces, ColourwaysDifferFromThePlainLookAndEachOther) {
       EXPECT_GT(cover, 0.08) << what;
       EXPECT_LT(cover, 0.97) << what;
       EXPECT_LT(meanChroma(plain), 30.0) << what << " starts grey-beige";
-      EXPECT_EQ(plain, paintRoomPiece(st, int(i), int(spec.finishes.size()), px.w, px.h)) << what << ": out of range is plain";
+      EXPECT_EQ(plain, paintRoomPiece(st, int(i), int(spec.finishes.size()), px.w, px.h))
+          << what << ": out of range is plain";
       std::vector<Image> looks;
       for (size_t c = 0; c < spec.finishes.size(); ++c) {
         looks.push_back(paintRoomPiece(st, int(i), int(c), px.w, px.h));
@@ -152,7 +157,8 @@ TEST(RoomPointer, FingertipIsOnTheGlove) {
       Vec2 in = tip + Vec2{float(px) * 0.04f, float(px) * 0.06f};
       EXPECT_GT(hand.pixel(int(in.x), int(in.y)).a, 0.9f) << px;
     }
-    EXPECT_GT(pictureDifference(paintDesignHand(px, false), paintDesignHand(px, true)), 0.01) << "the coloured pointer differs";
+    EXPECT_GT(pictureDifference(paintDesignHand(px, false), paintDesignHand(px, true)), 0.01)
+        << "the coloured pointer differs";
   }
 }
 
@@ -167,7 +173,8 @@ TEST(RoomBackdrop, FillsEveryShapeAndEachRoomHasItsOwn) {
     rooms.push_back(paintRoomBackdrop(RoomStyle(r), 90, 160));
   }
   for (size_t a = 0; a < rooms.size(); ++a)
-    for (size_t b = a + 1; b < rooms.size(); ++b) EXPECT_GT(pictureDifference(rooms[a], rooms[b]), 0.03) << a << " vs " << b;
+    for (size_t b = a + 1; b < rooms.size(); ++b)
+      EXPECT_GT(pictureDifference(rooms[a], rooms[b]), 0.03) << a << " vs " << b;
 }
 
 TEST(RoomSprites, KeepsPicturesPerRoomSizeAndColourwayInItsOwnInstance) {

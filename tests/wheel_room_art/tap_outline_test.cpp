@@ -17,7 +17,8 @@ using namespace villageart;
 
 double outlinePolyArea(const std::vector<Vec2>& poly) {
   double s = 0;
-  for (size_t i = 0, n = poly.size(); i < n; ++i) s += double(poly[i].x) * poly[(i + 1) % n].y - double(poly[(i + 1) % n].x) * poly[i].y;
+  for (size_t i = 0, n = poly.size(); i < n; ++i)
+    s += double(poly[i].x) * poly[(i + 1) % n].y - double(poly[(i + 1) % n].x) * poly[i].y;
   return s * 0.5;
 }
 
@@ -59,10 +60,10 @@ TEST(TapOutline, TracesSeparatePartsWithoutHalosOrHoles) {
     bool hits;
   };
   const Tap taps[] = {
-      {{25, 50}, true},   {{80, 95}, true},    {{60, 50}, false},  // the L's arm and foot; the notch
-      {{7, 7}, false},    {{93, 60}, false},                        // the faint halo
-      {{150, 30}, true},  {{150, 60}, true},                        // the ring, and its hole (counted in)
-      {{195, 115}, false}, {{1, 118}, false}, {{120, 15}, false},   // clear corners and the gap
+      {{25, 50}, true},    {{80, 95}, true},  {{60, 50}, false},   // the L's arm and foot; the notch
+      {{7, 7}, false},     {{93, 60}, false},                      // the faint halo
+      {{150, 30}, true},   {{150, 60}, true},                      // the ring, and its hole (counted in)
+      {{195, 115}, false}, {{1, 118}, false}, {{120, 15}, false},  // clear corners and the gap
   };
   for (const Tap& t : taps) EXPECT_EQ(o.contains(t.at), t.hits) << t.at.x << "," << t.at.y;
   for (const auto& c : o.contours) EXPECT_GT(outlinePolyArea(c), 0.0) << "clockwise on screen";
@@ -177,7 +178,8 @@ TEST(TapOutline, EveryPieceIsHitWhereItIsDrawn) {
       EXPECT_GE(double(solidHit) / solid, 0.98) << what;
       EXPECT_GE(double(clearMiss) / clear, 0.98) << what;
       bool cornerChecked = false;
-      for (Vec2 c : {Vec2{1, 1}, Vec2{float(px.w) - 2, 1}, Vec2{1, float(px.h) - 2}, Vec2{float(px.w) - 2, float(px.h) - 2}})
+      for (Vec2 c :
+           {Vec2{1, 1}, Vec2{float(px.w) - 2, 1}, Vec2{1, float(px.h) - 2}, Vec2{float(px.w) - 2, float(px.h) - 2}})
         if (img.pixel(int(c.x), int(c.y)).a8() == 0) {
           EXPECT_FALSE(o.contains(c)) << what;
           cornerChecked = true;

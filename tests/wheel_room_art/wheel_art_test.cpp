@@ -1,6 +1,8 @@
 // The wheel of fortune's pictures: every one paints at two sizes with sensible coverage, the sector
 // table and the angle mapping match the prizes the spin pays out, and the painted face agrees with
 // the mapping when it is turned the way the engine turns sprites.
+#include "village/art/wheel_art.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +12,9 @@
 #include <vector>
 
 #include "engine/render/painter.h"
-#include "village/art/wheel_art.h"
 #include "village/art/wheel_backdrop.h"
 #include "village/art/wheel_geometry.h"
+#include "village/art/wheel_panel_art.h"
 #include "village/art/wheel_prize_art.h"
 #include "village/art/wheel_sprites.h"
 #include "wheel_room_art/wheel_room_test_util.h"
@@ -26,9 +28,10 @@ TEST(WheelSectors, TableMatchesThePrizes) {
     WheelPrizeKind kind;
     int coins;
   };
-  const Want want[kWheelSectors] = {{WheelPrizeKind::Attack, 0}, {WheelPrizeKind::Coins, 640000}, {WheelPrizeKind::Coins, 80000},
-                                    {WheelPrizeKind::Steal, 0},  {WheelPrizeKind::Coins, 160000}, {WheelPrizeKind::Shield, 0},
-                                    {WheelPrizeKind::Coins, 40000}, {WheelPrizeKind::Coins, 20000}};
+  const Want want[kWheelSectors] = {{WheelPrizeKind::Attack, 0},     {WheelPrizeKind::Coins, 640000},
+                                    {WheelPrizeKind::Coins, 80000},  {WheelPrizeKind::Steal, 0},
+                                    {WheelPrizeKind::Coins, 160000}, {WheelPrizeKind::Shield, 0},
+                                    {WheelPrizeKind::Coins, 40000},  {WheelPrizeKind::Coins, 20000}};
   for (int k = 0; k < kWheelSectors; ++k) {
     EXPECT_EQ(wheelSector(k).kind, want[k].kind) << k;
     EXPECT_EQ(wheelSector(k).coins, want[k].coins) << k;
@@ -46,10 +49,9 @@ TEST(WheelSectors, AngleMapsToTheSectorUnderThePointer) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {0.f, 0},     {22.f, 0},    {22.4f, 0},   {22.5f, 1},   {23.f, 1},    {45.f, 1},    {67.4f, 1},  {67.6f, 2},
-      {90.f, 2},    {135.f, 3},   {180.f, 4},   {225.f, 5},   {270.f, 6},   {315.f, 7},   {337.4f, 7}, {337.6f, 0},
-      {359.4f, 0},  {359.6f, 0},  {360.f, 0},   {-22.f, 0},   {-23.f, 7},   {-45.f, 7},   {405.f, 1},  {3600045.f, 1},
-      {nan, 0},     {inf, 0},     {-inf, 0},
+      {0.f, 0},   {22.f, 0},  {22.4f, 0}, {22.5f, 1}, {23.f, 1},  {45.f, 1},      {67.4f, 1},  {67.6f, 2},  {90.f, 2},
+      {135.f, 3}, {180.f, 4}, {225.f, 5}, {270.f, 6}, {315.f, 7}, {337.4f, 7},    {337.6f, 0}, {359.4f, 0}, {359.6f, 0},
+      {360.f, 0}, {-22.f, 0}, {-23.f, 7}, {-45.f, 7}, {405.f, 1}, {3600045.f, 1}, {nan, 0},    {inf, 0},    {-inf, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(wheelSectorAt(c.deg), c.sector) << c.deg;
   // The spin stops after b half-sector steps of 22.5 degrees; each draw lands on its prize.
@@ -58,8 +60,9 @@ TEST(WheelSectors, AngleMapsToTheSectorUnderThePointer) {
     WheelPrizeKind kind;
     int coins;
   };
-  const Draw draws[] = {{12, WheelPrizeKind::Coins, 40000}, {14, WheelPrizeKind::Coins, 20000}, {4, WheelPrizeKind::Coins, 80000},
-                        {8, WheelPrizeKind::Coins, 160000}, {10, WheelPrizeKind::Shield, 0},    {6, WheelPrizeKind::Steal, 0},
+  const Draw draws[] = {{12, WheelPrizeKind::Coins, 40000}, {14, WheelPrizeKind::Coins, 20000},
+                        {4, WheelPrizeKind::Coins, 80000},  {8, WheelPrizeKind::Coins, 160000},
+                        {10, WheelPrizeKind::Shield, 0},    {6, WheelPrizeKind::Steal, 0},
                         {2, WheelPrizeKind::Coins, 640000}, {16, WheelPrizeKind::Attack, 0}};
   for (const Draw& d : draws) {
     float deg = std::fmod(float(d.steps + 16 * 3) * 22.5f, 360.f);
@@ -84,7 +87,8 @@ std::vector<Color> wheelWedgeSignature(const Image& img, float turnDeg) {
 
 double wheelSignatureDistance(const std::vector<Color>& a, const std::vector<Color>& b) {
   double d = 0;
-  for (size_t i = 0; i < a.size(); ++i) d += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+  for (size_t i = 0; i < a.size(); ++i)
+    d += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
   return d / double(a.size() * 3);
 }
 
@@ -104,7 +108,8 @@ TEST(WheelFace, SectorsAreDistinctAndTheTurnedFaceShowsTheMappedSector) {
   std::vector<std::vector<Color>> sig;
   for (int k = 0; k < kWheelSectors; ++k) sig.push_back(wheelWedgeSignature(face, 45.f * float(k)));
   for (int a = 0; a < kWheelSectors; ++a)
-    for (int b = a + 1; b < kWheelSectors; ++b) EXPECT_GT(wheelSignatureDistance(sig[a], sig[b]), 0.04) << a << " vs " << b;
+    for (int b = a + 1; b < kWheelSectors; ++b)
+      EXPECT_GT(wheelSignatureDistance(sig[a], sig[b]), 0.04) << a << " vs " << b;
   // Neighbours alternate in colour: the rim of each sector differs from the next one's.
   for (int k = 0; k < kWheelSectors; ++k) {
     Color here = face.pixel(120 + int(std::sin(float(k) * 45.f * kDeg2Rad) * 0.76f * 120.f),

@@ -25,8 +25,7 @@ Color ink() { return Color::hex("#4A2C17"); }
 
 int clampSide(int px) { return std::clamp(px, 1, Image::kMaxSide); }
 
-DesignCanvas::DesignCanvas(int w, int h, float designW, float designH)
-    : img(clampSide(w), clampSide(h)), painter(img) {
+DesignCanvas::DesignCanvas(int w, int h, float designW, float designH) : img(clampSide(w), clampSide(h)), painter(img) {
   float sx = float(img.width()) / std::max(designW, 1e-3f), sy = float(img.height()) / std::max(designH, 1e-3f);
   scale = std::min(sx, sy);
   Vec2 off{(float(img.width()) - designW * scale) * 0.5f, (float(img.height()) - designH * scale) * 0.5f};
@@ -37,18 +36,22 @@ DesignCanvas::DesignCanvas(int w, int h, float designW, float designH)
 void DesignCanvas::useDesign() { painter.setTransform(design_); }
 
 void glow(Painter& p, Vec2 c, float radius, Color color) {
-  p.fillCircle(c, radius,
-               Paint::radial(c, radius, {{0.f, color}, {0.4f, color.withAlpha(color.a * 0.5f)}, {1.f, color.withAlpha(0.f)}}));
+  p.fillCircle(
+      c, radius,
+      Paint::radial(c, radius, {{0.f, color}, {0.4f, color.withAlpha(color.a * 0.5f)}, {1.f, color.withAlpha(0.f)}}));
 }
 
 void floorShadow(Painter& p, Vec2 c, Vec2 radii, float strength) {
   Color dark{0.18f, 0.1f, 0.05f, strength};
-  p.fillEllipse(c, radii, Paint::radial(c, radii, {{0.f, dark}, {0.6f, dark.withAlpha(strength * 0.7f)}, {1.f, dark.withAlpha(0.f)}}));
+  p.fillEllipse(
+      c, radii,
+      Paint::radial(c, radii, {{0.f, dark}, {0.6f, dark.withAlpha(strength * 0.7f)}, {1.f, dark.withAlpha(0.f)}}));
 }
 
 void rays(Painter& p, Vec2 c, float radius, int count, Color color, float rotation, float fill) {
   if (count <= 0) return;
-  Paint fade = Paint::radial(c, radius, {{0.f, color}, {0.55f, color.withAlpha(color.a * 0.6f)}, {1.f, color.withAlpha(0.f)}});
+  Paint fade =
+      Paint::radial(c, radius, {{0.f, color}, {0.55f, color.withAlpha(color.a * 0.6f)}, {1.f, color.withAlpha(0.f)}});
   Path wedges;
   const float slot = 2.f * kPi / float(count), half = slot * fill * 0.5f;
   for (int i = 0; i < count; ++i) {

@@ -203,7 +203,9 @@ TapOutline traceTapOutline(const Image& img, float alphaThreshold, float toleran
       cells[size_t(gy) * size_t(gw) + size_t(gx)] = counts[size_t(gx)] * 2 >= area ? 1 : 0;
     }
   }
-  auto inside = [&](int gx, int gy) { return gx >= 0 && gy >= 0 && gx < gw && gy < gh && cells[size_t(gy) * size_t(gw) + size_t(gx)]; };
+  auto inside = [&](int gx, int gy) {
+    return gx >= 0 && gy >= 0 && gx < gw && gy < gh && cells[size_t(gy) * size_t(gw) + size_t(gx)];
+  };
 
   // Edges between visible and clear cells, directed so the visible side is on the right (0 right,
   // 1 down, 2 left, 3 up); each grid corner starts at most two.

@@ -21,7 +21,7 @@ namespace pv::villageart {
 constexpr int kTapOutlineGrid = 256;
 
 struct TapOutline {
-  int width = 0, height = 0;               // the picture traced
+  int width = 0, height = 0;                // the picture traced
   std::vector<std::vector<Vec2>> contours;  // closed polygons (the last point joins the first), clockwise on screen
   Rect bounds;                              // of every contour point; empty (0×0) when nothing is visible
 

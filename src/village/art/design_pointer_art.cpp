@@ -11,18 +11,22 @@ using designkit::darken;
 using designkit::lighten;
 
 // The glove is drawn upright in a 100-unit box, then tilted so the finger points up and left.
-constexpr float kHandTilt = -0.5f;
-constexpr Vec2 kHandPivot{50.f, 50.f};
-constexpr Vec2 kHandTip{47.f, 7.f};
+constexpr float kDesignHandTilt = -0.5f;
+constexpr Vec2 kDesignHandPivot{50.f, 50.f};
+constexpr Vec2 kDesignHandTip{47.f, 7.f};
 
-Affine handTilt() { return Affine::translate(-kHandPivot).then(Affine::rotate(kHandTilt)).then(Affine::translate(kHandPivot)); }
+Affine designHandTilt() {
+  return Affine::translate(-kDesignHandPivot)
+      .then(Affine::rotate(kDesignHandTilt))
+      .then(Affine::translate(kDesignHandPivot));
+}
 
-void handPart(Painter& p, const Path& part) {
+void designHandPart(Painter& p, const Path& part) {
   p.stroke(part, 6.f, Paint::solid(designkit::ink()));
   p.fill(part, Paint::linear({0, 0}, {0, 100}, Color::white(), Color::hex("#E6E9F2")));
 }
 
-void tickBadge(Painter& p, Vec2 c, float r) {
+void designTickBadge(Painter& p, Vec2 c, float r) {
   p.fillCircle(c + Vec2{0, r * 0.12f}, r, Paint::solid(Color{0, 0, 0, 0.25f}));
   p.fillCircle(c, r, Paint::solid(Color::hex("#2E8A3A")));
   p.fillCircle(c, r * 0.84f, Paint::linear({0, c.y - r}, {0, c.y + r}, Color::hex("#7FDC6E"), Color::hex("#3FAF4C")));
@@ -38,7 +42,7 @@ Image paintDesignHand(int px, bool coloured) {
   designkit::DesignCanvas c(px, px, 100.f, 100.f);
   Painter& p = c.painter;
   Affine keep = p.transform();
-  p.setTransform(handTilt().then(keep));
+  p.setTransform(designHandTilt().then(keep));
   Path fist = Path::roundedRect({30, 40, 50, 46}, 18);
   Path finger = Path::roundedRect({37, 5, 19, 56}, 9.5f);
   Path thumb;
@@ -54,7 +58,7 @@ Image paintDesignHand(int px, bool coloured) {
   Path all;
   all.addRoundedRect({30, 40, 50, 46}, 18).addRoundedRect({37, 5, 19, 56}, 9.5f).addRoundedRect({34, 80, 46, 16}, 6);
   p.shadow(all, Color{0.1f, 0.05f, 0.f, 0.3f}, {3, 5}, 3);
-  handPart(p, fist);
+  designHandPart(p, fist);
   // The curled fingers' creases.
   for (float y : {50.f, 61.f}) {
     Path crease;
@@ -62,19 +66,19 @@ Image paintDesignHand(int px, bool coloured) {
     crease.quadTo({70, y + 2.f}, {62, y + 1.f});
     p.stroke(crease, 3.f, Paint::solid(designkit::ink()));
   }
-  handPart(p, finger);
-  handPart(p, thumb);
-  handPart(p, cuff);
+  designHandPart(p, finger);
+  designHandPart(p, thumb);
+  designHandPart(p, cuff);
   p.line({40, 88}, {74, 88}, 2.5f, Paint::solid(Color::hex("#C9CED9")));
   p.fillEllipse({44, 22}, {3, 9}, Paint::solid(Color{1, 1, 1, 0.9f}));
   p.setTransform(keep);
-  if (coloured) tickBadge(p, {74, 76}, 17.f);
+  if (coloured) designTickBadge(p, {74, 76}, 17.f);
   return c.take();
 }
 
 Vec2 designHandFingertip(int px) {
   float s = float(designkit::clampSide(px)) / 100.f;
-  return handTilt().apply(kHandTip) * s;
+  return designHandTilt().apply(kDesignHandTip) * s;
 }
 
 Image paintDesignSwatch(const RoomFinish& f, int px) {
@@ -85,7 +89,9 @@ Image paintDesignSwatch(const RoomFinish& f, int px) {
   p.fillCircle(m, 46, Paint::solid(designkit::brownEdge()));
   p.fillCircle(m, 42, Paint::linear({0, 8}, {0, 92}, Color::hex("#FFFBEE"), designkit::cream()));
   p.fillCircle(m, 34, Paint::solid(darken(f.main, 0.25f)));
-  p.fillCircle(m, 32, Paint::radial({40, 38}, 44.f, {{0.f, lighten(f.main, 0.3f)}, {0.55f, f.main}, {1.f, darken(f.main, 0.15f)}}));
+  p.fillCircle(
+      m, 32,
+      Paint::radial({40, 38}, 44.f, {{0.f, lighten(f.main, 0.3f)}, {0.55f, f.main}, {1.f, darken(f.main, 0.15f)}}));
   for (auto [at, col] : {std::pair{Vec2{68, 70}, f.second}, std::pair{Vec2{52, 78}, f.accent}}) {
     p.fillCircle(at, 11.5f, Paint::solid(Color::hex("#FFFBEE")));
     p.fillCircle(at, 9.f, Paint::radial(at + Vec2{-3, -3}, 12.f, {{0.f, lighten(col, 0.3f)}, {1.f, col}}));
@@ -100,7 +106,7 @@ Image paintDesignSwatchMark(int px) {
   Vec2 m{50, 50};
   p.strokeCircle(m, 46.5f, 7.f, Paint::solid(Color::white()));
   p.strokeCircle(m, 46.5f, 3.5f, Paint::solid(Color::hex("#FFC928")));
-  tickBadge(p, {83, 17}, 15.f);
+  designTickBadge(p, {83, 17}, 15.f);
   return c.take();
 }
 
@@ -111,8 +117,9 @@ Image paintDesignStar(int px) {
   Path star = Path().addStar(m, 42.f, 21.f, 5);
   p.shadow(star, Color{0.4f, 0.2f, 0.f, 0.35f}, {0, 3}, 3);
   p.stroke(star, 9.f, Paint::solid(Color::hex("#C27A00")));
-  p.fill(star, Paint::radial(m + Vec2{-8, -10}, 48.f, {{0.f, Color::hex("#FFF7B0")}, {0.45f, Color::hex("#FFD21F")},
-                                                     {1.f, Color::hex("#FFA800")}}));
+  p.fill(star,
+         Paint::radial(m + Vec2{-8, -10}, 48.f,
+                       {{0.f, Color::hex("#FFF7B0")}, {0.45f, Color::hex("#FFD21F")}, {1.f, Color::hex("#FFA800")}}));
   designkit::sheen(p, m + Vec2{-13, -11}, {9.5f, 4.5f}, -0.6f, 0.8f);
   return c.take();
 }

@@ -19,20 +19,20 @@ struct RoomWallLook {
 RoomWallLook roomWallLook(RoomStyle s) {
   switch (s) {
     case RoomStyle::MeadowFarm:
-      return {Color::hex("#FCE7B4"), Color::hex("#F7D28C"), Color::hex("#FFF8EA"), Color::hex("#E6C48A"), Color::hex("#FFF4DC"),
-              Color::hex("#D9A066"), Color::hex("#A8703E"), true};
+      return {Color::hex("#FCE7B4"), Color::hex("#F7D28C"), Color::hex("#FFF8EA"), Color::hex("#E6C48A"),
+              Color::hex("#FFF4DC"), Color::hex("#D9A066"), Color::hex("#A8703E"), true};
     case RoomStyle::Seaside:
-      return {Color::hex("#D3EFF5"), Color::hex("#FFFFFF"), Color::hex("#F4FBFC"), Color::hex("#A8DCE8"), Color::hex("#FFFFFF"),
-              Color::hex("#EBD8B4"), Color::hex("#C9AE84"), true};
+      return {Color::hex("#D3EFF5"), Color::hex("#FFFFFF"), Color::hex("#F4FBFC"), Color::hex("#A8DCE8"),
+              Color::hex("#FFFFFF"), Color::hex("#EBD8B4"), Color::hex("#C9AE84"), true};
     case RoomStyle::Forest:
-      return {Color::hex("#D09260"), Color::hex("#B0703F"), Color::hex("#B0703F"), Color::hex("#8A5432"), Color::hex("#7A4A2A"),
-              Color::hex("#966238"), Color::hex("#6E4426"), false};
+      return {Color::hex("#D09260"), Color::hex("#B0703F"), Color::hex("#B0703F"), Color::hex("#8A5432"),
+              Color::hex("#7A4A2A"), Color::hex("#966238"), Color::hex("#6E4426"), false};
     case RoomStyle::Mountain:
-      return {Color::hex("#EDC08A"), Color::hex("#DDA86E"), Color::hex("#C98E58"), Color::hex("#A86A3A"), Color::hex("#8A5432"),
-              Color::hex("#B8804E"), Color::hex("#8A5A32"), true};
+      return {Color::hex("#EDC08A"), Color::hex("#DDA86E"), Color::hex("#C98E58"), Color::hex("#A86A3A"),
+              Color::hex("#8A5432"), Color::hex("#B8804E"), Color::hex("#8A5A32"), true};
     case RoomStyle::Snow:
-      return {Color::hex("#DDE7F8"), Color::hex("#FFFFFF"), Color::hex("#F7F9FF"), Color::hex("#BFD0EC"), Color::hex("#FFFFFF"),
-              Color::hex("#C99468"), Color::hex("#9C6A44"), true};
+      return {Color::hex("#DDE7F8"), Color::hex("#FFFFFF"), Color::hex("#F7F9FF"), Color::hex("#BFD0EC"),
+              Color::hex("#FFFFFF"), Color::hex("#C99468"), Color::hex("#9C6A44"), true};
   }
   return roomWallLook(RoomStyle::MeadowFarm);
 }
@@ -48,7 +48,8 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
       break;
     }
     case RoomStyle::Seaside:
-      stripes(p, {std::floor(r.x / 90.f) * 90.f, r.y, r.w + 90.f, r.h}, 45.f, 90.f, mix(l.wall, l.wallPattern, 0.75f), true);
+      stripes(p, {std::floor(r.x / 90.f) * 90.f, r.y, r.w + 90.f, r.h}, 45.f, 90.f, mix(l.wall, l.wallPattern, 0.75f),
+              true);
       break;
     case RoomStyle::Forest: {  // stacked round logs
       for (float y = std::floor(r.y / 72.f) * 72.f; y < r.y + r.h; y += 72.f) {
@@ -64,7 +65,8 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
         p.line({x, r.y}, {x, r.y + r.h}, 4.f, Paint::solid(darken(l.wallPattern, 0.12f)));
         for (int k = 0; k < 3; ++k) {
           float ky = r.y + r.h * designkit::scatter(int(x) + k, 91);
-          p.fillEllipse({x + 30.f + 50.f * designkit::scatter(int(x) + k, 92), ky}, {7, 11}, Paint::solid(darken(l.wallPattern, 0.1f)));
+          p.fillEllipse({x + 30.f + 50.f * designkit::scatter(int(x) + k, 92), ky}, {7, 11},
+                        Paint::solid(darken(l.wallPattern, 0.1f)));
         }
       }
       break;
@@ -84,7 +86,8 @@ void roomLowerWall(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
   p.fill(Path::rect(r), Paint::solid(l.lower));
   for (float x = std::floor(r.x / 60.f) * 60.f; x < r.x + r.w; x += 60.f)
     p.line({x, r.y}, {x, r.y + r.h}, 3.f, Paint::solid(darken(l.lower, 0.08f)));
-  p.fill(Path::rect({r.x, r.y - 12.f, r.w, 24.f}), Paint::linear({0, r.y - 12.f}, {0, r.y + 12.f}, lighten(l.rail, 0.2f), l.rail));
+  p.fill(Path::rect({r.x, r.y - 12.f, r.w, 24.f}),
+         Paint::linear({0, r.y - 12.f}, {0, r.y + 12.f}, lighten(l.rail, 0.2f), l.rail));
   if (s == RoomStyle::Mountain)
     for (float x = std::floor(r.x / 120.f) * 120.f + 60.f; x < r.x + r.w; x += 120.f)
       p.fill(heart({x, r.y + 60.f}, 34.f), Paint::solid(Color::hex("#D9413A")));
@@ -119,10 +122,12 @@ void roomFloor(Painter& p, const RoomWallLook& l, const Rect& r) {
 
 void roomWindow(Painter& p, RoomStyle s) {
   const Rect w = roomWindowRect();
-  const Color frame = s == RoomStyle::Forest || s == RoomStyle::Mountain ? Color::hex("#8A5A32") : Color::hex("#FFFBF2");
+  const Color frame =
+      s == RoomStyle::Forest || s == RoomStyle::Mountain ? Color::hex("#8A5A32") : Color::hex("#FFFBF2");
   Tones f = tones(frame);
   p.fillRoundedRect({w.x - 30, w.y - 30, w.w + 60, w.h + 60}, 16.f, Paint::solid(Color{0.2f, 0.1f, 0.f, 0.18f}));
-  p.fillRoundedRect({w.x - 26, w.y - 26, w.w + 52, w.h + 52}, 14.f, Paint::linear({0, w.y}, {0, w.y + w.h}, f.light, f.shade));
+  p.fillRoundedRect({w.x - 26, w.y - 26, w.w + 52, w.h + 52}, 14.f,
+                    Paint::linear({0, w.y}, {0, w.y + w.h}, f.light, f.shade));
   p.setClip(Path::rect(w));
   paintRoomWindowView(p, s, w);
   // Reflections on the glass.
@@ -137,7 +142,8 @@ void roomWindow(Painter& p, RoomStyle s) {
   p.line({w.x, w.y + w.h * 0.42f}, {w.x + w.w, w.y + w.h * 0.42f}, 16.f, Paint::solid(f.base));
   p.strokeRoundedRect(w, 2.f, 6.f, Paint::solid(f.shade));
   // The sill.
-  p.fillRoundedRect({w.x - 48, w.y + w.h + 16, w.w + 96, 30}, 8.f, Paint::linear({0, w.y + w.h + 16}, {0, w.y + w.h + 46}, f.light, f.shade));
+  p.fillRoundedRect({w.x - 48, w.y + w.h + 16, w.w + 96, 30}, 8.f,
+                    Paint::linear({0, w.y + w.h + 16}, {0, w.y + w.h + 46}, f.light, f.shade));
 }
 
 void roomWallDecor(Painter& p, RoomStyle s) {
@@ -160,7 +166,8 @@ void roomWallDecor(Painter& p, RoomStyle s) {
       p.fillCircle(c, 48.f, Paint::solid(Color::hex("#FFF8E8")));
       for (int k = 0; k < 12; ++k) {
         float a = float(k) / 12.f * 2.f * kPi;
-        p.fillCircle(c + Vec2{std::cos(a), std::sin(a)} * 38.f, k % 3 ? 2.5f : 4.5f, Paint::solid(Color::hex("#8A5A2B")));
+        p.fillCircle(c + Vec2{std::cos(a), std::sin(a)} * 38.f, k % 3 ? 2.5f : 4.5f,
+                     Paint::solid(Color::hex("#8A5A2B")));
       }
       p.line(c, c + Vec2{0, -30}, 5.f, Paint::solid(Color::hex("#4A2C17")));
       p.line(c, c + Vec2{22, 8}, 5.f, Paint::solid(Color::hex("#4A2C17")));
@@ -177,7 +184,8 @@ void roomWallDecor(Painter& p, RoomStyle s) {
       p.setClip(ring);
       for (int k = 0; k < 4; ++k) {
         float a = float(k) * kPi * 0.5f + kPi * 0.25f;
-        Vec2 pts[3] = {c, c + Vec2{std::cos(a - 0.4f), std::sin(a - 0.4f)} * 90.f, c + Vec2{std::cos(a + 0.4f), std::sin(a + 0.4f)} * 90.f};
+        Vec2 pts[3] = {c, c + Vec2{std::cos(a - 0.4f), std::sin(a - 0.4f)} * 90.f,
+                       c + Vec2{std::cos(a + 0.4f), std::sin(a + 0.4f)} * 90.f};
         p.fillPolygon(pts, Paint::solid(Color::hex("#E8524A")));
       }
       p.clearClip();
@@ -203,8 +211,10 @@ void roomWallDecor(Painter& p, RoomStyle s) {
         p.fillCircle(c + Vec2{std::cos(a), std::sin(a)} * 56.f, 7.f, Paint::solid(Color::hex("#D9414F")));
       }
       Vec2 bow = c + Vec2{0, 52};
-      p.fill(Path().moveTo(bow).lineTo(bow + Vec2{-30, -16}).lineTo(bow + Vec2{-30, 16}).close(), Paint::solid(Color::hex("#D9414F")));
-      p.fill(Path().moveTo(bow).lineTo(bow + Vec2{30, -16}).lineTo(bow + Vec2{30, 16}).close(), Paint::solid(Color::hex("#D9414F")));
+      p.fill(Path().moveTo(bow).lineTo(bow + Vec2{-30, -16}).lineTo(bow + Vec2{-30, 16}).close(),
+             Paint::solid(Color::hex("#D9414F")));
+      p.fill(Path().moveTo(bow).lineTo(bow + Vec2{30, -16}).lineTo(bow + Vec2{30, 16}).close(),
+             Paint::solid(Color::hex("#D9414F")));
       p.fillCircle(bow, 9.f, Paint::solid(Color::hex("#B02A3A")));
       break;
     }
@@ -214,7 +224,9 @@ void roomWallDecor(Painter& p, RoomStyle s) {
 void roomLeftPicture(Painter& p, RoomStyle s) {
   const Rect fr{80, 330, 190, 160};
   p.fillRoundedRect({fr.x + 4, fr.y + 8, fr.w, fr.h}, 10.f, Paint::solid(Color{0.2f, 0.1f, 0.f, 0.2f}));
-  p.fillRoundedRect(fr, 10.f, Paint::solid(s == RoomStyle::Seaside || s == RoomStyle::Snow ? Color::hex("#FFFFFF") : Color::hex("#A0643A")));
+  p.fillRoundedRect(
+      fr, 10.f,
+      Paint::solid(s == RoomStyle::Seaside || s == RoomStyle::Snow ? Color::hex("#FFFFFF") : Color::hex("#A0643A")));
   Rect in{fr.x + 16, fr.y + 16, fr.w - 32, fr.h - 32};
   p.fill(Path::rect(in), Paint::linear({0, in.y}, {0, in.y + in.h}, Color::hex("#BFE6FF"), Color::hex("#F4FBFF")));
   p.setClip(Path::rect(in));
@@ -222,7 +234,9 @@ void roomLeftPicture(Painter& p, RoomStyle s) {
   switch (s) {
     case RoomStyle::MeadowFarm:
       p.fill(Path::rect({in.x, c.y + 22, in.w, 60}), Paint::solid(Color::hex("#8AD46E")));
-      for (int k = 0; k < 3; ++k) flower(p, {in.x + 30.f + float(k) * 48.f, c.y + 10.f}, 9.f, k == 1 ? Color::hex("#FF6F91") : Color::hex("#FFD21F"), Color::hex("#FFF4DC"));
+      for (int k = 0; k < 3; ++k)
+        flower(p, {in.x + 30.f + float(k) * 48.f, c.y + 10.f}, 9.f,
+               k == 1 ? Color::hex("#FF6F91") : Color::hex("#FFD21F"), Color::hex("#FFF4DC"));
       break;
     case RoomStyle::Seaside:
       p.fill(Path::rect({in.x, c.y + 6, in.w, 60}), Paint::solid(Color::hex("#4FAEE8")));
@@ -285,19 +299,23 @@ Image paintRoomBackdrop(RoomStyle style, int w, int h) {
     p.fill(Path::rect({vis.x, vis.y, vis.w, -60.f - vis.y}), Paint::solid(lighten(l.wall, 0.35f)));
     p.fill(Path::rect({vis.x, -70.f, vis.w, 34.f}), Paint::linear({0, -70}, {0, -36}, lighten(l.rail, 0.25f), l.rail));
   }
-  p.fill(Path::rect({vis.x, skirtTop, vis.w, 40.f}), Paint::linear({0, skirtTop}, {0, kRoomFloorY}, lighten(l.skirting, 0.1f),
-                                                                    darken(l.skirting, 0.1f)));
+  p.fill(Path::rect({vis.x, skirtTop, vis.w, 40.f}),
+         Paint::linear({0, skirtTop}, {0, kRoomFloorY}, lighten(l.skirting, 0.1f), darken(l.skirting, 0.1f)));
   roomFloor(p, l, {vis.x, kRoomFloorY, vis.w, vis.y + vis.h - kRoomFloorY});
   p.fill(Path::rect({vis.x, kRoomFloorY, vis.w, 40.f}),
-         Paint::linear({0, kRoomFloorY}, {0, kRoomFloorY + 40.f}, Color{0.2f, 0.1f, 0.f, 0.22f}, Color{0.2f, 0.1f, 0.f, 0.f}));
+         Paint::linear({0, kRoomFloorY}, {0, kRoomFloorY + 40.f}, Color{0.2f, 0.1f, 0.f, 0.22f},
+                       Color{0.2f, 0.1f, 0.f, 0.f}));
   roomWindow(p, style);
   roomWallDecor(p, style);
   roomLeftPicture(p, style);
   // Daylight from the window on the floor, and a soft vignette round the room.
   const Rect win = roomWindowRect();
-  Vec2 patch[4] = {{win.x + 10, kRoomFloorY + 10}, {win.x + win.w - 10, kRoomFloorY + 10}, {win.x + win.w + 140, kRoomFloorY + 420},
+  Vec2 patch[4] = {{win.x + 10, kRoomFloorY + 10},
+                   {win.x + win.w - 10, kRoomFloorY + 10},
+                   {win.x + win.w + 140, kRoomFloorY + 420},
                    {win.x - 140, kRoomFloorY + 420}};
-  p.fillPolygon(patch, Paint::linear({0, kRoomFloorY}, {0, kRoomFloorY + 420}, Color{1, 0.97f, 0.85f, 0.22f}, Color{1, 0.97f, 0.85f, 0.f}));
+  p.fillPolygon(patch, Paint::linear({0, kRoomFloorY}, {0, kRoomFloorY + 420}, Color{1, 0.97f, 0.85f, 0.22f},
+                                     Color{1, 0.97f, 0.85f, 0.f}));
   roomSideShade(img, 0.09f, 0.16f);
   return img;
 }

@@ -31,7 +31,8 @@ void plantPot(Painter& p, const PieceLook& look, float top) {
   Vec2 q[4] = {{30, top + 20}, {160, top + 20}, {142, 346}, {48, 346}};
   p.fillPolygon(q, Paint::linear({30, 0}, {160, 0}, m.light, m.shade));
   p.setClip(Path().addPolygon(q));
-  if (look.style == RoomStyle::Seaside) stripes(p, {0, top + 40, 190, 200}, 10.f, 34.f, look.f.accent.withAlpha(0.85f), false);
+  if (look.style == RoomStyle::Seaside)
+    stripes(p, {0, top + 40, 190, 200}, 10.f, 34.f, look.f.accent.withAlpha(0.85f), false);
   if (look.style == RoomStyle::Mountain) p.fill(heart({95, top + 80}, 40.f), Paint::solid(look.f.accent));
   if (look.style == RoomStyle::Snow) snowflake(p, {95, top + 80}, 22.f, 4.f, look.f.accent.withAlpha(0.9f));
   p.fill(Path::rect({0, top + 20, 190, 12}), Paint::solid(Color{0, 0, 0, 0.15f}));
@@ -72,7 +73,8 @@ void lamp(Painter& p, const PieceLook& look, Vec2) {
     case RoomStyle::Mountain: {  // a wooden tripod under a cone shade
       lampHalo(p, look, {100, 180}, 110.f);
       Tones w = tones(wood);
-      for (float dx : {-70.f, 0.f, 70.f}) p.line({100, 220}, {100 + dx, 676}, 14.f, Paint::solid(dx == 0.f ? w.shade : w.base));
+      for (float dx : {-70.f, 0.f, 70.f})
+        p.line({100, 220}, {100 + dx, 676}, 14.f, Paint::solid(dx == 0.f ? w.shade : w.base));
       p.fillCircle({100, 226}, 14.f, Paint::solid(w.deep));
       Path cone;
       cone.moveTo({70, 70});
@@ -91,11 +93,13 @@ void lamp(Painter& p, const PieceLook& look, Vec2) {
       if (look.style == RoomStyle::MeadowFarm) {
         Tones w = tones(wood);
         lampPole(p, wood, 220, 660);
-        for (float y : {330.f, 470.f, 600.f}) p.fillEllipse({100, y}, {16, 10}, Paint::linear({84, 0}, {116, 0}, w.light, w.shade));
+        for (float y : {330.f, 470.f, 600.f})
+          p.fillEllipse({100, y}, {16, 10}, Paint::linear({84, 0}, {116, 0}, w.light, w.shade));
       } else if (look.style == RoomStyle::Seaside) {
         lampPole(p, wood, 220, 660);
         p.setClip(Path::rect({93, 230, 14, 420}));
-        for (float y = 220; y < 660; y += 12) p.line({90, y}, {110, y + 10}, 4.f, Paint::solid(look.live(Color::hex("#E2C59A"))));
+        for (float y = 220; y < 660; y += 12)
+          p.line({90, y}, {110, y + 10}, 4.f, Paint::solid(look.live(Color::hex("#E2C59A"))));
         p.clearClip();
       } else {
         lampPole(p, wood, 220, 660);
@@ -114,10 +118,12 @@ void lamp(Painter& p, const PieceLook& look, Vec2) {
       p.fill(bell, Paint::linear({14, 0}, {186, 0}, s.light, s.shade));
       p.setClip(bell);
       if (look.style == RoomStyle::MeadowFarm)
-        for (float x = 20; x < 186; x += 20) p.line({100 + (x - 100) * 0.45f, 60}, {x, 222}, 2.5f, Paint::solid(s.deep.withAlpha(0.3f)));
+        for (float x = 20; x < 186; x += 20)
+          p.line({100 + (x - 100) * 0.45f, 60}, {x, 222}, 2.5f, Paint::solid(s.deep.withAlpha(0.3f)));
       if (look.style == RoomStyle::Seaside) stripes(p, {30, 90, 140, 120}, 10.f, 40.f, trim.withAlpha(0.9f), false);
       if (look.style == RoomStyle::Snow) {
-        for (int i = 0; i < 3; ++i) snowflake(p, {60.f + float(i) * 40.f, 150.f + float(i % 2) * 20.f}, 12.f, 3.f, trim.withAlpha(0.9f));
+        for (int i = 0; i < 3; ++i)
+          snowflake(p, {60.f + float(i) * 40.f, 150.f + float(i % 2) * 20.f}, 12.f, 3.f, trim.withAlpha(0.9f));
       }
       p.fill(Path::rect({0, 60, 200, 30}), Paint::linear({0, 60}, {0, 90}, Color{1, 1, 1, 0.2f}, Color{1, 1, 1, 0.f}));
       p.clearClip();
@@ -167,7 +173,8 @@ void plant(Painter& p, const PieceLook& look, Vec2) {
     }
     case RoomStyle::Seaside: {  // a little palm
       p.fillRoundedRect({86, 108, 18, 142}, 8.f, Paint::solid(look.live(Color::hex("#A0784A"))));
-      for (float y = 118; y < 240; y += 16) p.line({86, y}, {104, y + 6}, 3.f, Paint::solid(look.live(Color::hex("#7A5A32"))));
+      for (float y = 118; y < 240; y += 16)
+        p.line({86, y}, {104, y + 6}, 3.f, Paint::solid(look.live(Color::hex("#7A5A32"))));
       for (int i = 0; i < 7; ++i) {
         float a = -kPi + float(i) / 6.f * kPi;
         Vec2 tip{95 + std::cos(a) * 96.f, 112 + std::sin(a) * 100.f + (std::abs(std::cos(a)) > 0.6f ? 56.f : 0.f)};
@@ -193,15 +200,18 @@ void plant(Painter& p, const PieceLook& look, Vec2) {
           Vec2 d = (ctrl - base) * (2 * (1 - t)) + (tip - ctrl) * (2 * t);
           Vec2 n = Vec2{-d.y, d.x}.normalized();
           float len = 30.f * (1.f - t * 0.6f);
-          p.fill(leafShape(q, q + n * len + d.normalized() * (len * 0.4f), 12.f), Paint::solid(k % 2 ? leaf : leafDark));
-          p.fill(leafShape(q, q - n * len + d.normalized() * (len * 0.4f), 12.f), Paint::solid(k % 2 ? leafDark : leaf));
+          p.fill(leafShape(q, q + n * len + d.normalized() * (len * 0.4f), 12.f),
+                 Paint::solid(k % 2 ? leaf : leafDark));
+          p.fill(leafShape(q, q - n * len + d.normalized() * (len * 0.4f), 12.f),
+                 Paint::solid(k % 2 ? leafDark : leaf));
         }
       }
       break;
     }
     case RoomStyle::Mountain: {  // a bush of alpine flowers
       Path bush;
-      for (int i = 0; i < 9; ++i) bush.addCircle({40.f + float(i % 5) * 27.f, potTop - 20.f - float(i / 5) * 40.f}, 34.f);
+      for (int i = 0; i < 9; ++i)
+        bush.addCircle({40.f + float(i % 5) * 27.f, potTop - 20.f - float(i / 5) * 40.f}, 34.f);
       p.fill(bush, Paint::solid(leafDark));
       for (int i = 0; i < 14; ++i) {
         Vec2 c{30.f + 130.f * designkit::scatter(i, 41), potTop - 90.f + 80.f * designkit::scatter(i, 42)};

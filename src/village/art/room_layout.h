@@ -24,16 +24,16 @@ enum class RoomPieceKind { Curtains, Rug, Shelf, Fireplace, Lamp, Sofa, Table, A
 
 struct RoomPieceSpec {
   RoomPieceKind kind;
-  std::string_view name;           // "sofa", "curtains", ...: unique within the room
-  Rect place;                      // reference pixels (top-left, size)
-  int order;                       // drawing order, higher in front
-  Vec2 pointerOffset;              // reference pixels from the tap outline's centre to the fingertip
+  std::string_view name;             // "sofa", "curtains", ...: unique within the room
+  Rect place;                        // reference pixels (top-left, size)
+  int order;                         // drawing order, higher in front
+  Vec2 pointerOffset;                // reference pixels from the tap outline's centre to the fingertip
   std::vector<RoomFinish> finishes;  // the colourways, colour k is entry k (at least four)
 };
 
 struct RoomSpec {
   RoomStyle style;
-  std::string_view name;  // the room's title
+  std::string_view name;              // the room's title
   std::vector<RoomPieceSpec> pieces;  // in the room's piece order (the order the progress keys use)
 };
 
@@ -51,7 +51,9 @@ struct RoomFrame {
   float scale = 1.f;
   Vec2 offset;
   Vec2 toScreen(Vec2 ref) const { return offset + ref * scale; }
-  Rect toScreen(const Rect& ref) const { return {offset.x + ref.x * scale, offset.y + ref.y * scale, ref.w * scale, ref.h * scale}; }
+  Rect toScreen(const Rect& ref) const {
+    return {offset.x + ref.x * scale, offset.y + ref.y * scale, ref.w * scale, ref.h * scale};
+  }
 };
 RoomFrame roomFrame(int w, int h);
 

@@ -30,8 +30,9 @@ void softBox(Painter& p, const Rect& r, float radius, Color base) {
          Paint::linear({0, r.y}, {0, r.y + r.h}, {{0.f, t.light}, {0.45f, t.base}, {1.f, mix(t.base, t.shade, 0.6f)}}));
   float hl = std::min(r.h * 0.16f, 14.f);
   if (r.w > radius * 1.2f && r.h > hl * 2.f)
-    p.fill(Path::roundedRect({r.x + std::max(radius * 0.6f, 6.f), r.y + hl * 0.45f, r.w - 2.f * std::max(radius * 0.6f, 6.f), hl},
-                             hl * 0.5f),
+    p.fill(Path::roundedRect(
+               {r.x + std::max(radius * 0.6f, 6.f), r.y + hl * 0.45f, r.w - 2.f * std::max(radius * 0.6f, 6.f), hl},
+               hl * 0.5f),
            Paint::solid(Color{1, 1, 1, 0.22f}));
 }
 
@@ -82,15 +83,18 @@ void turnedLeg(Painter& p, Vec2 top, float length, float width, Color wood) {
   leg.lineTo({top.x + w * 0.6f, top.y + length});
   leg.lineTo({top.x - w * 0.6f, top.y + length});
   leg.lineTo({top.x - w * 0.45f, top.y + length * 0.75f});
-  leg.cubicTo({top.x - w * 0.35f, top.y + length * 0.5f}, {top.x - w * 1.1f, top.y + length * 0.35f}, {top.x - w, top.y});
+  leg.cubicTo({top.x - w * 0.35f, top.y + length * 0.5f}, {top.x - w * 1.1f, top.y + length * 0.35f},
+              {top.x - w, top.y});
   leg.close();
   p.fill(leg, Paint::linear({top.x - w, 0}, {top.x + w, 0}, t.light, t.deep));
 }
 
 void taperedLeg(Painter& p, Vec2 top, float length, float width, float lean, Color wood) {
   Tones t = tones(wood);
-  Vec2 q[4] = {{top.x - width * 0.5f, top.y}, {top.x + width * 0.5f, top.y},
-               {top.x + lean + width * 0.25f, top.y + length}, {top.x + lean - width * 0.25f, top.y + length}};
+  Vec2 q[4] = {{top.x - width * 0.5f, top.y},
+               {top.x + width * 0.5f, top.y},
+               {top.x + lean + width * 0.25f, top.y + length},
+               {top.x + lean - width * 0.25f, top.y + length}};
   p.fillPolygon(q, Paint::linear({top.x - width * 0.5f, 0}, {top.x + width * 0.5f, 0}, t.light, t.shade));
 }
 
@@ -107,7 +111,8 @@ void pillow(Painter& p, Vec2 c, Vec2 half, float radians, Color base) {
     s.close();
     p.fill(s, Paint::linear({0, c.y - half.y}, {0, c.y + half.y}, t.light, t.shade));
     p.fillCircle(c, std::min(half.x, half.y) * 0.09f, Paint::solid(t.deep));
-    p.fillEllipse({c.x - half.x * 0.35f, c.y - half.y * 0.45f}, {half.x * 0.3f, half.y * 0.12f}, Paint::solid(Color{1, 1, 1, 0.25f}));
+    p.fillEllipse({c.x - half.x * 0.35f, c.y - half.y * 0.45f}, {half.x * 0.3f, half.y * 0.12f},
+                  Paint::solid(Color{1, 1, 1, 0.25f}));
   });
 }
 

@@ -24,7 +24,8 @@ void seatThrow(Painter& p, const Rect& r, Color c) {
   s.moveTo({r.x, r.y});
   s.lineTo({r.x + r.w, r.y});
   s.lineTo({r.x + r.w + 6.f, r.y + r.h});
-  for (int i = 0; i <= 6; ++i) s.lineTo({r.x + r.w + 6.f - (r.w + 12.f) * float(i) / 6.f, r.y + r.h + (i % 2 ? 10.f : 0.f)});
+  for (int i = 0; i <= 6; ++i)
+    s.lineTo({r.x + r.w + 6.f - (r.w + 12.f) * float(i) / 6.f, r.y + r.h + (i % 2 ? 10.f : 0.f)});
   s.close();
   p.fill(s, Paint::linear({0, r.y}, {0, r.y + r.h}, t.light, t.shade));
   p.setClip(s);
@@ -83,7 +84,8 @@ void sofaArm(Painter& p, const PieceLook& look, const Rect& r, bool left) {
       Tones t = tones(main);
       Vec2 roll{r.x + r.w * 0.5f, r.y + 22.f};
       p.fillEllipse(roll, {r.w * 0.56f, 28.f}, Paint::linear({0, roll.y - 28.f}, {0, roll.y + 28.f}, t.light, t.base));
-      p.fillEllipse(roll + Vec2{left ? -r.w * 0.3f : r.w * 0.3f, 0}, {r.w * 0.18f, 20.f}, Paint::solid(t.shade.withAlpha(0.6f)));
+      p.fillEllipse(roll + Vec2{left ? -r.w * 0.3f : r.w * 0.3f, 0}, {r.w * 0.18f, 20.f},
+                    Paint::solid(t.shade.withAlpha(0.6f)));
       if (look.style == RoomStyle::Forest) seatTufts(p, {r.x + 8.f, r.y + 60.f, r.w - 16.f, r.h - 80.f}, 34.f, t.deep);
       break;
     }
@@ -95,11 +97,21 @@ void sofaLegs(Painter& p, const PieceLook& look, float y, const float* xs, int n
   for (int i = 0; i < n; ++i) {
     float x = xs[i];
     switch (look.style) {
-      case RoomStyle::MeadowFarm: turnedLeg(p, {x, y}, 46.f, 24.f, wood); break;
-      case RoomStyle::Seaside: taperedLeg(p, {x, y}, 48.f, 18.f, x < 280.f ? -8.f : 8.f, wood); break;
-      case RoomStyle::Forest: p.fillEllipse({x, y + 20.f}, {20.f, 18.f}, Paint::solid(darken(wood, 0.1f))); break;
-      case RoomStyle::Mountain: woodBox(p, {x - 14.f, y, 28.f, 46.f}, 6.f, wood, false); break;
-      case RoomStyle::Snow: p.fillEllipse({x, y + 16.f}, {18.f, 14.f}, Paint::solid(wood)); break;
+      case RoomStyle::MeadowFarm:
+        turnedLeg(p, {x, y}, 46.f, 24.f, wood);
+        break;
+      case RoomStyle::Seaside:
+        taperedLeg(p, {x, y}, 48.f, 18.f, x < 280.f ? -8.f : 8.f, wood);
+        break;
+      case RoomStyle::Forest:
+        p.fillEllipse({x, y + 20.f}, {20.f, 18.f}, Paint::solid(darken(wood, 0.1f)));
+        break;
+      case RoomStyle::Mountain:
+        woodBox(p, {x - 14.f, y, 28.f, 46.f}, 6.f, wood, false);
+        break;
+      case RoomStyle::Snow:
+        p.fillEllipse({x, y + 16.f}, {18.f, 14.f}, Paint::solid(wood));
+        break;
     }
   }
 }
@@ -130,7 +142,8 @@ void sofa(Painter& p, const PieceLook& look, Vec2) {
   }
   p.fill(backShape, Paint::linear({0, back.y}, {0, back.y + back.h}, m.base, m.shade));
   p.fill(Path::roundedRect({back.x + 40, back.y + 14, back.w - 80, 16}, 8), Paint::solid(Color{1, 1, 1, 0.2f}));
-  if (look.style == RoomStyle::Forest) seatTufts(p, {back.x + 60, back.y + 30, back.w - 120, back.h - 60}, 40.f, m.deep);
+  if (look.style == RoomStyle::Forest)
+    seatTufts(p, {back.x + 60, back.y + 30, back.w - 120, back.h - 60}, 40.f, m.deep);
   if (look.style == RoomStyle::Seaside) seatStripes(p, backShape, back, accent);
   if (look.style == RoomStyle::Mountain) {
     woodBox(p, {24, 30, 512, 30}, 12.f, look.f.second);
@@ -163,7 +176,8 @@ void sofa(Painter& p, const PieceLook& look, Vec2) {
   // Pillows against the back, then the arms in front of them.
   Color pil = look.style == RoomStyle::Seaside ? look.live(Color::hex("#FFFFFF")) : accent;
   pillow(p, {150, 168}, {56, 48}, -0.2f, pil);
-  if (look.style != RoomStyle::Forest) pillow(p, {410, 168}, {56, 48}, 0.2f, look.style == RoomStyle::Snow ? lighten(main, 0.35f) : pil);
+  if (look.style != RoomStyle::Forest)
+    pillow(p, {410, 168}, {56, 48}, 0.2f, look.style == RoomStyle::Snow ? lighten(main, 0.35f) : pil);
   if (look.style == RoomStyle::MeadowFarm) {
     flower(p, {150, 168}, 9.f, main, look.live(Color::hex("#FFD21F")));
     flower(p, {410, 168}, 9.f, main, look.live(Color::hex("#FFD21F")));

@@ -48,8 +48,12 @@ const Texture& RoomSprites::piece(RoomStyle style, int piece, int colourway, int
 
 const TapOutline& RoomSprites::outline(RoomStyle style, int piece, int colourway, int w, int h) {
   const Texture& t = this->piece(style, piece, colourway, w, h);
-  Key key{int(Kind::Piece), roomSpriteRoom(style), roomSpritePiece(style, piece),
-          normalColourway(style, roomSpritePiece(style, piece), colourway), t.width(), t.height()};
+  Key key{int(Kind::Piece),
+          roomSpriteRoom(style),
+          roomSpritePiece(style, piece),
+          normalColourway(style, roomSpritePiece(style, piece), colourway),
+          t.width(),
+          t.height()};
   auto it = outlines_.find(key);
   if (it == outlines_.end()) it = outlines_.emplace(key, traceTapOutline(t.image())).first;
   return it->second;

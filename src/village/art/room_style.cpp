@@ -8,11 +8,16 @@ RoomStyle roomStyleAt(int index) { return RoomStyle(std::clamp(index, 0, kRoomSt
 
 const char* roomStyleName(RoomStyle style) {
   switch (style) {
-    case RoomStyle::MeadowFarm: return "meadow";
-    case RoomStyle::Seaside: return "seaside";
-    case RoomStyle::Forest: return "forest";
-    case RoomStyle::Mountain: return "mountain";
-    case RoomStyle::Snow: return "snow";
+    case RoomStyle::MeadowFarm:
+      return "meadow";
+    case RoomStyle::Seaside:
+      return "seaside";
+    case RoomStyle::Forest:
+      return "forest";
+    case RoomStyle::Mountain:
+      return "mountain";
+    case RoomStyle::Snow:
+      return "snow";
   }
   return "meadow";
 }

@@ -12,7 +12,9 @@ using namespace roomkit;
 // A rug's outline: an oval, or a rectangle seen from the front (narrower at its far edge).
 Path rugOval(float inset) { return Path::ellipse({430, 165}, {420 - inset, 140 - inset * 0.35f}); }
 Path rugTrapezoid(float inset) {
-  Vec2 q[4] = {{90 + inset, 30 + inset * 0.35f}, {770 - inset, 30 + inset * 0.35f}, {850 - inset * 1.1f, 300 - inset * 0.35f},
+  Vec2 q[4] = {{90 + inset, 30 + inset * 0.35f},
+               {770 - inset, 30 + inset * 0.35f},
+               {850 - inset * 1.1f, 300 - inset * 0.35f},
                {10 + inset * 1.1f, 300 - inset * 0.35f}};
   return std::move(Path().addPolygon(q));
 }
@@ -51,7 +53,9 @@ Path curtainPanel(float x0, float x1, float gatherY, bool left) {
 void curtainPattern(Painter& p, const PieceLook& look, const Rect& box) {
   const Color main = look.f.main, accent = look.f.accent;
   switch (look.style) {
-    case RoomStyle::MeadowFarm: gingham(p, box, 22.f, accent, main); break;
+    case RoomStyle::MeadowFarm:
+      gingham(p, box, 22.f, accent, main);
+      break;
     case RoomStyle::Seaside:
       p.fill(Path::rect(box), Paint::solid(main));
       stripes(p, box, 12.f, 48.f, accent.withAlpha(0.85f), true);
@@ -184,8 +188,9 @@ void curtains(Painter& p, const PieceLook& look, Vec2) {
     band.quadTo({(gl + gr) * 0.5f, gatherY + 18.f}, {gl - 5.f, gatherY + 8.f});
     band.close();
     p.fill(band, Paint::solid(darken(accent, 0.18f)));
-    p.stroke(Path().moveTo({gl - 2.f, gatherY - 5.f}).quadTo({(gl + gr) * 0.5f, gatherY + 3.f}, {gr + 2.f, gatherY - 5.f}), 4.f,
-             Paint::solid(lighten(accent, 0.2f)));
+    p.stroke(
+        Path().moveTo({gl - 2.f, gatherY - 5.f}).quadTo({(gl + gr) * 0.5f, gatherY + 3.f}, {gr + 2.f, gatherY - 5.f}),
+        4.f, Paint::solid(lighten(accent, 0.2f)));
     p.fillCircle({left ? gl - 4.f : gr + 4.f, gatherY}, 9.f, Paint::solid(look.live(darken(rod, 0.05f))));
   }
   // A frilled valance across the top for the farmhouse, a plain pelmet for the cabins.
@@ -202,7 +207,8 @@ void curtains(Painter& p, const PieceLook& look, Vec2) {
     p.fill(val, Paint::solid(m.shade));
     p.setClip(val);
     curtainPattern(p, look, {0, 36, 580, 110});
-    p.fill(Path::rect({0, 36, 580, 110}), Paint::linear({0, 36}, {0, 140}, Color{1, 1, 1, 0.15f}, Color{0.2f, 0.08f, 0.f, 0.15f}));
+    p.fill(Path::rect({0, 36, 580, 110}),
+           Paint::linear({0, 36}, {0, 140}, Color{1, 1, 1, 0.15f}, Color{0.2f, 0.08f, 0.f, 0.15f}));
     p.clearClip();
   }
   // The rod with its rings and end knobs.

@@ -50,8 +50,10 @@ void wheelPaintSector(Painter& p, int k) {
   const Color tone = kWheelSectorTones[k % 2];
   const float r = kWheelSectorRadius * kWheelR;
   Path wedge = wheelWedge(kWheelMid, r + 2.f, mid - half, mid + half);
-  p.fill(wedge, Paint::radial(kWheelMid, r, {{0.f, lighten(tone, 0.45f)}, {0.35f, lighten(tone, 0.15f)},
-                                             {0.8f, tone}, {1.f, darken(tone, 0.14f)}}));
+  p.fill(wedge,
+         Paint::radial(
+             kWheelMid, r,
+             {{0.f, lighten(tone, 0.45f)}, {0.35f, lighten(tone, 0.15f)}, {0.8f, tone}, {1.f, darken(tone, 0.14f)}}));
 }
 
 void wheelSectorContent(Painter& p, int k) {
@@ -63,9 +65,10 @@ void wheelSectorContent(Painter& p, int k) {
     // A soft darker seat behind the icon keeps gold coins readable on the warm colours.
     Vec2 seat{kWheelMid.x, iconY + iconSide * 0.04f};
     Color deep = darken(kWheelSectorTones[k % 2], 0.45f);
-    p.fillEllipse(seat, {iconSide * 0.5f, iconSide * 0.47f},
-                  Paint::radial(seat, {iconSide * 0.5f, iconSide * 0.47f},
-                                {{0.f, deep.withAlpha(0.32f)}, {0.6f, deep.withAlpha(0.18f)}, {1.f, deep.withAlpha(0.f)}}));
+    p.fillEllipse(
+        seat, {iconSide * 0.5f, iconSide * 0.47f},
+        Paint::radial(seat, {iconSide * 0.5f, iconSide * 0.47f},
+                      {{0.f, deep.withAlpha(0.32f)}, {0.6f, deep.withAlpha(0.18f)}, {1.f, deep.withAlpha(0.f)}}));
     Affine keep = p.transform();
     p.setTransform(Affine::scale(iconSide / 100.f)
                        .then(Affine::translate({kWheelMid.x - iconSide * 0.5f, iconY - iconSide * 0.5f}))
@@ -84,18 +87,23 @@ void wheelPegs(Painter& p) {
     Vec2 c = kWheelMid + Vec2{std::cos(a), std::sin(a)} * (kWheelPegRadius * kWheelR);
     p.fillCircle(c + Vec2{1.5f, 4.f}, 12.f, Paint::solid(Color{0.15f, 0.03f, 0.f, 0.45f}));
     p.fillCircle(c, 12.f, Paint::solid(kWheelGoldEdge));
-    p.fillCircle(c, 10.f, Paint::radial(c + Vec2{-3, -4}, 13.f, {{0.f, Color::white()}, {0.4f, kWheelGoldLight}, {1.f, kWheelGold}}));
+    p.fillCircle(
+        c, 10.f,
+        Paint::radial(c + Vec2{-3, -4}, 13.f, {{0.f, Color::white()}, {0.4f, kWheelGoldLight}, {1.f, kWheelGold}}));
   }
 }
 
 void wheelBulbGlass(Painter& p, Vec2 c, float r, bool lit) {
   if (lit) {
     designkit::glow(p, c, r * 2.4f, Color::hex("#FFE25AB0"));
-    p.fillCircle(c, r, Paint::radial(c + Vec2{-r * 0.2f, -r * 0.25f}, r * 1.1f,
-                                     {{0.f, Color::white()}, {0.45f, Color::hex("#FFF7C0")}, {1.f, Color::hex("#FFD23F")}}));
+    p.fillCircle(c, r,
+                 Paint::radial(c + Vec2{-r * 0.2f, -r * 0.25f}, r * 1.1f,
+                               {{0.f, Color::white()}, {0.45f, Color::hex("#FFF7C0")}, {1.f, Color::hex("#FFD23F")}}));
   } else {
-    p.fillCircle(c, r, Paint::radial(c + Vec2{-r * 0.2f, -r * 0.25f}, r * 1.1f,
-                                     {{0.f, Color::hex("#F2E2C0")}, {0.6f, Color::hex("#C9A872")}, {1.f, Color::hex("#9C7A45")}}));
+    p.fillCircle(
+        c, r,
+        Paint::radial(c + Vec2{-r * 0.2f, -r * 0.25f}, r * 1.1f,
+                      {{0.f, Color::hex("#F2E2C0")}, {0.6f, Color::hex("#C9A872")}, {1.f, Color::hex("#9C7A45")}}));
   }
   designkit::sheen(p, c + Vec2{-r * 0.32f, -r * 0.36f}, {r * 0.32f, r * 0.18f}, -0.7f, lit ? 0.9f : 0.75f);
 }
@@ -120,14 +128,16 @@ Image paintWheelFace(int diameter) {
   Path bandIn;
   bandIn.addCircle(kWheelMid, faceR - 3.f);
   bandIn.addCircle(kWheelMid, sectorR - 6.f, true);
-  p.fill(bandIn, Paint::linear({0, kWheelMid.y - faceR}, {0, kWheelMid.y + faceR}, lighten(kWheelPegBand, 0.12f), kWheelPegBand));
+  p.fill(bandIn, Paint::linear({0, kWheelMid.y - faceR}, {0, kWheelMid.y + faceR}, lighten(kWheelPegBand, 0.12f),
+                               kWheelPegBand));
   for (int k = 0; k < kWheelSectors; ++k) wheelPaintSector(p, k);
   // Cream dividers on the sector boundaries, drawn over the wedges' seams.
   for (int k = 0; k < kWheelSectors; ++k) {
     float a = wheelSectorMidRad(k) + kPi / 8.f;
     Vec2 dir{std::cos(a), std::sin(a)};
     Path shade, line;
-    designkit::chainTo(shade, kWheelMid + dir * 60.f + Vec2{2, 4}, kWheelMid + dir * (sectorR - 2.f) + Vec2{2, 4}, 40.f);
+    designkit::chainTo(shade, kWheelMid + dir * 60.f + Vec2{2, 4}, kWheelMid + dir * (sectorR - 2.f) + Vec2{2, 4},
+                       40.f);
     designkit::chainTo(line, kWheelMid + dir * 60.f, kWheelMid + dir * (sectorR - 2.f), 40.f);
     p.stroke(shade, 12.f, Paint::solid(Color{0.3f, 0.05f, 0.f, 0.25f}));
     p.stroke(line, 11.f, Paint::solid(kWheelDivider));
@@ -164,10 +174,14 @@ Image paintWheelRing(int diameter) {
   Path body;
   body.addCircle(kWheelMid, outer - 7.f);
   body.addCircle(kWheelMid, inner + 5.f, true);
-  p.fill(body, Paint::linear({0, 0}, {0, kWheelDesign}, {{0.f, kWheelGoldLight}, {0.35f, kWheelGold},
-                                                         {0.75f, kWheelGoldDark}, {1.f, darken(kWheelGoldDark, 0.15f)}}));
+  p.fill(body, Paint::linear({0, 0}, {0, kWheelDesign},
+                             {{0.f, kWheelGoldLight},
+                              {0.35f, kWheelGold},
+                              {0.75f, kWheelGoldDark},
+                              {1.f, darken(kWheelGoldDark, 0.15f)}}));
   // A raised lip on the inner and outer edge catching the light from above.
-  p.stroke(Path().arc(kWheelMid, {outer - 14.f, outer - 14.f}, kPi * 1.05f, kPi * 1.95f), 6.f, Paint::solid(Color{1, 1, 1, 0.55f}));
+  p.stroke(Path().arc(kWheelMid, {outer - 14.f, outer - 14.f}, kPi * 1.05f, kPi * 1.95f), 6.f,
+           Paint::solid(Color{1, 1, 1, 0.55f}));
   Path lip;
   lip.addCircle(kWheelMid, inner + 11.5f);
   lip.addCircle(kWheelMid, inner + 6.5f, true);
@@ -203,11 +217,12 @@ Image paintWheelHub(int diameter) {
   p.fillCircle(c, r - 4.f, Paint::linear({0, c.y - r}, {0, c.y + r}, kWheelGoldLight, kWheelGoldDark));
   p.fillCircle(c, r * 0.72f, Paint::solid(darken(kWheelGoldDark, 0.25f)));
   const Color dome = Color::hex("#E8344A");
-  p.fillCircle(c, r * 0.68f, Paint::radial(c + Vec2{-r * 0.22f, -r * 0.28f}, r * 0.95f,
-                                           {{0.f, lighten(dome, 0.45f)}, {0.5f, dome}, {1.f, darken(dome, 0.3f)}}));
+  p.fillCircle(c, r * 0.68f,
+               Paint::radial(c + Vec2{-r * 0.22f, -r * 0.28f}, r * 0.95f,
+                             {{0.f, lighten(dome, 0.45f)}, {0.5f, dome}, {1.f, darken(dome, 0.3f)}}));
   p.fill(Path().addStar(c + Vec2{0, 3}, r * 0.42f, r * 0.2f, 5), Paint::solid(darken(dome, 0.4f).withAlpha(0.5f)));
-  p.fill(Path().addStar(c, r * 0.42f, r * 0.2f, 5), Paint::linear({0, c.y - r * 0.4f}, {0, c.y + r * 0.4f}, Color::white(),
-                                                                  Color::hex("#FFE7C2")));
+  p.fill(Path().addStar(c, r * 0.42f, r * 0.2f, 5),
+         Paint::linear({0, c.y - r * 0.4f}, {0, c.y + r * 0.4f}, Color::white(), Color::hex("#FFE7C2")));
   designkit::sheen(p, c + Vec2{-r * 0.3f, -r * 0.38f}, {r * 0.28f, r * 0.12f}, -0.6f, 0.8f);
   return pc.canvas.take();
 }
@@ -218,17 +233,23 @@ Image paintWheelGloss(int diameter) {
   const float r = kWheelSectorRadius * kWheelR;
   p.setClip(Path::circle(kWheelMid, r));
   // Shade towards the rim, deepest at the bottom, as if the face were a shallow dome lit from above.
-  p.fillCircle(kWheelMid, r, Paint::radial(kWheelMid + Vec2{0, -60}, r * 1.12f,
-                                           {{0.f, Color{0, 0, 0, 0}}, {0.78f, Color{0, 0, 0, 0}}, {1.f, Color{0.25f, 0.02f, 0.f, 0.28f}}}));
+  p.fillCircle(
+      kWheelMid, r,
+      Paint::radial(kWheelMid + Vec2{0, -60}, r * 1.12f,
+                    {{0.f, Color{0, 0, 0, 0}}, {0.78f, Color{0, 0, 0, 0}}, {1.f, Color{0.25f, 0.02f, 0.f, 0.28f}}}));
   // One broad highlight across the upper left.
   Path hl;
   hl.moveTo(kWheelMid + Vec2{-r * 0.93f, -r * 0.1f});
-  hl.cubicTo(kWheelMid + Vec2{-r * 0.9f, -r * 0.75f}, kWheelMid + Vec2{-r * 0.2f, -r * 1.02f}, kWheelMid + Vec2{r * 0.45f, -r * 0.82f});
-  hl.cubicTo(kWheelMid + Vec2{-r * 0.15f, -r * 0.78f}, kWheelMid + Vec2{-r * 0.7f, -r * 0.5f}, kWheelMid + Vec2{-r * 0.93f, -r * 0.1f});
+  hl.cubicTo(kWheelMid + Vec2{-r * 0.9f, -r * 0.75f}, kWheelMid + Vec2{-r * 0.2f, -r * 1.02f},
+             kWheelMid + Vec2{r * 0.45f, -r * 0.82f});
+  hl.cubicTo(kWheelMid + Vec2{-r * 0.15f, -r * 0.78f}, kWheelMid + Vec2{-r * 0.7f, -r * 0.5f},
+             kWheelMid + Vec2{-r * 0.93f, -r * 0.1f});
   hl.close();
-  p.fill(hl, Paint::linear(kWheelMid + Vec2{0, -r}, kWheelMid + Vec2{0, -r * 0.2f}, Color{1, 1, 1, 0.5f}, Color{1, 1, 1, 0.05f}));
+  p.fill(hl, Paint::linear(kWheelMid + Vec2{0, -r}, kWheelMid + Vec2{0, -r * 0.2f}, Color{1, 1, 1, 0.5f},
+                           Color{1, 1, 1, 0.05f}));
   p.clearClip();
-  p.stroke(Path().arc(kWheelMid, {r - 10.f, r - 10.f}, kPi * 0.15f, kPi * 0.45f), 8.f, Paint::solid(Color{1, 1, 1, 0.25f}));
+  p.stroke(Path().arc(kWheelMid, {r - 10.f, r - 10.f}, kPi * 0.15f, kPi * 0.45f), 8.f,
+           Paint::solid(Color{1, 1, 1, 0.25f}));
   return c.take();
 }
 
@@ -253,7 +274,8 @@ Image paintWheelPointer(int diameter) {
   designkit::sheen(p, {60, 44}, {12, 22}, 0.3f, 0.6f);
   // The rivet the pointer swings on.
   p.fillCircle({75, 52}, 14, Paint::solid(kWheelGoldEdge));
-  p.fillCircle({75, 52}, 11, Paint::radial({72, 48}, 14, {{0.f, Color::white()}, {0.4f, kWheelGoldLight}, {1.f, kWheelGold}}));
+  p.fillCircle({75, 52}, 11,
+               Paint::radial({72, 48}, 14, {{0.f, Color::white()}, {0.4f, kWheelGoldLight}, {1.f, kWheelGold}}));
   return pc.canvas.take();
 }
 

@@ -62,7 +62,8 @@ void wheelBackdropHill(Painter& p, float W, float H, float baseY, float amp, flo
   hill.moveTo({0, H});
   for (int i = 0; i <= 40; ++i) {
     float t = float(i) / 40.f;
-    hill.lineTo({W * t, baseY - amp * std::sin(phase + t * kPi * 1.7f) - amp * 0.3f * std::sin(phase * 1.7f + t * 8.f)});
+    hill.lineTo(
+        {W * t, baseY - amp * std::sin(phase + t * kPi * 1.7f) - amp * 0.3f * std::sin(phase * 1.7f + t * 8.f)});
   }
   hill.lineTo({W, H});
   hill.close();
@@ -97,7 +98,8 @@ void wheelBackdropSky(Image& img, Vec2 c, float glowR, float floorY, float yEnd)
   for (int y = 0; y < rows; ++y) {
     const float dy = float(y) + 0.5f - c.y;
     const Color sky = wheelSkyGradient(float(y) + 0.5f, floorY, top, mid, low);
-    const Color ray = wheelSkyGradient(float(y) + 0.5f, floorY, lighten(top, 0.14f), lighten(mid, 0.16f), lighten(low, 0.2f));
+    const Color ray =
+        wheelSkyGradient(float(y) + 0.5f, floorY, lighten(top, 0.14f), lighten(mid, 0.16f), lighten(low, 0.2f));
     const float dr = ray.r - sky.r, dg = ray.g - sky.g, db = ray.b - sky.b;
     Rgba8* row = &img.at(0, y);
     for (int x = 0; x < W; ++x) {
@@ -140,9 +142,11 @@ Image paintWheelBackdrop(int w, int h) {
     float x = i < 3 ? W * (0.04f + 0.09f * float(i)) : W * (0.7f + 0.1f * float(i - 3));
     float y = floorY - u * (0.08f + 0.03f * designkit::scatter(i, 5));
     float s = u * (0.05f + 0.02f * designkit::scatter(i, 6));
-    p.fillRoundedRect({x - s * 0.12f, y - s * 0.6f, s * 0.24f, s * 0.7f}, s * 0.08f, Paint::solid(Color::hex("#8A5A3A")));
-    p.fillCircle({x, y - s * 1.05f}, s * 0.62f, Paint::radial({x - s * 0.2f, y - s * 1.3f}, s * 0.9f,
-                                                            {{0.f, Color::hex("#7CD36A")}, {1.f, Color::hex("#3E9E46")}}));
+    p.fillRoundedRect({x - s * 0.12f, y - s * 0.6f, s * 0.24f, s * 0.7f}, s * 0.08f,
+                      Paint::solid(Color::hex("#8A5A3A")));
+    p.fillCircle({x, y - s * 1.05f}, s * 0.62f,
+                 Paint::radial({x - s * 0.2f, y - s * 1.3f}, s * 0.9f,
+                               {{0.f, Color::hex("#7CD36A")}, {1.f, Color::hex("#3E9E46")}}));
   }
   wheelBackdropHill(p, W, H, floorY + u * 0.05f, u * 0.025f, 2.2f, Color::hex("#7FD066"), Color::hex("#4FA84A"));
 
@@ -153,7 +157,8 @@ Image paintWheelBackdrop(int w, int h) {
   p.fillEllipse(stage + Vec2{0, stageRy * 0.35f}, {stageRx, stageRy}, Paint::solid(Color::hex("#9A5A2E")));
   p.fill(Path::rect({stage.x - stageRx, stage.y, stageRx * 2.f, stageRy * 0.35f}), Paint::solid(Color::hex("#9A5A2E")));
   Path top = Path::ellipse(stage, {stageRx, stageRy});
-  p.fill(top, Paint::linear({0, stage.y - stageRy}, {0, stage.y + stageRy}, Color::hex("#F2C48A"), Color::hex("#D9985A")));
+  p.fill(top,
+         Paint::linear({0, stage.y - stageRy}, {0, stage.y + stageRy}, Color::hex("#F2C48A"), Color::hex("#D9985A")));
   p.setClip(top);
   for (int i = -4; i <= 4; ++i) {
     float x = stage.x + float(i) * stageRx * 0.22f;
@@ -174,8 +179,10 @@ Image paintWheelBackdrop(int w, int h) {
 
   // Bunting last, across the sky above the wheel (clear of the pointer).
   float top1 = std::max(H * 0.1f, c.y - D * 0.5f - u * 0.22f);
-  wheelBackdropBunting(p, {-u * 0.02f, top1 - u * 0.06f}, {W * 0.5f + u * 0.02f, top1 - u * 0.04f}, u * 0.09f, u * 0.05f, 0);
-  wheelBackdropBunting(p, {W * 0.5f - u * 0.02f, top1 - u * 0.04f}, {W + u * 0.02f, top1 - u * 0.06f}, u * 0.09f, u * 0.05f, 3);
+  wheelBackdropBunting(p, {-u * 0.02f, top1 - u * 0.06f}, {W * 0.5f + u * 0.02f, top1 - u * 0.04f}, u * 0.09f,
+                       u * 0.05f, 0);
+  wheelBackdropBunting(p, {W * 0.5f - u * 0.02f, top1 - u * 0.04f}, {W + u * 0.02f, top1 - u * 0.06f}, u * 0.09f,
+                       u * 0.05f, 3);
   return img;
 }
 

@@ -43,11 +43,16 @@ Vec2 wheelSectorDirection(int k) {
 Rect wheelPartRect(WheelPart part, float d) {
   switch (part) {
     case WheelPart::Wheel:
-    case WheelPart::Gloss: return {-d * 0.5f, -d * 0.5f, d, d};
-    case WheelPart::Hub: return {-d * 0.1f, -d * 0.1f, d * 0.2f, d * 0.2f};
-    case WheelPart::Pointer: return {-d * 0.075f, -d * 0.57f, d * 0.15f, d * 0.19f};
-    case WheelPart::Stand: return {-d * 0.36f, 0.f, d * 0.72f, d * 0.66f};
-    case WheelPart::Bulb: return {-d * 0.045f, -d * 0.045f, d * 0.09f, d * 0.09f};
+    case WheelPart::Gloss:
+      return {-d * 0.5f, -d * 0.5f, d, d};
+    case WheelPart::Hub:
+      return {-d * 0.1f, -d * 0.1f, d * 0.2f, d * 0.2f};
+    case WheelPart::Pointer:
+      return {-d * 0.075f, -d * 0.57f, d * 0.15f, d * 0.19f};
+    case WheelPart::Stand:
+      return {-d * 0.36f, 0.f, d * 0.72f, d * 0.66f};
+    case WheelPart::Bulb:
+      return {-d * 0.045f, -d * 0.045f, d * 0.09f, d * 0.09f};
   }
   return {};
 }

@@ -77,8 +77,9 @@ Rect wheelPartRect(WheelPart part, float diameter);
 /// Where the pointer turns when it ticks over a peg, relative to the wheel's centre (pixels): the
 /// middle of its round head. The tip swings sideways about it.
 Vec2 wheelPointerPivot(float diameter);
-/// Centre of bulb `i` (0..15, wrapped; bulb 0 straight up, then clockwise) relative to the wheel's
-/// centre, in pixels. The ring does not turn, so these stay put.
+/// Centre of bulb `i` (0..15, wrapped; bulb 0 half a bulb's spacing clockwise of the top, where the
+/// pointer would hide it, then on clockwise) relative to the wheel's centre, in pixels. The ring
+/// does not turn, so these stay put.
 Vec2 wheelBulbCentre(int i, float diameter);
 
 /// A suggested layout of the wheel scene for a screen of w×h pixels (any portrait shape from 3:4 to

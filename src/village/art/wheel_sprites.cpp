@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "village/art/wheel_art.h"
 #include "village/art/wheel_backdrop.h"
+#include "village/art/wheel_prize_art.h"
 
 namespace pv::villageart {
 
@@ -77,7 +78,8 @@ const Texture& WheelSprites::button(int w, int h, WheelButtonTone tone) {
 const Texture& WheelSprites::backdrop(int w, int h) {
   w = wheelSpriteSide(w);
   h = wheelSpriteSide(h);
-  if (!backdrop_ || backdrop_.width() != w || backdrop_.height() != h) backdrop_ = Texture(paintWheelBackdrop(w, h), "wheel-backdrop");
+  if (!backdrop_ || backdrop_.width() != w || backdrop_.height() != h)
+    backdrop_ = Texture(paintWheelBackdrop(w, h), "wheel-backdrop");
   return backdrop_;
 }
 

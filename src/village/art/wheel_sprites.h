@@ -12,7 +12,7 @@
 #include <map>
 
 #include "engine/render/texture.h"
-#include "village/art/wheel_prize_art.h"
+#include "village/art/wheel_panel_art.h"
 
 namespace pv::villageart {
 
