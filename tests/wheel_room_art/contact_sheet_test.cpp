@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/painter.h"
 #include "riddles/art/cave_art.h"
@@ -116,39 +118,56 @@ TEST(ArtSheets, Wheel) {
   save(sheet, "wheel_scenes.png");
 }
 
-// A room as the design scene would show it. `colourOf(i)` is piece i's colourway (−1 plain).
+// A room as the design scene would show it. `colourOf(i)` is piece i's colourway (−1 plain); with
+// `pointers`, each piece gets its hand pointer at its outline's centre plus its offset (the coloured
+// pointer over coloured pieces).
 template <class F>
-Image composeRoom(RoomStyle style, int w, int h, F colourOf) {
+Image composeRoom(RoomStyle style, int w, int h, F colourOf, bool pointers) {
   Image screen = paintRoomBackdrop(style, w, h);
   Painter p(screen);
   RoomFrame f = roomFrame(w, h);
+  std::vector<std::pair<Vec2, bool>> hands;
   for (int i : roomDrawOrder(style)) {
     PixelSize px = roomPiecePixels(style, i, f.scale);
     Image piece = paintRoomPiece(style, i, colourOf(i), px.w, px.h);
     Rect at = f.toScreen(roomPiece(style, i).place);
-    place(p, piece, {std::round(at.x), std::round(at.y)});
+    Vec2 corner{std::round(at.x), std::round(at.y)};
+    place(p, piece, corner);
+    if (pointers) {
+      TapOutline o = traceTapOutline(piece);
+      hands.push_back({corner + o.centre() + roomPiece(style, i).pointerOffset * f.scale, colourOf(i) >= 0});
+    }
+  }
+  int hp = int(150.f * f.scale);
+  for (auto [target, coloured] : hands) {
+    Vec2 tip = designHandFingertip(hp);
+    place(p, paintDesignHand(hp, coloured), {std::round(target.x - tip.x), std::round(target.y - tip.y)});
   }
   return screen;
 }
 
+// Each room plain, partly coloured (with the hand pointers) and fully coloured, at 9:16, 9:20, 3:4.
 TEST(ArtSheets, Rooms) {
   if (sheetDir().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS is not set";
+  const PixelSize shapes[] = {{540, 960}, {540, 1200}, {720, 960}};
+  const float rowH = 640.f;
   for (int r = 0; r < kRoomStyles; ++r) {
     RoomStyle st = RoomStyle(r);
-    Image sheet(2420, 1020, Color::hex("#E9F3FA"));
+    Image sheet(1160, int(rowH * 3.f + 40.f), Color::hex("#E9F3FA"));
     Painter p(sheet);
-    float x = 10.f;
-    auto cell = [&](const Image& img, int w, int h) {
-      float cw = 1000.f * float(w) / float(h);
-      sheetFit(p, img, {x, 10.f, cw, 1000.f});
-      x += cw + 10.f;
-    };
-    cell(composeRoom(st, 540, 960, [](int) { return -1; }), 540, 960);
-    cell(composeRoom(st, 540, 960, [](int i) { return i % 2 ? -1 : i % 4; }), 540, 960);
-    cell(composeRoom(st, 540, 1200, [](int i) { return i % 4; }), 540, 1200);
-    cell(composeRoom(st, 720, 960, [](int i) { return (i + 1) % 4; }), 720, 960);
+    for (int row = 0; row < 3; ++row) {
+      float x = 10.f, y = 10.f + float(row) * (rowH + 10.f);
+      for (PixelSize s : shapes) {
+        Image room = row == 0   ? composeRoom(st, s.w, s.h, [](int) { return -1; }, false)
+                     : row == 1 ? composeRoom(st, s.w, s.h, [](int i) { return i % 2 ? -1 : i % 4; }, true)
+                                : composeRoom(st, s.w, s.h, [r](int i) { return (i + r) % 4; }, false);
+        float cw = rowH * float(s.w) / float(s.h);
+        sheetFit(p, room, {x, y, cw, rowH});
+        x += cw + 10.f;
+      }
+    }
     save(sheet, std::string("room_") + roomStyleName(st) + ".png");
-    save(composeRoom(st, 1080, 1920, [](int i) { return (i + 2) % 4; }),
+    save(composeRoom(st, 1080, 1920, [](int i) { return (i + 2) % 4; }, false),
          std::string("room_") + roomStyleName(st) + "_full.png");
   }
 }

@@ -25,9 +25,9 @@ constexpr Rect kSlotArmchair{20, 1230, 350, 420};
 constexpr Rect kSlotPlant{862, 1290, 190, 360};
 
 // Where the hand points from each outline's centre: the curtains' middle is the window between the
-// panels and the rug's middle is under the table, so those point at a panel and the rug's free end.
+// panels and the rug's middle is under the table, so those point at a panel and the rug's front edge.
 constexpr Vec2 kPointCurtains{-215, 40};
-constexpr Vec2 kPointRug{300, 30};
+constexpr Vec2 kPointRug{0, 125};
 constexpr Vec2 kPointLamp{0, -190};
 constexpr Vec2 kPointNone{0, 0};
 constexpr Vec2 kPointTall{0, -40};
