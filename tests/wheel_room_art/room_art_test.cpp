@@ -192,6 +192,11 @@ TEST(RoomSprites, KeepsPicturesPerRoomSizeAndColourwayInItsOwnInstance) {
   a.piece(RoomStyle::Snow, 0, 0, 30, 30);
   EXPECT_EQ(b.size(), 0u) << "instances share nothing";
   EXPECT_EQ(a.size(), 7u);
+  // Colouring the sofa in colourway 0 lets its other looks go (the plain ones at two sizes).
+  a.forgetLooks(RoomStyle::Forest, 4, 0);
+  EXPECT_EQ(a.size(), 5u);
+  EXPECT_EQ(a.piece(RoomStyle::Forest, 4, 0, 60, 40).width(), 60);
+  EXPECT_EQ(a.size(), 5u) << "the kept look is still there";
   a.forgetRoom(RoomStyle::Forest);
   EXPECT_EQ(a.size(), 2u) << "the snow piece and the hand stay";
   a.clear();

@@ -98,6 +98,15 @@ const Texture& RoomSprites::star(int px) {
   return it->second;
 }
 
+void RoomSprites::forgetLooks(RoomStyle style, int piece, int keepColourway) {
+  int room = roomSpriteRoom(style);
+  piece = roomSpritePiece(style, piece);
+  int keep = normalColourway(style, piece, keepColourway);
+  auto other = [&](const Key& k) { return k[0] == int(Kind::Piece) && k[1] == room && k[2] == piece && k[3] != keep; };
+  std::erase_if(kept_, [&](const auto& kv) { return other(kv.first); });
+  std::erase_if(outlines_, [&](const auto& kv) { return other(kv.first); });
+}
+
 void RoomSprites::forgetRoom(RoomStyle style) {
   int room = roomSpriteRoom(style);
   std::erase_if(kept_, [&](const auto& kv) { return kv.first[1] == room; });

@@ -4,9 +4,10 @@
 //
 // Ask for each picture at the pixel size it is shown at, so it draws 1:1: a piece at
 // `roomPiecePixels(style, i, roomFrame(w, h).scale)`, the backdrop at the screen's size. Each size
-// is kept separately; the backdrop keeps one room and size (asking for another replaces it). A
-// room's pieces in all their colourways are a few megabytes at full size: paint a colourway when it
-// is first tried (the cache does that), and `forgetRoom` when the scene leaves a room.
+// is kept separately; the backdrop keeps one room and size (asking for another replaces it). At
+// 1080×1920 one look of a whole room's pieces is about 6 MB of pixels, every colourway of every piece
+// about 31 MB: a colourway is painted only when it is first asked for (tried), `forgetLooks` drops a
+// piece's tried colours once it is coloured or left, and `forgetRoom` drops a room.
 // References stay valid until `forgetRoom` of their room, `clear` or the object's end; copy a
 // Texture to keep it longer (copies share the pixels). Main thread only, like every Texture.
 #pragma once
@@ -36,6 +37,9 @@ class RoomSprites {
 
   /// How many textures are kept (the backdrop included; outlines are not textures).
   size_t size() const { return kept_.size() + (backdrop_ ? 1 : 0); }
+  /// Forgets the pictures and outlines of one piece in every look but `keepColourway` (−1: the plain
+  /// look), at every size.
+  void forgetLooks(RoomStyle style, int piece, int keepColourway);
   /// Forgets the pieces, swatches and outlines of one room (and its backdrop).
   void forgetRoom(RoomStyle style);
   void clear();
