@@ -3,6 +3,7 @@
 // grey-beige, the backdrops fill every portrait shape, and the sprite cache keeps what it paints.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -144,6 +145,31 @@ TEST(RoomSwatches, EachColourwayHasItsOwnRoundSwatch) {
   Image star = paintDesignStar(48);
   EXPECT_GT(star.pixel(24, 26).a, 0.9f);
   EXPECT_EQ(star.pixel(0, 47).a, 0.f);
+}
+
+TEST(RoomPointer, SmallPicturesPaintAtTwoSizesWithSensibleCoverage) {
+  struct Pic {
+    const char* name;
+    std::function<Image(int)> paint;
+    double minCover, maxCover;
+  };
+  const RoomFinish f = roomPiece(RoomStyle::MeadowFarm, 0).finishes[0];
+  const Pic pics[] = {
+      {"hand", [](int s) { return paintDesignHand(s, false); }, 0.2, 0.6},
+      {"coloured hand", [](int s) { return paintDesignHand(s, true); }, 0.25, 0.7},
+      {"swatch", [&](int s) { return paintDesignSwatch(f, s); }, 0.6, 0.8},
+      {"swatch mark", [](int s) { return paintDesignSwatchMark(s); }, 0.1, 0.35},
+      {"star", [](int s) { return paintDesignStar(s); }, 0.3, 0.6},
+  };
+  for (const Pic& p : pics) {
+    Image small = p.paint(48), large = p.paint(144);
+    EXPECT_EQ(small.width(), 48);
+    EXPECT_EQ(large.height(), 144);
+    EXPECT_GE(coverage(small), p.minCover) << p.name;
+    EXPECT_LE(coverage(small), p.maxCover) << p.name;
+    EXPECT_NEAR(coverage(small), coverage(large), 0.06) << p.name;
+    EXPECT_EQ(small, p.paint(48)) << p.name;
+  }
 }
 
 TEST(RoomPointer, FingertipIsOnTheGlove) {
