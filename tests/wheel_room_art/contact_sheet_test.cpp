@@ -158,16 +158,20 @@ TEST(ArtSheets, Rooms) {
     for (int row = 0; row < 3; ++row) {
       float x = 10.f, y = 10.f + float(row) * (rowH + 10.f);
       for (PixelSize s : shapes) {
-        Image room = row == 0   ? composeRoom(st, s.w, s.h, [](int) { return -1; }, false)
-                     : row == 1 ? composeRoom(st, s.w, s.h, [](int i) { return i % 2 ? -1 : i % 4; }, true)
-                                : composeRoom(st, s.w, s.h, [r](int i) { return (i + r) % 4; }, false);
+        Image room = row == 0 ? composeRoom(
+                                    st, s.w, s.h, [](int) { return -1; }, false)
+                     : row == 1 ? composeRoom(
+                                      st, s.w, s.h, [](int i) { return i % 2 ? -1 : i % 4; }, true)
+                                : composeRoom(
+                                      st, s.w, s.h, [r](int i) { return (i + r) % 4; }, false);
         float cw = rowH * float(s.w) / float(s.h);
         sheetFit(p, room, {x, y, cw, rowH});
         x += cw + 10.f;
       }
     }
     save(sheet, std::string("room_") + roomStyleName(st) + ".png");
-    save(composeRoom(st, 1080, 1920, [](int i) { return (i + 2) % 4; }, false),
+    save(composeRoom(
+             st, 1080, 1920, [](int i) { return (i + 2) % 4; }, false),
          std::string("room_") + roomStyleName(st) + "_full.png");
   }
 }
@@ -178,15 +182,15 @@ TEST(ArtSheets, Pieces) {
   if (sheetDir().empty()) GTEST_SKIP() << "POPVALE_ART_SHEETS is not set";
   for (int r = 0; r < kRoomStyles; ++r) {
     RoomStyle st = RoomStyle(r);
-    const RoomSpec& spec = roomSpec(st);
+    const RoomPlan& plan = roomPlan(st);
     const float cw = 300.f, ch = 300.f;
-    Image sheet(int(cw * 5.f + 60.f), int(float(spec.pieces.size()) * (ch + 70.f) + 20.f), Color::hex("#F3EBDD"));
+    Image sheet(int(cw * 5.f + 60.f), int(float(plan.pieces.size()) * (ch + 70.f) + 20.f), Color::hex("#F3EBDD"));
     Painter p(sheet);
     const float scale = 0.5f;
-    for (size_t i = 0; i < spec.pieces.size(); ++i) {
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
       PixelSize px = roomPiecePixels(st, int(i), scale);
       float y = 10.f + float(i) * (ch + 70.f);
-      for (int c = -1; c < int(spec.pieces[i].finishes.size()) && c < 4; ++c) {
+      for (int c = -1; c < int(plan.pieces[i].finishes.size()) && c < 4; ++c) {
         Rect cell{10.f + float(c + 1) * (cw + 10.f), y, cw, ch};
         p.fillRoundedRect(cell, 12.f, Paint::solid(Color::hex("#FFFFFF80")));
         Image img = paintRoomPiece(st, int(i), c, px.w, px.h);
@@ -207,7 +211,7 @@ TEST(ArtSheets, Pieces) {
             path.close();
             p.stroke(path, 2.f, Paint::solid(Color::hex("#FF2A6A")));
           }
-          Vec2 target = at + (o.centre() + spec.pieces[i].pointerOffset * scale) * s;
+          Vec2 target = at + (o.centre() + plan.pieces[i].pointerOffset * scale) * s;
           int hp = 90;
           Image hand = paintDesignHand(hp, false);
           Vec2 tip = designHandFingertip(hp);
@@ -215,7 +219,7 @@ TEST(ArtSheets, Pieces) {
           p.fillCircle(at + o.centre() * s, 5.f, Paint::solid(Color::hex("#2A6AFF")));
         } else {
           int sp = 64;
-          Image sw = paintDesignSwatch(spec.pieces[i].finishes[size_t(c)], sp);
+          Image sw = paintDesignSwatch(plan.pieces[i].finishes[size_t(c)], sp);
           Vec2 sa{cell.x + cell.w * 0.5f - float(sp) * 0.5f, cell.y + cell.h + 2.f};
           p.drawImage(sw, {sa.x, sa.y, float(sp), float(sp)});
           if (c == 0) p.drawImage(paintDesignSwatchMark(sp), {sa.x, sa.y, float(sp), float(sp)});
@@ -275,7 +279,7 @@ TEST(ArtSheets, PaintTimes) {
     RoomStyle st = RoomStyle(r);
     roomsTotal += time(std::string("room backdrop ") + roomStyleName(st), [&] { paintRoomBackdrop(st, 1080, 1920); });
     double plain = 0;
-    for (int i = 0; i < int(roomSpec(st).pieces.size()); ++i) {
+    for (int i = 0; i < int(roomPlan(st).pieces.size()); ++i) {
       PixelSize px = roomPiecePixels(st, i, 1.f);
       Image img;
       double ms = 1e30;
@@ -293,7 +297,7 @@ TEST(ArtSheets, PaintTimes) {
       plain += cpuMs() - t1;
     }
     std::printf("  %s: %d pieces (one look each) and their outlines %.2f ms\n", roomStyleName(st),
-                int(roomSpec(st).pieces.size()), plain);
+                int(roomPlan(st).pieces.size()), plain);
     roomsTotal += plain;
   }
   std::printf("slowest piece: %s %.2f ms; all backdrops, pieces and outlines %.2f ms\n", slowestName.c_str(), slowest,

@@ -18,8 +18,8 @@ namespace pv::roomarttest {
 using namespace villageart;
 using namespace wheelroomtest;
 
-const RoomPieceSpec* roomFind(const RoomSpec& r, RoomPieceKind kind) {
-  for (const RoomPieceSpec& p : r.pieces)
+const RoomPiecePlan* roomFind(const RoomPlan& r, RoomPieceKind kind) {
+  for (const RoomPiecePlan& p : r.pieces)
     if (p.kind == kind) return &p;
   return nullptr;
 }
@@ -27,12 +27,12 @@ const RoomPieceSpec* roomFind(const RoomSpec& r, RoomPieceKind kind) {
 TEST(RoomLayout, EveryRoomLaysOutItsPiecesInAReadableOrder) {
   std::set<std::string> names;
   for (int r = 0; r < kRoomStyles; ++r) {
-    const RoomSpec& room = roomSpec(RoomStyle(r));
+    const RoomPlan& room = roomPlan(RoomStyle(r));
     EXPECT_EQ(int(room.style), r);
     EXPECT_TRUE(names.insert(std::string(room.name)).second) << room.name;
     ASSERT_GE(room.pieces.size(), 6u) << room.name;
     std::set<std::string> pieceNames;
-    for (const RoomPieceSpec& p : room.pieces) {
+    for (const RoomPiecePlan& p : room.pieces) {
       EXPECT_TRUE(pieceNames.insert(std::string(p.name)).second) << room.name << ": " << p.name;
       EXPECT_GE(p.finishes.size(), 4u) << room.name << ": " << p.name;
       EXPECT_GE(p.place.x, 0.f);
@@ -41,11 +41,11 @@ TEST(RoomLayout, EveryRoomLaysOutItsPiecesInAReadableOrder) {
       EXPECT_LE(p.place.y + p.place.h, kRoomRefH) << p.name;
     }
     // The rug lies under what stands on it, the curtains hang over the window and behind the sofa.
-    const RoomPieceSpec *rug = roomFind(room, RoomPieceKind::Rug), *table = roomFind(room, RoomPieceKind::Table),
+    const RoomPiecePlan *rug = roomFind(room, RoomPieceKind::Rug), *table = roomFind(room, RoomPieceKind::Table),
                         *curtains = roomFind(room, RoomPieceKind::Curtains),
                         *sofa = roomFind(room, RoomPieceKind::Sofa);
     ASSERT_TRUE(rug && table && curtains && sofa) << room.name;
-    for (const RoomPieceSpec& p : room.pieces) {
+    for (const RoomPiecePlan& p : room.pieces) {
       if (&p != rug && p.kind != RoomPieceKind::Curtains) {
         EXPECT_LT(rug->order, p.order) << room.name << ": " << p.name;
       }
@@ -61,7 +61,7 @@ TEST(RoomLayout, EveryRoomLaysOutItsPiecesInAReadableOrder) {
       EXPECT_LE(room.pieces[size_t(order[i - 1])].order, room.pieces[size_t(order[i])].order);
   }
   EXPECT_GE(roomColourwayCount(), 4);
-  EXPECT_EQ(&roomPiece(RoomStyle::Snow, 99), &roomSpec(RoomStyle::Snow).pieces.front());
+  EXPECT_EQ(&roomPiece(RoomStyle::Snow, 99), &roomPlan(RoomStyle::Snow).pieces.front());
 }
 
 TEST(RoomLayout, FrameFitsTheReferenceIntoEveryShape) {
@@ -89,20 +89,20 @@ TEST(RoomPieces, ColourwaysDifferFromThePlainLookAndEachOther) {
   const float scale = 0.2f;
   for (int r = 0; r < kRoomStyles; ++r) {
     RoomStyle st = RoomStyle(r);
-    const RoomSpec& room = roomSpec(st);
+    const RoomPlan& room = roomPlan(st);
     for (size_t i = 0; i < room.pieces.size(); ++i) {
-      const RoomPieceSpec& spec = room.pieces[i];
+      const RoomPiecePlan& plan = room.pieces[i];
       PixelSize px = roomPiecePixels(st, int(i), scale);
       Image plain = paintRoomPiece(st, int(i), -1, px.w, px.h);
-      std::string what = std::string(room.name) + ": " + std::string(spec.name);
+      std::string what = std::string(room.name) + ": " + std::string(plan.name);
       double cover = coverage(plain);
       EXPECT_GT(cover, 0.08) << what;
       EXPECT_LT(cover, 0.97) << what;
       EXPECT_LT(meanChroma(plain), 30.0) << what << " starts grey-beige";
-      EXPECT_EQ(plain, paintRoomPiece(st, int(i), int(spec.finishes.size()), px.w, px.h))
+      EXPECT_EQ(plain, paintRoomPiece(st, int(i), int(plan.finishes.size()), px.w, px.h))
           << what << ": out of range is plain";
       std::vector<Image> looks;
-      for (size_t c = 0; c < spec.finishes.size(); ++c) {
+      for (size_t c = 0; c < plan.finishes.size(); ++c) {
         looks.push_back(paintRoomPiece(st, int(i), int(c), px.w, px.h));
         EXPECT_GT(pictureDifference(looks.back(), plain), 0.012) << what << " colourway " << c;
         EXPECT_GT(meanChroma(looks.back()), meanChroma(plain)) << what << " colourway " << c;
@@ -117,7 +117,7 @@ TEST(RoomPieces, ColourwaysDifferFromThePlainLookAndEachOther) {
 TEST(RoomPieces, PaintAtTwoSizesAndTheSameEveryTime) {
   for (int r = 0; r < kRoomStyles; ++r) {
     RoomStyle st = RoomStyle(r);
-    for (int i = 0; i < int(roomSpec(st).pieces.size()); ++i) {
+    for (int i = 0; i < int(roomPlan(st).pieces.size()); ++i) {
       PixelSize s = roomPiecePixels(st, i, 0.15f), l = roomPiecePixels(st, i, 0.3f);
       Image small = paintRoomPiece(st, i, 1, s.w, s.h), large = paintRoomPiece(st, i, 1, l.w, l.h);
       EXPECT_EQ(small.width(), s.w);
@@ -129,7 +129,7 @@ TEST(RoomPieces, PaintAtTwoSizesAndTheSameEveryTime) {
 }
 
 TEST(RoomSwatches, EachColourwayHasItsOwnRoundSwatch) {
-  const RoomPieceSpec& sofa = roomPiece(RoomStyle::Seaside, 4);
+  const RoomPiecePlan& sofa = roomPiece(RoomStyle::Seaside, 4);
   std::vector<Image> swatches;
   for (const RoomFinish& f : sofa.finishes) {
     swatches.push_back(paintDesignSwatch(f, 60));

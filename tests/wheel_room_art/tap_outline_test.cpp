@@ -146,7 +146,7 @@ std::vector<uint8_t> outlineOutside(const Image& img) {
 TEST(TapOutline, EveryPieceIsHitWhereItIsDrawn) {
   for (int r = 0; r < kRoomStyles; ++r) {
     RoomStyle st = RoomStyle(r);
-    for (int i = 0; i < int(roomSpec(st).pieces.size()); ++i) {
+    for (int i = 0; i < int(roomPlan(st).pieces.size()); ++i) {
       PixelSize px = roomPiecePixels(st, i, 0.25f);
       Image img = paintRoomPiece(st, i, -1, px.w, px.h);
       TapOutline o = traceTapOutline(img);

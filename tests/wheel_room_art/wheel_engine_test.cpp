@@ -65,7 +65,8 @@ std::vector<Color> wheelProbeWedge(const Image& img, float deg) {
 
 double wheelProbeDistance(const std::vector<Color>& a, const std::vector<Color>& b) {
   double d = 0;
-  for (size_t i = 0; i < a.size(); ++i) d += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+  for (size_t i = 0; i < a.size(); ++i)
+    d += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
   return d;
 }
 

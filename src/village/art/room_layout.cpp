@@ -34,7 +34,7 @@ constexpr Vec2 kPointTall{0, -40};
 
 // One line per piece reads as the table it is.
 // clang-format off
-RoomSpec roomMeadow() {
+RoomPlan roomMeadow() {
   return {RoomStyle::MeadowFarm, "Farmhouse Parlour",
           {
               {RoomPieceKind::Curtains, "curtains", kSlotCurtains, 10, kPointCurtains,
@@ -64,7 +64,7 @@ RoomSpec roomMeadow() {
           }};
 }
 
-RoomSpec roomSeaside() {
+RoomPlan roomSeaside() {
   return {RoomStyle::Seaside, "Beach House",
           {
               {RoomPieceKind::Curtains, "curtains", kSlotCurtains, 10, kPointCurtains,
@@ -94,7 +94,7 @@ RoomSpec roomSeaside() {
           }};
 }
 
-RoomSpec roomForest() {
+RoomPlan roomForest() {
   return {RoomStyle::Forest, "Woodland Lodge",
           {
               {RoomPieceKind::Curtains, "curtains", kSlotCurtains, 10, kPointCurtains,
@@ -124,7 +124,7 @@ RoomSpec roomForest() {
           }};
 }
 
-RoomSpec roomMountain() {
+RoomPlan roomMountain() {
   return {RoomStyle::Mountain, "Alpine Chalet",
           {
               {RoomPieceKind::Curtains, "curtains", kSlotCurtains, 10, kPointCurtains,
@@ -154,7 +154,7 @@ RoomSpec roomMountain() {
           }};
 }
 
-RoomSpec roomSnow() {
+RoomPlan roomSnow() {
   return {RoomStyle::Snow, "Snowy Cabin",
           {
               {RoomPieceKind::Curtains, "curtains", kSlotCurtains, 10, kPointCurtains,
@@ -186,26 +186,26 @@ RoomSpec roomSnow() {
 
 // clang-format on
 
-const std::array<RoomSpec, kRoomStyles>& roomSpecs() {
-  static const std::array<RoomSpec, kRoomStyles> specs = {roomMeadow(), roomSeaside(), roomForest(), roomMountain(),
+const std::array<RoomPlan, kRoomStyles>& roomPlans() {
+  static const std::array<RoomPlan, kRoomStyles> plans = {roomMeadow(), roomSeaside(), roomForest(), roomMountain(),
                                                           roomSnow()};
-  return specs;
+  return plans;
 }
 }  // namespace
 
-const RoomSpec& roomSpec(RoomStyle style) {
+const RoomPlan& roomPlan(RoomStyle style) {
   int i = std::clamp(int(style), 0, kRoomStyles - 1);
-  return roomSpecs()[size_t(i)];
+  return roomPlans()[size_t(i)];
 }
 
-const RoomPieceSpec& roomPiece(RoomStyle style, int i) {
-  const RoomSpec& r = roomSpec(style);
+const RoomPiecePlan& roomPiece(RoomStyle style, int i) {
+  const RoomPlan& r = roomPlan(style);
   if (i < 0 || size_t(i) >= r.pieces.size()) return r.pieces.front();
   return r.pieces[size_t(i)];
 }
 
 std::vector<int> roomDrawOrder(RoomStyle style) {
-  const RoomSpec& r = roomSpec(style);
+  const RoomPlan& r = roomPlan(style);
   std::vector<int> order(r.pieces.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
   std::stable_sort(order.begin(), order.end(),
@@ -215,8 +215,8 @@ std::vector<int> roomDrawOrder(RoomStyle style) {
 
 int roomColourwayCount() {
   size_t fewest = std::numeric_limits<size_t>::max();
-  for (const RoomSpec& r : roomSpecs())
-    for (const RoomPieceSpec& p : r.pieces) fewest = std::min(fewest, p.finishes.size());
+  for (const RoomPlan& r : roomPlans())
+    for (const RoomPiecePlan& p : r.pieces) fewest = std::min(fewest, p.finishes.size());
   return int(fewest);
 }
 

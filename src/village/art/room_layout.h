@@ -22,7 +22,7 @@ constexpr float kRoomRefW = 1080.f, kRoomRefH = 1920.f;
 
 enum class RoomPieceKind { Curtains, Rug, Shelf, Fireplace, Lamp, Sofa, Table, Armchair, Plant };
 
-struct RoomPieceSpec {
+struct RoomPiecePlan {
   RoomPieceKind kind;
   std::string_view name;             // "sofa", "curtains", ...: unique within the room
   Rect place;                        // reference pixels (top-left, size)
@@ -31,16 +31,16 @@ struct RoomPieceSpec {
   std::vector<RoomFinish> finishes;  // the colourways, colour k is entry k (at least four)
 };
 
-struct RoomSpec {
+struct RoomPlan {
   RoomStyle style;
   std::string_view name;              // the room's title
-  std::vector<RoomPieceSpec> pieces;  // in the room's piece order (the order the progress keys use)
+  std::vector<RoomPiecePlan> pieces;  // in the room's piece order (the order the progress keys use)
 };
 
 /// The room of a style; every room has at least six pieces.
-const RoomSpec& roomSpec(RoomStyle style);
+const RoomPlan& roomPlan(RoomStyle style);
 /// Piece `i` of the room; indices out of range give the room's first piece.
-const RoomPieceSpec& roomPiece(RoomStyle style, int i);
+const RoomPiecePlan& roomPiece(RoomStyle style, int i);
 /// The room's piece indices by drawing order (back to front).
 std::vector<int> roomDrawOrder(RoomStyle style);
 /// The fewest colourways any piece of any room has: how many colour buttons a scene can show.

@@ -65,14 +65,14 @@ void roomPieceDispatch(Painter& p, RoomPieceKind kind, const roomkit::PieceLook&
 }  // namespace
 
 Image paintRoomPiece(RoomStyle style, int piece, int colourway, int w, int h) {
-  const RoomPieceSpec& spec = roomPiece(style, piece);
+  const RoomPiecePlan& plan = roomPiece(style, piece);
   roomkit::PieceLook look;
-  look.style = roomSpec(style).style;
-  look.plain = colourway < 0 || size_t(colourway) >= spec.finishes.size();
-  look.f = look.plain ? plainRoomFinish() : spec.finishes[size_t(colourway)];
-  const Vec2 box = roomPieceCanonical(spec.kind);
+  look.style = roomPlan(style).style;
+  look.plain = colourway < 0 || size_t(colourway) >= plan.finishes.size();
+  look.f = look.plain ? plainRoomFinish() : plan.finishes[size_t(colourway)];
+  const Vec2 box = roomPieceCanonical(plan.kind);
   designkit::DesignCanvas canvas(w, h, box.x, box.y);
-  roomPieceDispatch(canvas.painter, spec.kind, look, box);
+  roomPieceDispatch(canvas.painter, plan.kind, look, box);
   return canvas.take();
 }
 

@@ -12,7 +12,7 @@ namespace {
 int roomSpriteSide(int px) { return std::clamp(px, 1, Image::kMaxSide); }
 int roomSpriteRoom(RoomStyle style) { return std::clamp(int(style), 0, kRoomStyles - 1); }
 int roomSpritePiece(RoomStyle style, int piece) {
-  int n = int(roomSpec(style).pieces.size());
+  int n = int(roomPlan(style).pieces.size());
   return piece >= 0 && piece < n ? piece : 0;
 }
 }  // namespace
@@ -67,8 +67,8 @@ const Texture& RoomSprites::swatch(RoomStyle style, int piece, int colourway, in
   Key key{int(Kind::Swatch), room, piece, colourway, px, px};
   auto it = kept_.find(key);
   if (it == kept_.end()) {
-    const RoomPieceSpec& spec = roomPiece(RoomStyle(room), piece);
-    RoomFinish f = colourway < 0 ? plainRoomFinish() : spec.finishes[size_t(colourway)];
+    const RoomPiecePlan& plan = roomPiece(RoomStyle(room), piece);
+    RoomFinish f = colourway < 0 ? plainRoomFinish() : plan.finishes[size_t(colourway)];
     it = kept_.emplace(key, Texture(paintDesignSwatch(f, px), "design-swatch")).first;
   }
   return it->second;
