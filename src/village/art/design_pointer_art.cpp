@@ -7,8 +7,6 @@
 namespace pv::villageart {
 
 namespace {
-using designkit::darken;
-using designkit::lighten;
 
 // The glove is drawn upright in a 100-unit box, then tilted so the finger points up and left.
 constexpr float kDesignHandTilt = -0.5f;
@@ -88,13 +86,13 @@ Image paintDesignSwatch(const RoomFinish& f, int px) {
   p.shadow(Path::circle(m, 46), Color{0.2f, 0.1f, 0.f, 0.3f}, {0, 3}, 2.5f);
   p.fillCircle(m, 46, Paint::solid(designkit::brownEdge()));
   p.fillCircle(m, 42, Paint::linear({0, 8}, {0, 92}, Color::hex("#FFFBEE"), designkit::cream()));
-  p.fillCircle(m, 34, Paint::solid(darken(f.main, 0.25f)));
+  p.fillCircle(m, 34, Paint::solid(designkit::darken(f.main, 0.25f)));
   p.fillCircle(
       m, 32,
-      Paint::radial({40, 38}, 44.f, {{0.f, lighten(f.main, 0.3f)}, {0.55f, f.main}, {1.f, darken(f.main, 0.15f)}}));
+      Paint::radial({40, 38}, 44.f, {{0.f, designkit::lighten(f.main, 0.3f)}, {0.55f, f.main}, {1.f, designkit::darken(f.main, 0.15f)}}));
   for (auto [at, col] : {std::pair{Vec2{68, 70}, f.second}, std::pair{Vec2{52, 78}, f.accent}}) {
     p.fillCircle(at, 11.5f, Paint::solid(Color::hex("#FFFBEE")));
-    p.fillCircle(at, 9.f, Paint::radial(at + Vec2{-3, -3}, 12.f, {{0.f, lighten(col, 0.3f)}, {1.f, col}}));
+    p.fillCircle(at, 9.f, Paint::radial(at + Vec2{-3, -3}, 12.f, {{0.f, designkit::lighten(col, 0.3f)}, {1.f, col}}));
   }
   designkit::sheen(p, {38, 34}, {12, 6}, -0.6f, 0.75f);
   return c.take();

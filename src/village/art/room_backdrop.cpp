@@ -9,7 +9,6 @@
 namespace pv::villageart {
 
 namespace {
-using namespace roomkit;
 
 struct RoomWallLook {
   Color wall, wallPattern, lower, rail, skirting, floor, floorJoint;
@@ -44,29 +43,29 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
       int row = 0;
       for (float y = r.y + 30.f; y < r.y + r.h; y += 90.f, ++row)
         for (float x = r.x + (row % 2 ? 45.f : 0.f); x < r.x + r.w; x += 90.f)
-          flower(p, {x, y}, 7.f, l.wallPattern, Color::hex("#FFFFFF"));
+          roomkit::flower(p, {x, y}, 7.f, l.wallPattern, Color::hex("#FFFFFF"));
       break;
     }
     case RoomStyle::Seaside:
-      stripes(p, {std::floor(r.x / 90.f) * 90.f, r.y, r.w + 90.f, r.h}, 45.f, 90.f, mix(l.wall, l.wallPattern, 0.75f),
+      roomkit::stripes(p, {std::floor(r.x / 90.f) * 90.f, r.y, r.w + 90.f, r.h}, 45.f, 90.f, roomkit::mix(l.wall, l.wallPattern, 0.75f),
               true);
       break;
     case RoomStyle::Forest: {  // stacked round logs
       for (float y = std::floor(r.y / 72.f) * 72.f; y < r.y + r.h; y += 72.f) {
         p.fillRoundedRect({r.x - 20.f, y + 2.f, r.w + 40.f, 68.f}, 34.f,
-                          Paint::linear({0, y}, {0, y + 72.f}, lighten(l.wall, 0.1f), l.wallPattern));
+                          Paint::linear({0, y}, {0, y + 72.f}, roomkit::lighten(l.wall, 0.1f), l.wallPattern));
         p.line({r.x, y + 20.f}, {r.x + r.w, y + 20.f}, 2.f, Paint::solid(Color{1, 1, 1, 0.18f}));
       }
       break;
     }
     case RoomStyle::Mountain: {  // knotty pine boards
       for (float x = std::floor(r.x / 110.f) * 110.f; x < r.x + r.w; x += 110.f) {
-        p.fill(Path::rect({x + 2.f, r.y, 30.f, r.h}), Paint::solid(lighten(l.wall, 0.06f)));
-        p.line({x, r.y}, {x, r.y + r.h}, 4.f, Paint::solid(darken(l.wallPattern, 0.12f)));
+        p.fill(Path::rect({x + 2.f, r.y, 30.f, r.h}), Paint::solid(roomkit::lighten(l.wall, 0.06f)));
+        p.line({x, r.y}, {x, r.y + r.h}, 4.f, Paint::solid(roomkit::darken(l.wallPattern, 0.12f)));
         for (int k = 0; k < 3; ++k) {
           float ky = r.y + r.h * designkit::scatter(int(x) + k, 91);
           p.fillEllipse({x + 30.f + 50.f * designkit::scatter(int(x) + k, 92), ky}, {7, 11},
-                        Paint::solid(darken(l.wallPattern, 0.1f)));
+                        Paint::solid(roomkit::darken(l.wallPattern, 0.1f)));
         }
       }
       break;
@@ -75,7 +74,7 @@ void roomWallPaper(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
       int row = 0;
       for (float y = r.y + 40.f; y < r.y + r.h; y += 120.f, ++row)
         for (float x = r.x + (row % 2 ? 60.f : 0.f); x < r.x + r.w; x += 120.f)
-          snowflake(p, {x, y}, 16.f, 3.f, mix(l.wall, l.wallPattern, 0.85f));
+          roomkit::snowflake(p, {x, y}, 16.f, 3.f, roomkit::mix(l.wall, l.wallPattern, 0.85f));
       break;
     }
   }
@@ -85,12 +84,12 @@ void roomLowerWall(Painter& p, RoomStyle s, const RoomWallLook& l, const Rect& r
   if (!l.wainscot) return;
   p.fill(Path::rect(r), Paint::solid(l.lower));
   for (float x = std::floor(r.x / 60.f) * 60.f; x < r.x + r.w; x += 60.f)
-    p.line({x, r.y}, {x, r.y + r.h}, 3.f, Paint::solid(darken(l.lower, 0.08f)));
+    p.line({x, r.y}, {x, r.y + r.h}, 3.f, Paint::solid(roomkit::darken(l.lower, 0.08f)));
   p.fill(Path::rect({r.x, r.y - 12.f, r.w, 24.f}),
-         Paint::linear({0, r.y - 12.f}, {0, r.y + 12.f}, lighten(l.rail, 0.2f), l.rail));
+         Paint::linear({0, r.y - 12.f}, {0, r.y + 12.f}, roomkit::lighten(l.rail, 0.2f), l.rail));
   if (s == RoomStyle::Mountain)
     for (float x = std::floor(r.x / 120.f) * 120.f + 60.f; x < r.x + r.w; x += 120.f)
-      p.fill(heart({x, r.y + 60.f}, 34.f), Paint::solid(Color::hex("#D9413A")));
+      p.fill(roomkit::heart({x, r.y + 60.f}, 34.f), Paint::solid(Color::hex("#D9413A")));
 }
 
 void roomFloor(Painter& p, const RoomWallLook& l, const Rect& r) {
@@ -99,7 +98,7 @@ void roomFloor(Painter& p, const RoomWallLook& l, const Rect& r) {
   const Vec2 vp{540.f, 500.f};
   const float y0 = r.y, y1 = r.y + r.h;
   auto xAt = [&](float xTop, float y) { return vp.x + (xTop - vp.x) * (y - vp.y) / (y0 - vp.y); };
-  p.fill(Path::rect(r), Paint::linear({0, y0}, {0, y0 + 900.f}, lighten(l.floor, 0.1f), darken(l.floor, 0.1f)));
+  p.fill(Path::rect(r), Paint::linear({0, y0}, {0, y0 + 900.f}, roomkit::lighten(l.floor, 0.1f), roomkit::darken(l.floor, 0.1f)));
   Path light, seams, joints;
   int i = 0;
   for (float x = -1200.f; x < 2280.f; x += 64.f, ++i) {
@@ -114,8 +113,8 @@ void roomFloor(Painter& p, const RoomWallLook& l, const Rect& r) {
       joints.moveTo({xAt(x, yj), yj}).lineTo({xAt(x + 64.f, yj), yj});
     }
   }
-  Color lit = lighten(l.floor, 0.1f);
-  p.fill(light, Paint::linear({0, y0}, {0, y0 + 900.f}, lighten(lit, 0.1f), darken(lit, 0.1f)));
+  Color lit = roomkit::lighten(l.floor, 0.1f);
+  p.fill(light, Paint::linear({0, y0}, {0, y0 + 900.f}, roomkit::lighten(lit, 0.1f), roomkit::darken(lit, 0.1f)));
   p.stroke(seams, 2.5f, Paint::solid(l.floorJoint.withAlpha(0.55f)));
   p.stroke(joints, 2.f, Paint::solid(l.floorJoint.withAlpha(0.4f)));
 }
@@ -124,7 +123,7 @@ void roomWindow(Painter& p, RoomStyle s) {
   const Rect w = roomWindowRect();
   const Color frame =
       s == RoomStyle::Forest || s == RoomStyle::Mountain ? Color::hex("#8A5A32") : Color::hex("#FFFBF2");
-  Tones f = tones(frame);
+  roomkit::Tones f = roomkit::tones(frame);
   p.fillRoundedRect({w.x - 30, w.y - 30, w.w + 60, w.h + 60}, 16.f, Paint::solid(Color{0.2f, 0.1f, 0.f, 0.18f}));
   p.fillRoundedRect({w.x - 26, w.y - 26, w.w + 52, w.h + 52}, 14.f,
                     Paint::linear({0, w.y}, {0, w.y + w.h}, f.light, f.shade));
@@ -195,7 +194,7 @@ void roomWallDecor(Painter& p, RoomStyle s) {
     case RoomStyle::Forest: {  // a framed leaf
       p.fillRoundedRect({c.x - 66, c.y - 86, 132, 172}, 10.f, Paint::solid(Color::hex("#6B4226")));
       p.fillRoundedRect({c.x - 52, c.y - 72, 104, 144}, 6.f, Paint::solid(Color::hex("#FFF4DC")));
-      p.fill(leafShape({c.x - 20, c.y + 50}, {c.x + 24, c.y - 52}, 56.f), Paint::solid(Color::hex("#5DB85A")));
+      p.fill(roomkit::leafShape({c.x - 20, c.y + 50}, {c.x + 24, c.y - 52}, 56.f), Paint::solid(Color::hex("#5DB85A")));
       p.line({c.x - 20, c.y + 50}, {c.x + 22, c.y - 48}, 3.f, Paint::solid(Color::hex("#3A8F42")));
       break;
     }
@@ -235,7 +234,7 @@ void roomLeftPicture(Painter& p, RoomStyle s) {
     case RoomStyle::MeadowFarm:
       p.fill(Path::rect({in.x, c.y + 22, in.w, 60}), Paint::solid(Color::hex("#8AD46E")));
       for (int k = 0; k < 3; ++k)
-        flower(p, {in.x + 30.f + float(k) * 48.f, c.y + 10.f}, 9.f,
+        roomkit::flower(p, {in.x + 30.f + float(k) * 48.f, c.y + 10.f}, 9.f,
                k == 1 ? Color::hex("#FF6F91") : Color::hex("#FFD21F"), Color::hex("#FFF4DC"));
       break;
     case RoomStyle::Seaside:
@@ -257,7 +256,7 @@ void roomLeftPicture(Painter& p, RoomStyle s) {
       break;
     case RoomStyle::Snow:
       p.fill(Path::rect(in), Paint::solid(Color::hex("#8FB8E8")));
-      snowflake(p, c, 36.f, 6.f, Color::white());
+      roomkit::snowflake(p, c, 36.f, 6.f, Color::white());
       break;
   }
   p.clearClip();
@@ -296,11 +295,11 @@ Image paintRoomBackdrop(RoomStyle style, int w, int h) {
   roomLowerWall(p, style, l, {vis.x, railY, vis.w, skirtTop - railY});
   // A cornice where the wall meets the ceiling, seen only on tall screens.
   if (vis.y < -40.f) {
-    p.fill(Path::rect({vis.x, vis.y, vis.w, -60.f - vis.y}), Paint::solid(lighten(l.wall, 0.35f)));
-    p.fill(Path::rect({vis.x, -70.f, vis.w, 34.f}), Paint::linear({0, -70}, {0, -36}, lighten(l.rail, 0.25f), l.rail));
+    p.fill(Path::rect({vis.x, vis.y, vis.w, -60.f - vis.y}), Paint::solid(roomkit::lighten(l.wall, 0.35f)));
+    p.fill(Path::rect({vis.x, -70.f, vis.w, 34.f}), Paint::linear({0, -70}, {0, -36}, roomkit::lighten(l.rail, 0.25f), l.rail));
   }
   p.fill(Path::rect({vis.x, skirtTop, vis.w, 40.f}),
-         Paint::linear({0, skirtTop}, {0, kRoomFloorY}, lighten(l.skirting, 0.1f), darken(l.skirting, 0.1f)));
+         Paint::linear({0, skirtTop}, {0, kRoomFloorY}, roomkit::lighten(l.skirting, 0.1f), roomkit::darken(l.skirting, 0.1f)));
   roomFloor(p, l, {vis.x, kRoomFloorY, vis.w, vis.y + vis.h - kRoomFloorY});
   p.fill(Path::rect({vis.x, kRoomFloorY, vis.w, 40.f}),
          Paint::linear({0, kRoomFloorY}, {0, kRoomFloorY + 40.f}, Color{0.2f, 0.1f, 0.f, 0.22f},

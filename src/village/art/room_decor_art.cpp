@@ -7,7 +7,6 @@
 namespace pv::villageart::roompaint {
 
 namespace {
-using namespace roomkit;
 
 void lampHalo(Painter& p, const PieceLook& look, Vec2 c, float r) {
   if (look.plain) return;

@@ -8,7 +8,6 @@
 namespace pv::villageart::roompaint {
 
 namespace {
-using namespace roomkit;
 
 // Flames over a pair of logs: lit (orange and yellow, glowing) or a cold hearth.
 void fireplaceFire(Painter& p, const PieceLook& look, Vec2 base) {

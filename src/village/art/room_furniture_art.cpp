@@ -6,7 +6,6 @@
 namespace pv::villageart::roompaint {
 
 namespace {
-using namespace roomkit;
 
 void tableVase(Painter& p, const PieceLook& look, Vec2 foot, Color vase) {
   Tones v = tones(vase);

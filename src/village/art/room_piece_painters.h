@@ -6,7 +6,28 @@
 
 namespace pv::villageart::roompaint {
 
+// The kit's names, declared here rather than through a using-directive: in a batched build the
+// village art's other files declare helpers of the same names in the enclosing namespace, and a
+// directive would make unqualified calls ambiguous.
+using roomkit::board;
+using roomkit::darken;
+using roomkit::floorShadow;
+using roomkit::flower;
+using roomkit::gingham;
+using roomkit::heart;
+using roomkit::leafShape;
+using roomkit::lighten;
+using roomkit::mix;
 using roomkit::PieceLook;
+using roomkit::pillow;
+using roomkit::snowflake;
+using roomkit::softBox;
+using roomkit::stripes;
+using roomkit::taperedLeg;
+using roomkit::Tones;
+using roomkit::tones;
+using roomkit::turnedLeg;
+using roomkit::woodBox;
 
 void sofa(Painter& p, const PieceLook& look, Vec2 size);
 void armchair(Painter& p, const PieceLook& look, Vec2 size);

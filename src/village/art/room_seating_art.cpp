@@ -6,7 +6,6 @@
 namespace pv::villageart::roompaint {
 
 namespace {
-using namespace roomkit;
 
 void seatTufts(Painter& p, const Rect& r, float step, Color deep) {
   for (float y = r.y + step * 0.5f; y < r.y + r.h; y += step)

@@ -7,7 +7,6 @@
 namespace pv::villageart::roompaint {
 
 namespace {
-using namespace roomkit;
 
 // A rug's outline: an oval, or a rectangle seen from the front (narrower at its far edge).
 Path rugOval(float inset) { return Path::ellipse({430, 165}, {420 - inset, 140 - inset * 0.35f}); }

@@ -7,8 +7,6 @@
 namespace pv::villageart {
 
 namespace {
-using designkit::darken;
-using designkit::lighten;
 
 Vec2 roomViewAt(const Rect& g, float u, float v) { return {g.x + g.w * u, g.y + g.h * v}; }
 
@@ -39,11 +37,11 @@ void roomViewPine(Painter& p, Vec2 foot, float h, Color c, bool snow) {
   // A darker cone behind the tiers fills the notches between them.
   Vec2 cone[3] = {
       {foot.x, foot.y - h * 0.95f}, {foot.x + h * 0.3f, foot.y - h * 0.16f}, {foot.x - h * 0.3f, foot.y - h * 0.16f}};
-  p.fillPolygon(cone, Paint::solid(darken(c, 0.22f)));
+  p.fillPolygon(cone, Paint::solid(designkit::darken(c, 0.22f)));
   for (int i = 0; i < 3; ++i) {
     float y = foot.y - h * (0.25f + 0.27f * float(i)), half = h * (0.34f - 0.08f * float(i));
     Vec2 tier[3] = {{foot.x, y - h * 0.36f}, {foot.x + half, y + h * 0.06f}, {foot.x - half, y + h * 0.06f}};
-    p.fillPolygon(tier, Paint::linear({foot.x - half, 0}, {foot.x + half, 0}, lighten(c, 0.1f), darken(c, 0.15f)));
+    p.fillPolygon(tier, Paint::linear({foot.x - half, 0}, {foot.x + half, 0}, designkit::lighten(c, 0.1f), designkit::darken(c, 0.15f)));
     if (snow) {
       Vec2 cap[3] = {
           {foot.x, y - h * 0.36f}, {foot.x + half * 0.45f, y - h * 0.18f}, {foot.x - half * 0.45f, y - h * 0.18f}};
@@ -161,7 +159,7 @@ void roomViewMountain(Painter& p, const Rect& g) {
   auto peak = [&](float u, float v, float half, Color c) {
     Vec2 top = roomViewAt(g, u, v);
     Vec2 m[3] = {{top.x - half, g.y + g.h * 0.72f}, top, {top.x + half, g.y + g.h * 0.72f}};
-    p.fillPolygon(m, Paint::linear({top.x - half, 0}, {top.x + half, 0}, lighten(c, 0.1f), darken(c, 0.12f)));
+    p.fillPolygon(m, Paint::linear({top.x - half, 0}, {top.x + half, 0}, designkit::lighten(c, 0.1f), designkit::darken(c, 0.12f)));
     Vec2 snow[5] = {top,
                     {top.x + half * 0.3f, top.y + half * 0.34f},
                     {top.x + half * 0.08f, top.y + half * 0.26f},

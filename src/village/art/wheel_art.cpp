@@ -9,8 +9,6 @@
 namespace pv::villageart {
 
 namespace {
-using designkit::darken;
-using designkit::lighten;
 
 // Every wheel picture is drawn in thousandths of the wheel's diameter, the centre at (500, 500).
 constexpr float kWheelDesign = 1000.f;
@@ -53,7 +51,7 @@ void wheelPaintSector(Painter& p, int k) {
   p.fill(wedge,
          Paint::radial(
              kWheelMid, r,
-             {{0.f, lighten(tone, 0.45f)}, {0.35f, lighten(tone, 0.15f)}, {0.8f, tone}, {1.f, darken(tone, 0.14f)}}));
+             {{0.f, designkit::lighten(tone, 0.45f)}, {0.35f, designkit::lighten(tone, 0.15f)}, {0.8f, tone}, {1.f, designkit::darken(tone, 0.14f)}}));
 }
 
 void wheelSectorContent(Painter& p, int k) {
@@ -64,7 +62,7 @@ void wheelSectorContent(Painter& p, int k) {
     const float iconY = kWheelMid.y - (hasLabel ? 225.f : 250.f);
     // A soft darker seat behind the icon keeps gold coins readable on the warm colours.
     Vec2 seat{kWheelMid.x, iconY + iconSide * 0.04f};
-    Color deep = darken(kWheelSectorTones[k % 2], 0.45f);
+    Color deep = designkit::darken(kWheelSectorTones[k % 2], 0.45f);
     p.fillEllipse(
         seat, {iconSide * 0.5f, iconSide * 0.47f},
         Paint::radial(seat, {iconSide * 0.5f, iconSide * 0.47f},
@@ -77,7 +75,7 @@ void wheelSectorContent(Painter& p, int k) {
     p.setTransform(keep);
     if (hasLabel)
       designkit::label(p, s.label, {kWheelMid.x, kWheelMid.y - 350.f}, 46.f, Color::white(),
-                       darken(kWheelSectorTones[k % 2], 0.5f), 7.f);
+                       designkit::darken(kWheelSectorTones[k % 2], 0.5f), 7.f);
   });
 }
 
@@ -124,11 +122,11 @@ Image paintWheelFace(int diameter) {
   Path band;
   band.addCircle(kWheelMid, faceR);
   band.addCircle(kWheelMid, sectorR - 6.f, true);
-  p.fill(band, Paint::solid(darken(kWheelPegBand, 0.25f)));
+  p.fill(band, Paint::solid(designkit::darken(kWheelPegBand, 0.25f)));
   Path bandIn;
   bandIn.addCircle(kWheelMid, faceR - 3.f);
   bandIn.addCircle(kWheelMid, sectorR - 6.f, true);
-  p.fill(bandIn, Paint::linear({0, kWheelMid.y - faceR}, {0, kWheelMid.y + faceR}, lighten(kWheelPegBand, 0.12f),
+  p.fill(bandIn, Paint::linear({0, kWheelMid.y - faceR}, {0, kWheelMid.y + faceR}, designkit::lighten(kWheelPegBand, 0.12f),
                                kWheelPegBand));
   for (int k = 0; k < kWheelSectors; ++k) wheelPaintSector(p, k);
   // Cream dividers on the sector boundaries, drawn over the wedges' seams.
@@ -178,19 +176,19 @@ Image paintWheelRing(int diameter) {
                              {{0.f, kWheelGoldLight},
                               {0.35f, kWheelGold},
                               {0.75f, kWheelGoldDark},
-                              {1.f, darken(kWheelGoldDark, 0.15f)}}));
+                              {1.f, designkit::darken(kWheelGoldDark, 0.15f)}}));
   // A raised lip on the inner and outer edge catching the light from above.
   p.stroke(Path().arc(kWheelMid, {outer - 14.f, outer - 14.f}, kPi * 1.05f, kPi * 1.95f), 6.f,
            Paint::solid(Color{1, 1, 1, 0.55f}));
   Path lip;
   lip.addCircle(kWheelMid, inner + 11.5f);
   lip.addCircle(kWheelMid, inner + 6.5f, true);
-  p.fill(lip, Paint::solid(darken(kWheelGoldDark, 0.2f).withAlpha(0.7f)));
+  p.fill(lip, Paint::solid(designkit::darken(kWheelGoldDark, 0.2f).withAlpha(0.7f)));
   for (int i = 0; i < kWheelBulbs; ++i) {
     Vec2 b = kWheelMid + wheelBulbCentre(i, kWheelDesign);
     p.fillCircle(b + Vec2{0, 3}, 27.f, Paint::solid(Color{0.3f, 0.15f, 0.f, 0.35f}));
     p.fillCircle(b, 26.f, Paint::solid(kWheelGoldEdge));
-    p.fillCircle(b, 23.f, Paint::solid(darken(kWheelGoldDark, 0.3f)));
+    p.fillCircle(b, 23.f, Paint::solid(designkit::darken(kWheelGoldDark, 0.3f)));
     wheelBulbGlass(p, b, 18.f, false);
   }
   return c.take();
@@ -201,7 +199,7 @@ Image paintWheelBulb(int diameter, bool lit) {
   Painter& p = pc.canvas.painter;
   Vec2 c{45.f, 45.f};
   if (!lit) {
-    p.fillCircle(c, 23.f, Paint::solid(darken(kWheelGoldDark, 0.3f)));
+    p.fillCircle(c, 23.f, Paint::solid(designkit::darken(kWheelGoldDark, 0.3f)));
   }
   wheelBulbGlass(p, c, 18.f, lit);
   return pc.canvas.take();
@@ -215,12 +213,12 @@ Image paintWheelHub(int diameter) {
   p.shadow(Path::circle(c, r), Color{0.2f, 0.05f, 0.f, 0.45f}, {0, 7}, 6);
   p.fillCircle(c, r, Paint::solid(kWheelGoldEdge));
   p.fillCircle(c, r - 4.f, Paint::linear({0, c.y - r}, {0, c.y + r}, kWheelGoldLight, kWheelGoldDark));
-  p.fillCircle(c, r * 0.72f, Paint::solid(darken(kWheelGoldDark, 0.25f)));
+  p.fillCircle(c, r * 0.72f, Paint::solid(designkit::darken(kWheelGoldDark, 0.25f)));
   const Color dome = Color::hex("#E8344A");
   p.fillCircle(c, r * 0.68f,
                Paint::radial(c + Vec2{-r * 0.22f, -r * 0.28f}, r * 0.95f,
-                             {{0.f, lighten(dome, 0.45f)}, {0.5f, dome}, {1.f, darken(dome, 0.3f)}}));
-  p.fill(Path().addStar(c + Vec2{0, 3}, r * 0.42f, r * 0.2f, 5), Paint::solid(darken(dome, 0.4f).withAlpha(0.5f)));
+                             {{0.f, designkit::lighten(dome, 0.45f)}, {0.5f, dome}, {1.f, designkit::darken(dome, 0.3f)}}));
+  p.fill(Path().addStar(c + Vec2{0, 3}, r * 0.42f, r * 0.2f, 5), Paint::solid(designkit::darken(dome, 0.4f).withAlpha(0.5f)));
   p.fill(Path().addStar(c, r * 0.42f, r * 0.2f, 5),
          Paint::linear({0, c.y - r * 0.4f}, {0, c.y + r * 0.4f}, Color::white(), Color::hex("#FFE7C2")));
   designkit::sheen(p, c + Vec2{-r * 0.3f, -r * 0.38f}, {r * 0.28f, r * 0.12f}, -0.6f, 0.8f);
@@ -270,7 +268,7 @@ Image paintWheelPointer(int diameter) {
   p.shadow(shape(0), Color{0.2f, 0.05f, 0.f, 0.4f}, {0, 6}, 5);
   p.fill(shape(0), Paint::solid(kWheelGoldEdge));
   p.fill(shape(3), Paint::linear({0, 10}, {0, 180}, kWheelGoldLight, kWheelGoldDark));
-  p.fill(shape(10), Paint::linear({30, 0}, {120, 0}, lighten(red, 0.25f), darken(red, 0.2f)));
+  p.fill(shape(10), Paint::linear({30, 0}, {120, 0}, designkit::lighten(red, 0.25f), designkit::darken(red, 0.2f)));
   designkit::sheen(p, {60, 44}, {12, 22}, 0.3f, 0.6f);
   // The rivet the pointer swings on.
   p.fillCircle({75, 52}, 14, Paint::solid(kWheelGoldEdge));
@@ -291,7 +289,7 @@ Image paintWheelStand(int diameter) {
     Vec2 q[4] = {top + n * 34.f, foot + n * 44.f, foot - n * 44.f, top - n * 34.f};
     p.fillPolygon(q, Paint::solid(woodDark));
     Vec2 q2[4] = {top + n * 26.f, foot + n * 36.f, foot - n * 36.f, top - n * 26.f};
-    p.fillPolygon(q2, Paint::linear(foot - n * 40.f * s, foot + n * 40.f * s, lighten(wood, 0.2f), wood));
+    p.fillPolygon(q2, Paint::linear(foot - n * 40.f * s, foot + n * 40.f * s, designkit::lighten(wood, 0.2f), wood));
     // A gold band near each foot.
     Vec2 b = foot - d * 70.f;
     p.line(b + n * 38.f, b - n * 38.f, 16.f, Paint::solid(kWheelGoldEdge));
@@ -300,7 +298,7 @@ Image paintWheelStand(int diameter) {
   // The plinth.
   Rect plinth{70, 560, 580, 80};
   p.fillRoundedRect({plinth.x, plinth.y + 8, plinth.w, plinth.h}, 30, Paint::solid(woodDark));
-  p.fillRoundedRect(plinth, 30, Paint::linear({0, plinth.y}, {0, plinth.y + plinth.h}, lighten(wood, 0.25f), wood));
+  p.fillRoundedRect(plinth, 30, Paint::linear({0, plinth.y}, {0, plinth.y + plinth.h}, designkit::lighten(wood, 0.25f), wood));
   p.fillRoundedRect({plinth.x + 24, plinth.y + 8, plinth.w - 48, 14}, 7, Paint::solid(Color{1, 1, 1, 0.35f}));
   p.fillRoundedRect({plinth.x + 16, plinth.y + 46, plinth.w - 32, 12}, 6, Paint::solid(kWheelGold));
   for (int i = 0; i < 5; ++i)

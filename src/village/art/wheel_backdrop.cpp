@@ -10,8 +10,6 @@
 namespace pv::villageart {
 
 namespace {
-using designkit::darken;
-using designkit::lighten;
 
 void wheelBackdropCloud(Painter& p, Vec2 c, float s) {
   const Color body = Color::white(), shade = Color::hex("#DCEEFF");
@@ -43,7 +41,7 @@ void wheelBackdropBunting(Painter& p, Vec2 a, Vec2 b, float sag, float flag, int
     Vec2 tip = mid + Vec2{0, flag * 1.05f};
     Color c = colours[(i + seed) % 6];
     Vec2 tri[3] = {l, r, tip};
-    p.fillPolygon(tri, Paint::linear(mid, tip, lighten(c, 0.15f), darken(c, 0.12f)));
+    p.fillPolygon(tri, Paint::linear(mid, tip, designkit::lighten(c, 0.15f), designkit::darken(c, 0.12f)));
     Vec2 lit[3] = {l, Vec2::lerp(l, r, 0.45f), Vec2::lerp(l, tip, 0.55f)};
     p.fillPolygon(lit, Paint::solid(Color{1, 1, 1, 0.22f}));
   }
@@ -99,7 +97,7 @@ void wheelBackdropSky(Image& img, Vec2 c, float glowR, float floorY, float yEnd)
     const float dy = float(y) + 0.5f - c.y;
     const Color sky = wheelSkyGradient(float(y) + 0.5f, floorY, top, mid, low);
     const Color ray =
-        wheelSkyGradient(float(y) + 0.5f, floorY, lighten(top, 0.14f), lighten(mid, 0.16f), lighten(low, 0.2f));
+        wheelSkyGradient(float(y) + 0.5f, floorY, designkit::lighten(top, 0.14f), designkit::lighten(mid, 0.16f), designkit::lighten(low, 0.2f));
     const float dr = ray.r - sky.r, dg = ray.g - sky.g, db = ray.b - sky.b;
     Rgba8* row = &img.at(0, y);
     for (int x = 0; x < W; ++x) {

@@ -8,7 +8,6 @@
 namespace pv::villageart {
 
 namespace {
-using designkit::darken;
 
 Path wheelButtonPill(Rect r) { return Path::roundedRect(r, r.h * 0.5f); }
 }  // namespace
@@ -100,7 +99,7 @@ Image paintWheelButton(int w, int h, WheelButtonTone tone) {
   p.shadow(wheelButtonPill(lipRect), Color{0, 0, 0, 0.3f}, {0, pad * 0.5f}, pad * 0.7f);
   p.fill(wheelButtonPill(lipRect), Paint::solid(lip));
   p.fill(wheelButtonPill(face), Paint::linear({0, face.y}, {0, face.y + face.h}, top, body));
-  p.stroke(wheelButtonPill(face), std::max(1.f, H * 0.025f), Paint::solid(darken(lip, 0.1f).withAlpha(0.7f)));
+  p.stroke(wheelButtonPill(face), std::max(1.f, H * 0.025f), Paint::solid(designkit::darken(lip, 0.1f).withAlpha(0.7f)));
   Rect gloss{face.x + face.h * 0.3f, face.y + face.h * 0.1f, face.w - face.h * 0.6f, face.h * 0.3f};
   p.fill(wheelButtonPill(gloss),
          Paint::linear({0, gloss.y}, {0, gloss.y + gloss.h}, Color{1, 1, 1, 0.65f}, Color{1, 1, 1, 0.1f}));

@@ -9,8 +9,6 @@
 namespace pv::villageart {
 
 namespace {
-using designkit::darken;
-using designkit::lighten;
 
 const Color kPrizeGold = Color::hex("#FFC928");
 const Color kPrizeGoldLight = Color::hex("#FFF0A0");
@@ -26,7 +24,7 @@ void prizeCoinFace(Painter& p, Vec2 c, float r) {
                              {{0.f, kPrizeGoldLight}, {0.5f, kPrizeGold}, {1.f, kPrizeGoldDark}}));
   p.strokeCircle(c, r * 0.66f, r * 0.08f, Paint::solid(kPrizeGoldDark.withAlpha(0.7f)));
   p.fill(Path().addStar(c + Vec2{0, r * 0.03f}, r * 0.42f, r * 0.2f, 5), Paint::solid(kPrizeGoldDark));
-  p.fill(Path().addStar(c, r * 0.4f, r * 0.19f, 5), Paint::solid(lighten(kPrizeGold, 0.35f)));
+  p.fill(Path().addStar(c, r * 0.4f, r * 0.19f, 5), Paint::solid(designkit::lighten(kPrizeGold, 0.35f)));
   designkit::sheen(p, c + Vec2{-r * 0.38f, -r * 0.42f}, {r * 0.3f, r * 0.13f}, -0.7f, 0.7f);
 }
 
@@ -101,7 +99,7 @@ void prizeBag(Painter& p) {
   inner.cubicTo({23, 90}, {77, 90}, {83, 77});
   inner.cubicTo({88, 62}, {79, 42}, {61, 32});
   inner.close();
-  p.fill(inner, Paint::radial({38, 52}, 52.f, {{0.f, lighten(sack, 0.3f)}, {0.6f, sack}, {1.f, darken(sack, 0.2f)}}));
+  p.fill(inner, Paint::radial({38, 52}, 52.f, {{0.f, designkit::lighten(sack, 0.3f)}, {0.6f, sack}, {1.f, designkit::darken(sack, 0.2f)}}));
   // Neck, coins bursting out of it, and the tie.
   Path neck;
   neck.moveTo({36, 30});
@@ -109,7 +107,7 @@ void prizeBag(Painter& p) {
   neck.lineTo({58, 16});
   neck.cubicTo({64, 12}, {72, 18}, {64, 30});
   neck.close();
-  p.fill(neck, Paint::solid(darken(sack, 0.1f)));
+  p.fill(neck, Paint::solid(designkit::darken(sack, 0.1f)));
   prizeCoinFace(p, {40, 12}, 10);
   prizeCoinFace(p, {58, 9}, 11);
   prizeCoinFace(p, {50, 16}, 9);
@@ -135,14 +133,14 @@ void prizeShield(Painter& p) {
   };
   p.shadow(outline(0), Color{0.1f, 0.1f, 0.3f, 0.35f}, {0, 3}, 3);
   p.fill(outline(0), Paint::solid(kPrizeGoldEdge));
-  p.fill(outline(2.5f), Paint::linear({0, 10}, {0, 90}, lighten(rim, 0.3f), rim));
-  p.fill(outline(8.f), Paint::linear({0, 16}, {0, 86}, lighten(blue, 0.25f), darken(blue, 0.25f)));
+  p.fill(outline(2.5f), Paint::linear({0, 10}, {0, 90}, designkit::lighten(rim, 0.3f), rim));
+  p.fill(outline(8.f), Paint::linear({0, 16}, {0, 86}, designkit::lighten(blue, 0.25f), designkit::darken(blue, 0.25f)));
   // The right half a shade darker: the shield's ridge down the middle.
   p.setClip(outline(8.f));
   p.fill(Path::rect({50, 0, 50, 100}), Paint::solid(Color{0.05f, 0.1f, 0.35f, 0.18f}));
   p.clearClip();
   Path star = Path().addStar({50, 50}, 20, 9, 5);
-  p.fill(Path().addStar({50, 52}, 20, 9, 5), Paint::solid(darken(blue, 0.4f).withAlpha(0.6f)));
+  p.fill(Path().addStar({50, 52}, 20, 9, 5), Paint::solid(designkit::darken(blue, 0.4f).withAlpha(0.6f)));
   p.fill(star, Paint::linear({0, 30}, {0, 70}, Color::white(), Color::hex("#DCEBFF")));
   designkit::sheen(p, {32, 32}, {8, 16}, 0.25f, 0.55f);
 }
@@ -188,14 +186,14 @@ void prizeSteal(Painter& p) {
   p.fill(body, Paint::solid(sackDark));
   p.setClip(body);
   p.fill(Path::rect({0, 0, 100, 100}),
-         Paint::radial({38, 50}, 58.f, {{0.f, lighten(sack, 0.3f)}, {0.6f, sack}, {1.f, darken(sack, 0.15f)}}));
+         Paint::radial({38, 50}, 58.f, {{0.f, designkit::lighten(sack, 0.3f)}, {0.6f, sack}, {1.f, designkit::darken(sack, 0.15f)}}));
   p.clearClip();
   Path ear;
   ear.moveTo({38, 29});
   ear.cubicTo({30, 14}, {44, 8}, {50, 18});
   ear.cubicTo({56, 8}, {70, 14}, {62, 29});
   ear.close();
-  p.fill(ear, Paint::solid(darken(sack, 0.12f)));
+  p.fill(ear, Paint::solid(designkit::darken(sack, 0.12f)));
   p.fillRoundedRect({36, 24, 28, 7}, 3.5f, Paint::solid(Color::hex("#F2D06B")));
   // The bandit's mask across the sack, with its ribbon tails fluttering at the side.
   const Color mask = Color::hex("#23233A");
