@@ -21,7 +21,7 @@ constexpr Rect kSlotLamp{855, 600, 200, 690};
 constexpr Rect kSlotSofa{260, 930, 560, 360};
 constexpr Rect kSlotRug{110, 1240, 860, 330};
 constexpr Rect kSlotTable{335, 1230, 410, 250};
-constexpr Rect kSlotArmchair{20, 1230, 350, 420};
+constexpr Rect kSlotArmchair{36, 1230, 350, 420};
 constexpr Rect kSlotPlant{862, 1290, 190, 360};
 
 // Where the hand points from each outline's centre: the curtains' middle is the window between the
