@@ -204,7 +204,8 @@ class Ball : public Component {
   /// Called by the level controller for every bubble of the container: a bubble overlapping a
   /// collider on layer 14 or 17 is destroyed.
   void CheckBallCrossedBorder();
-  /// After a win: sends a bubble left in a queue slot up and off the screen, then removes it.
+  /// After a win: sends a bubble left in a queue slot up and off the screen, then removes it. Plays
+  /// `bubble_cannon` (at most once a frame, however many bubbles are pushed in it).
   void PushBallAFterWin();
 
   // ---- Wobble (bubbles/flight/ball_wobble.cpp) ----

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "level/controller/mainscript.h"
 #include "level/state/game_event.h"
+#include "ui/sound_base.h"
 
 namespace pv {
 
@@ -197,6 +198,8 @@ void Ball::CheckBallCrossedBorder() {
 }
 
 void Ball::PushBallAFterWin() {
+  // Every bonus shot is heard; the end of the win pushes whatever is left in one frame, once.
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
   if (auto* box = object().getComponent<BoxCollider2D>()) {
     box->setOffset({0.f, 0.f});
     box->setSize({0.5f, 0.5f});
