@@ -15,6 +15,7 @@
 #include "level/economy/life_timer_math.h"
 #include "level/level_data.h"
 #include "ui/economy/level_editor_base.h"
+#include "ui/economy/level_reward.h"
 #include "ui/sound_base.h"
 
 namespace pv {
@@ -94,6 +95,8 @@ void InitScript::onWake() {
   }
   applyVolumes();
   boostPurchased = false;
+  // A level won in a run that ended before its reward was paid (closed, crashed, killed).
+  levelreward::payOwed(*this, p);
 }
 
 void InitScript::applyVolumes() {
@@ -125,6 +128,12 @@ void InitScript::saveBelongings(bool withTimerAlways, bool withDate) {
 
 void InitScript::onDisable() {
   saveBelongings(/*withTimerAlways=*/true, scene().name() != belongings::kLevelScene);
+}
+
+void InitScript::onAppQuit() {
+  // Closing the game during a win (its bonus shots, the level-complete window opening or counting)
+  // pays what the level has earned before the store is closed.
+  levelreward::payOwed(*this, prefs());
 }
 
 void InitScript::onAppPause(bool paused) {
