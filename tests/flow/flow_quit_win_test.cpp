@@ -99,6 +99,17 @@ struct QuitAfterWin : ::testing::Test {
 TEST_F(QuitAfterWin, QuittingAtOnceAfterTheWinKeepsItsStarsAndCoins) {
   ASSERT_TRUE(fs::exists(program())) << program();
   ASSERT_EQ(run("win", std::string(kWinLevelOne) + "{\"quit\": true}\n"), 0) << output("win");
+  // The bot's shots are in the trace, each where the aim line said it would settle.
+  int shots = 0;
+  for (const auto& j : readTrace(dir / "win.jsonl"))
+    if (j["ev"] == "shot") {
+      ++shots;
+      EXPECT_EQ(j["aim"].size(), 2u);
+      EXPECT_EQ(j["predicted"], j["landed"]) << j.dump();
+      EXPECT_TRUE(j["colour"].is_string());
+      EXPECT_GE(j["moves_left"].get<int>(), 0);
+    }
+  EXPECT_GE(shots, 1);
   expectWinKept(nextStart());
 }
 
