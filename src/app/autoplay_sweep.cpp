@@ -1,5 +1,7 @@
 #include "app/autoplay_sweep.h"
 
+#include "app/shot_trace.h"
+
 #include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 
 #include "bot/headless_play.h"
 #include "engine/app/engine.h"
+#include "engine/app/trace.h"
 #include "engine/components/physics_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -55,6 +58,20 @@ int runAutoplaySweep(const Options& o, const std::string& assetsDir, std::ostrea
   engine.registerScene("menu", kSceneMenu, buildMenuScene);
   engine.registerScene("game", kSceneGame, buildGameScene);
 
+  // Every shot's aim line prediction against where it settled, into the trace when asked for.
+  pv::Trace trace(o.trace);
+  trace.attach(&engine);
+  int currentLevel = 0, shots = 0, agreeing = 0, unpredicted = 0, unsettled = 0;
+  traceShots(trace, [&currentLevel] { return currentLevel; });
+  auto traceShot = std::move(pv::ShotReports::observer);
+  pv::ShotReports::observer = [&](const pv::ShotReport& r) {
+    ++shots;
+    agreeing += r.agrees();
+    unpredicted += !r.predicted();
+    unsettled += !r.landed();
+    traceShot(r);
+  };
+
   std::vector<SweepRange> ranges = {{1, 10}, {11, 30}, {31, 60}, {61, 100}, {101, -1}};
   const std::clock_t cpu0 = std::clock();
   int played = 0, won = 0;
@@ -64,6 +81,7 @@ int runAutoplaySweep(const Options& o, const std::string& assetsDir, std::ostrea
     if (o.level && *o.level != n) continue;
     // Each level on its own random sequence, so that a level's result does not depend on the others.
     pv::rng().seed(cfg.seed * 1000003ull + uint64_t(n));
+    currentLevel = n;
     pv::BotResult r = pv::playLevelHeadless(engine, n, kSweepFramesPerLevel);
     out << sweepLine(r) << "\n" << std::flush;
     ++played;
@@ -82,6 +100,10 @@ int runAutoplaySweep(const Options& o, const std::string& assetsDir, std::ostrea
     summary += fmt::format("  {}: {}/{}", name, g.won, g.played);
   }
   out << summary << fmt::format("  all: {}/{}  in {:.1f} s cpu", won, played, cpu) << "\n";
+  out << fmt::format("shots {}: landed where the aim line predicted {}, elsewhere {} (no cell predicted {}, settled in none {})",
+                     shots, agreeing, shots - agreeing, unpredicted, unsettled)
+      << "\n";
+  stopTracingShots();
   if (played == 0) out << "autoplay: no level file in " << assetsDir << "/Levels\n";
   return played > 0 && won == played ? 0 : 1;
 }

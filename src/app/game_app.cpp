@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "app/shot_trace.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -88,6 +90,8 @@ int runGame(const Options& o, const char* argv0) {
   pv::GameEvent::stateObserver = [trace](pv::GameState from, pv::GameState to) {
     trace->write("state", {{"from", pv::gameStateName(from)}, {"to", pv::gameStateName(to)}});
   };
+  // Shots: where each was aimed, predicted and settled.
+  traceShots(*trace);
   host.hooks().startAutoplay = [&engine, &autoplay](std::string& why) { return autoplay.start(engine, why); };
   host.hooks().autoplayRunning = [&engine, &autoplay] { return autoplay.running(engine); };
   host.hooks().levelState = [] { return pv::GameEvent::Instance ? std::string(pv::gameStateName(pv::GameEvent::CurrentStatus())) : std::string(); };
@@ -110,6 +114,7 @@ int runGame(const Options& o, const char* argv0) {
   pv::log::info("data folder {}, assets {}", cfg.dataDir, cfg.assetsDir);
   int status = host.run();
   pv::GameEvent::stateObserver = nullptr;
+  stopTracingShots();
   pv::resetPlatform();
   return status;
 }

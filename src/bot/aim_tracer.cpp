@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bubbles/aim/aim_math.h"
+#include "bubbles/aim/draw_line.h"
 #include "bubbles/ball.h"
 #include "bubbles/grid/square.h"
 #include "engine/app/engine.h"
@@ -48,14 +49,24 @@ AimTrace AimTracer::trace(Vec2 from, Vec2 pointer) const {
   }
   SceneObject* wall = nullptr;
   Vec2 pt;
+  float stopAt = reach;
   for (const RayHit& h : ps_.segmentCastAll(from, from + dir * kTraceLength, borderMask_)) {
     if (h.distance >= reach) break;
     Collider2D* c = ps_.component(h.collider);
     if (c && traceCountsAsWall(c->object().name())) {
       wall = &c->object();
       pt = h.point;
+      stopAt = h.distance;
       break;
     }
+  }
+  // The line ends on a bubble it slipped past (DrawLine::slipHit).
+  if (std::optional<RayHit> grazed = DrawLine::slipHit(ps_, from, dir, stopAt, ballMask_)) {
+    Collider2D* c = ps_.component(grazed->collider);
+    t.end = AimTrace::End::Bubble;
+    t.bubble = c ? c->object().getComponent<Ball>() : nullptr;
+    t.firstEnd = from + dir * grazed->distance;
+    return t;
   }
   if (!wall) {
     if (first) {
@@ -90,6 +101,7 @@ AimTrace AimTracer::trace(Vec2 from, Vec2 pointer) const {
   const float alpha = (theta + addAngle) * 0.017453292519943295f;
   const Vec2 back{100.f * std::sin(alpha), 100.f * std::cos(alpha)};
   if (auto hit = ps_.raycast(pt, back, kTraceReflectLength, ballMask_)) {
+    if (std::optional<RayHit> grazed = DrawLine::slipHit(ps_, pt, back.normalized(), hit->distance, ballMask_)) hit = grazed;
     Collider2D* c = ps_.component(hit->collider);
     t.bubble = c ? c->object().getComponent<Ball>() : nullptr;
     t.touchTheBorder = t.bubble != nullptr;

@@ -13,10 +13,19 @@ constexpr int kLandMaxRounds = 200;  // the attachment's own bound
 // Box2D rounds every box by this skin, so overlap queries reach a little further.
 constexpr float kLandSkin = 0.01f;
 
+// Overlap queries measure to a box's own edges.
 float landRectDistance(const FieldCell& c, Vec2 p) {
-  float dx = std::max(std::fabs(p.x - c.pos.x) - c.half.x - kLandSkin, 0.f);
-  float dy = std::max(std::fabs(p.y - c.pos.y) - c.half.y - kLandSkin, 0.f);
+  float dx = std::max(std::fabs(p.x - c.pos.x) - c.half.x, 0.f);
+  float dy = std::max(std::fabs(p.y - c.pos.y) - c.half.y, 0.f);
   return std::sqrt(dx * dx + dy * dy);
+}
+
+/// The attachment's choice: the higher free cell; at one height the nearer; as near, the later.
+bool landBetter(const FieldModel& field, int cell, int best, Vec2 stop) {
+  if (best < 0) return true;
+  const Vec2 c = field.cells()[size_t(cell)].pos, b = field.cells()[size_t(best)].pos;
+  if (c.y != b.y) return c.y > b.y;
+  return Vec2::distance(stop, c) <= Vec2::distance(stop, b);
 }
 
 /// First t >= 0 at which a box of half size `h` moving from `s` along `u` overlaps the box at
@@ -33,8 +42,9 @@ float landFirstTouch(Vec2 s, Vec2 u, Vec2 centre, Vec2 half, float h) {
     lo = std::max(lo, t0);
     hi = std::min(hi, t1);
   };
-  slab(s.x, u.x, centre.x, half.x + h);
-  slab(s.y, u.y, centre.y, half.y + h);
+  // Contacts begin within Box2D's skin of the two boxes.
+  slab(s.x, u.x, centre.x, half.x + h + kLandSkin);
+  slab(s.y, u.y, centre.y, half.y + h + kLandSkin);
   return lo <= hi ? lo : std::numeric_limits<float>::infinity();
 }
 
@@ -62,20 +72,14 @@ int searchFreeCell(const FieldModel& field, Vec2 stop, const std::vector<char>& 
       return Vec2::distance(cells[size_t(a)].pos, stop) < Vec2::distance(cells[size_t(b)].pos, stop);
     });
     int best = -1;
-    float bestY = -std::numeric_limits<float>::infinity();
     for (int i : near)
-      if (!cells[size_t(i)].occupied && bestY <= cells[size_t(i)].pos.y) {
-        best = i;
-        bestY = cells[size_t(i)].pos.y;
-      }
+      if (!cells[size_t(i)].occupied && landBetter(field, i, best, stop)) best = i;
     if (best >= 0) return best;
     // 2. Within the widening radius, in the order the cells were made.
     const float r = kLandRadiusStep * float(round + 1);
     for (size_t i = 0; i < cells.size(); ++i)
-      if (switchedOn[i] && !cells[i].occupied && landRectDistance(cells[i], stop) <= r && bestY <= cells[i].pos.y) {
+      if (switchedOn[i] && !cells[i].occupied && landRectDistance(cells[i], stop) <= r && landBetter(field, int(i), best, stop))
         best = int(i);
-        bestY = cells[i].pos.y;
-      }
     if (best >= 0) return best;
   }
   return -1;
@@ -105,14 +109,14 @@ LandingGuess predictLanding(const FieldModel& field, const ShotPath& path, const
     if (tHit < tWall) {
       heading = u;
     } else {
-      start = path.from + u * (tWall + shape.overshoot);
+      start = path.from + u * tWall;  // the flight turns where its centre meets the wall's line
       heading = (target->ballPos - start).normalized();
       g.turned = true;
     }
   }
   float t = landFirstTouch(start, heading, centre, half, shape.half);
   if (!std::isfinite(t)) return g;
-  g.stop = start + heading * (t + shape.overshoot);
+  g.stop = start + heading * t;  // the flight puts a bubble back where the boxes first touched
   g.cell = searchFreeCell(field, g.stop, landSwitchedOn(field, path.targetCell));
   return g;
 }

@@ -3,11 +3,12 @@
 // The flight the game flies is simple to follow: a straight shot heads for the centre of the bubble
 // the aiming line ended on and passes every other bubble; a bank shot flies towards the pointer,
 // turns at the wall and then heads for the traced bubble; a shot at the top wall flies towards the
-// pointer until it touches the top marker. It stops at the first physics step in which its box
-// overlaps the target's box (or the top marker), and then takes the highest free cell among the
-// switched-on cells nearest to where it stopped (within 0.1, else a widening circle). The model
-// walks the same steps on a FieldModel; the step length of the flight makes the stop point a guess
-// within a few tenths of a unit, so a landing cell is a prediction, not a certainty.
+// pointer until it touches the top marker. A shot at a bubble is put back where the two boxes first
+// touched, and takes the highest free cell beside that bubble (the nearer of two at one height)
+// nearest to that point (within 0.1, else a widening circle); a bank shot turns where its centre
+// meets the wall's line. The model walks the same steps on a FieldModel. The top wall's stop point
+// is still a guess within a step of the flight, so there a landing cell is a prediction, not a
+// certainty.
 //
 // World units. Pure functions of the snapshot.
 #pragma once
@@ -24,7 +25,7 @@ struct FlightShape {
   float leftTurn = -3.55f;      // x at which the bubble turns at the left wall (its centre)
   float rightTurn = 3.55f;
   float topFaceY = 6.05f;       // lower face of the top marker
-  float overshoot = 0.2f;       // mean distance flown past the first touching point within one step
+  float overshoot = 0.2f;       // mean distance flown past the top marker within one step
 };
 
 /// One shot as the model follows it.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bubbles/flight/anim_table.h"
+#include "bubbles/flight/shot_report.h"
 #include "bubbles/item_kind.h"
 #include "level/controller/boost_variables.h"
 #include "engine/core/color.h"
@@ -26,6 +27,7 @@
 namespace pv {
 
 class Square;
+class Collider2D;
 class mainscript;
 class Rigidbody2D;
 class Collider2D;
@@ -204,7 +206,8 @@ class Ball : public Component {
   /// Called by the level controller for every bubble of the container: a bubble overlapping a
   /// collider on layer 14 or 17 is destroyed.
   void CheckBallCrossedBorder();
-  /// After a win: sends a bubble left in a queue slot up and off the screen, then removes it.
+  /// After a win: sends a bubble left in a queue slot up and off the screen, then removes it. Plays
+  /// `bubble_cannon` (at most once a frame, however many bubbles are pushed in it).
   void PushBallAFterWin();
 
   // ---- Wobble (bubbles/flight/ball_wobble.cpp) ----
@@ -234,12 +237,22 @@ class Ball : public Component {
   void onPhysicsStep() override;
   void onTriggerBegin(const Collision& c) override;
   void onContactBegin(const Collision& c) override;
+  void onDestroy() override;
 
  private:
   void releaseTest();
+  /// Hands the shot's report on (once), with the cell the bubble settled in or none.
+  void reportShot(const Square* landed);
+  /// Whether the attachment's search at `radius` looks at cell collider `c`.
+  bool countsForSearch(const Collider2D& c, float radius) const;
   void heightChecks();
   void handleContact(SceneObject& other);
   Routine pullToMesh(std::function<void()> callback);
+  /// Puts a bubble that a physics step carried into `other` back where their boxes first touched.
+  void rewindToTouch(const SceneObject& other);
+  /// Puts a bubble that a physics step carried past the side wall's line back onto it, on the line
+  /// of its launch (the flight's first turn only).
+  void rewindToWall(float lineX);
   Routine cancelTouchedSideLater();
   Routine DetectSquare(Vec2 dir);
   void releaseCellsPassedThrough();
@@ -249,6 +262,10 @@ class Ball : public Component {
                     std::optional<float> topY);
 
   std::optional<ItemKind> kind_;
+  std::optional<ShotReport> shotReport_;  // a shot that spent a move, until it has settled or gone
+  Ref<Square> topCell_;  // the cell the aim line chose at the top wall, kept for the attachment
+  int wallTurns_ = 0;    // side-wall turns of the flight in progress
+  std::vector<Ref<Square>> besideCells_;  // the cells beside the bubble a shot stopped at
   bool flyingToTarget_ = false;
   Powerups powerUp_ = Powerups::NONE;
 };

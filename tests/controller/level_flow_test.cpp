@@ -131,6 +131,23 @@ TEST_F(GameBlocker, StoneBubblesAreNotWaitedFor) {
   EXPECT_FALSE(ctrl().block);
 }
 
+TEST_F(GameBlocker, AFallingStoneIsWaitedForUntilItHasLeftTheField) {
+  // A stone cut loose falls like any bubble, and may carry the last pet down with it.
+  ASSERT_TRUE(playLevel({{{8, 8, 1, 11}}}));
+  Ref<Ball> stone;
+  for (Ball* b : fieldBubbles())
+    if (b->itemKind()->color == ItemColor::Unbreakable) stone = b;
+  ASSERT_TRUE(stone);
+  ctrl().FallBalls({stone});
+  ASSERT_TRUE(stone->falling);
+  ctrl().BlockGame(0);
+  frames(5);
+  EXPECT_TRUE(ctrl().block) << "the stone is still falling";
+  ASSERT_TRUE(runUntil([&] { return !stone; }, 10.0)) << "the stone leaves the field";
+  frames(2);
+  EXPECT_FALSE(ctrl().block);
+}
+
 TEST_F(GameBlocker, AShotInProgressHoldsTheBlockerBack) {
   ASSERT_TRUE(playLevel(kTwoPets));
   setStatus(GameState::BlockedGame);

@@ -112,7 +112,9 @@ TEST_F(Wobble, AFallingBubbleIsLeftWhereTheSwingHadTakenIt) {
 TEST_F(Wobble, ALandingShotRipplesFromItsCellAndEverythingSettles) {
   ASSERT_TRUE(playLevel(wobbleStoneRows(6)));
   recordStarts();
-  pv::Ball* aimed = fieldAt(5, 5);
+  // A shot at (5,4) settles in (6,5), the cell beside it nearest to where it touched; (5,4) is the
+  // first bubble that cell's ripple meets.
+  pv::Ball* aimed = fieldAt(5, 4);
   pv::Ball* b = shoot(aimed->object().position());
   ASSERT_TRUE(runUntil([&] { return attached(b); }, 5.0));
   const Vec2 cell = b->square->object().position();

@@ -68,6 +68,36 @@ TEST_F(WinSequence, FourMovesLeftBecomeFourBonusShotsAndTheLevelEndsInTheWinMenu
   EXPECT_EQ(level().boostResets, 1);
 }
 
+TEST_F(WinSequence, TheWinIsStoredTheMomentItBeginsAndRisesWithTheBonusShots) {
+  LevelSceneParts parts;
+  parts.catapultBubble = true;
+  loadLevel(parts);
+  pv::LevelData::LimitAmount(5);
+  level().stars = 1;
+  level().score = 300;
+  win();
+  // The game may be closed from here on: the level is on the map and its reward is owed.
+  EXPECT_EQ(prefs().getInt("Level.007.StarsCount"), 1);
+  EXPECT_EQ(prefs().getInt("Score7"), 300);
+  EXPECT_EQ(prefs().getInt("LevelRewardOwed"), 1);
+  EXPECT_FALSE(prefs().hasPending()) << "saved at once";
+  EXPECT_EQ(prefs().getInt("Won"), 0) << "the map takes note only of a finished sequence";
+
+  seconds(2.5);  // among the bonus shots, which add score and a star
+  ASSERT_EQ(status(), GameState::WinProccess);
+  level().score = 2600;
+  level().stars = 2;
+  frames(2);
+  EXPECT_EQ(prefs().getInt("Level.007.StarsCount"), 2);
+  EXPECT_EQ(prefs().getInt("Score7"), 2600);
+  EXPECT_EQ(prefs().getInt("LevelRewardOwed"), 2);
+  EXPECT_FALSE(prefs().hasPending());
+
+  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }));
+  EXPECT_EQ(prefs().getInt("Level.007.StarsCount"), 2);
+  EXPECT_EQ(prefs().getInt("LevelRewardOwed"), 2) << "the level-complete window pays it";
+}
+
 TEST_F(WinSequence, TheSequenceRunsOncePerStateMachine) {
   loadLevel();
   pv::LevelData::LimitAmount(2);

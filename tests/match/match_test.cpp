@@ -243,3 +243,41 @@ TEST_F(Match, AnAttachedShotIsPartOfTheFieldForTheNextShot) {
   EXPECT_EQ(pv::mainscript::score, 20 + 30 + 40);
 }
 }  // namespace
+
+namespace {
+TEST_F(Match, BubblesCaughtTogetherStartTheCatchSoundOnceAFrame) {
+  ASSERT_TRUE(playLevel({{{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2}}}));
+  // Two bubbles over each pot's mouth, side by side, all at one height: caught in the same step.
+  std::vector<Ref<Ball>> dropped;
+  int col = 0;
+  for (const char* name : {"Pot1", "Pot2"})
+    for (float dx : {-0.31f, 0.31f}) {
+      Ref<Ball> b = at(0, col++);
+      ASSERT_TRUE(b);
+      b->object().setParent(nullptr);
+      b->object().setPosition(scene().find(name)->position() + Vec2{dx, 1.2f});
+      b->StartFall();
+      b->object().getComponent<pv::Rigidbody2D>()->setVelocity({0.f, 0.f});
+      dropped.push_back(b);
+    }
+  int caught = 0, mostInAFrame = 0, mostSoundsInAFrame = 0;
+  pv::BallDestroySubscription sub(pv::BallEvents::OnDestroy, [&](pv::ItemColor) { ++caught; });
+  for (int frame = 0; frame < 180 && caught < 4; ++frame) {
+    const int before = caught, sounds = plays("bubble_cannon");
+    frames(1);
+    mostInAFrame = std::max(mostInAFrame, caught - before);
+    mostSoundsInAFrame = std::max(mostSoundsInAFrame, plays("bubble_cannon") - sounds);
+  }
+  ASSERT_EQ(caught, 4);
+  ASSERT_GE(mostInAFrame, 2) << "the fixture drops several bubbles into the pots in one frame";
+  EXPECT_EQ(mostSoundsInAFrame, 1);
+  // A catch in a later frame sounds again.
+  Ref<Ball> late = at(0, 5);
+  late->object().setParent(nullptr);
+  late->object().setPosition(scene().find("Pot2")->position() + Vec2{0.f, 1.2f});
+  late->StartFall();
+  const int sounds = plays("bubble_cannon");
+  ASSERT_TRUE(runUntil([&] { return !late; }, 3.0));
+  EXPECT_EQ(plays("bubble_cannon"), sounds + 1);
+}
+}  // namespace

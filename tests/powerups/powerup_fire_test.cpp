@@ -112,8 +112,9 @@ TEST_F(PowerupFire, APlainBubbleLandingBesideTwoPowerBubblesFiresBoth) {
   rows[0][5] = kTriple;
   ASSERT_TRUE(playLevel(noWin(rows)));
   Ref<Ball> a = at(0, 4), b = at(0, 5);
-  // Both go off when the shot lands between them, and the shot settles normally afterwards.
-  Ref<Ball> shot = shoot(kBlue, (cellPos(0, 4) + cellPos(0, 5)) * 0.5f + Vec2{0.f, -0.3f});
+  // Both go off when the shot lands between them, and the shot settles normally afterwards. Aimed
+  // at the left one, it touches it on its right half and settles in (1, 4), under both.
+  Ref<Ball> shot = shoot(kBlue, cellPos(0, 4));
   // Attached and past its landing checks (they clear `newBall`).
   ASSERT_TRUE(runUntil([&] { return !shot || (shot->square && !shot->newBall); }, 3.0));
   ASSERT_TRUE(shot);

@@ -44,6 +44,25 @@ TEST_F(MenuCompleteWindow, PaysByTheStarTableAndShowsTheFinalLine) {
   }
 }
 
+TEST_F(MenuCompleteWindow, AWindowLeftByASceneLoadMidCountIsPaidOnceAllTheSame) {
+  // The back key, or the next level of a bot run, loads a scene while the count-up runs: the scene
+  // is torn down, its economy perhaps before the window. The reward still arrives, once.
+  for (const char* next : {"map", "game"}) {
+    SCOPED_TRACE(next);
+    ASSERT_TRUE(winLevel(2, 60000));
+    const int gems = InitScript::Gems, stars = InitScript::Stars;
+    ASSERT_TRUE(runUntil([this] { return MenuComplete::countGames > 0 && scoreText() != "0"; }, 5.0));
+    ASSERT_FALSE(complete().paid());
+    engine->loadScene(next);
+    frames(3);
+    EXPECT_EQ(InitScript::Gems, gems + 80000);
+    EXPECT_EQ(InitScript::Stars, stars + 2);
+    EXPECT_EQ(engine->prefs().getInt("Gems"), gems + 80000);
+    EXPECT_FALSE(engine->prefs().has("LevelRewardOwed"));
+    MenuComplete::resetForTests();
+  }
+}
+
 TEST_F(MenuCompleteWindow, CountsUpInStepsOfFiveHundredBeforeTheFinalLine) {
   ASSERT_TRUE(winLevel(2, 1734));
   std::vector<std::string> seen;

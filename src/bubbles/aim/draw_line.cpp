@@ -31,6 +31,9 @@ constexpr float kAimDotSize = 0.22f;
 constexpr float kAimLightSize = 0.45f;
 constexpr int kAimCellLayer = 10;
 constexpr float kAimStopperMargin = 0.01f;  // keeps the stopper itself inside the shortened cast
+// Side by side, two bubbles leave a sliver between their boxes (0.02 in a row) that a ray slips
+// through and a bubble does not: the trace also looks this far to either side of its line.
+constexpr float kAimSlipWidth = 0.06f;
 
 bool aimCountsAsWall(const std::string& n) { return n != "GameOverBorder" && n != "borderForRoundedLevels"; }
 
@@ -131,6 +134,15 @@ void DrawLine::onFrame() {
   }
 }
 
+std::optional<RayHit> DrawLine::slipHit(PhysicsScene& ps, Vec2 from, Vec2 dir, float before, LayerMask ballMask) {
+  const Vec2 side = Vec2{dir.y, -dir.x} * kAimSlipWidth;
+  std::optional<RayHit> nearest;
+  for (Vec2 o : {from + side, from - side})
+    if (auto h = ps.segmentCast(o, o + dir * before, ballMask); h && (!nearest || h->distance < nearest->distance))
+      nearest = h;
+  return nearest;
+}
+
 float DrawLine::stopReach(PhysicsScene& ps, Vec2 from, Vec2 dir) const {
   // Every hit beyond the first bubble or wall is never looked at, and on a full field the 100-unit
   // cast meets hundreds of bubbles: find the first stopper cheaply, then cast only up to it.
@@ -176,7 +188,17 @@ void DrawLine::Draw(std::array<Vec2, 3>& wp, int num) {
   const size_t n = size_t(num);
   PhysicsScene& ps = PhysicsScene::of(scene());
   Vec2 aimDir = (p - wp[0]).normalized();
-  std::vector<RayHit> hits = ps.segmentCastAll(wp[0], wp[0] + aimDir * stopReach(ps, wp[0], aimDir), traceMask_);
+  const float reach = stopReach(ps, wp[0], aimDir);
+  // A line that slipped between two bubbles ends on the one it grazed.
+  if (std::optional<RayHit> grazed = slipHit(ps, wp[0], aimDir, reach - kAimStopperMargin, ballMask_)) {
+    if (num == 0) ms->reverseMesh[0] = nullptr;
+    ms->BallOnLine[n] = aimBallOfCollider(ps, grazed->collider);
+    ms->touchTheBorder[n] = false;
+    wp[1] = wp[2] = wp[0] + aimDir * grazed->distance;
+    if (!startAnim) GeneratePositionsPoints(wp, num);
+    return;
+  }
+  std::vector<RayHit> hits = ps.segmentCastAll(wp[0], wp[0] + aimDir * reach, traceMask_);
   for (const RayHit& hit : hits) {
     addAngle = wp[1].x < 0.f ? 10.f : 180.f;
     Collider2D* c = ps.component(hit.collider);
@@ -199,6 +221,11 @@ void DrawLine::Draw(std::array<Vec2, 3>& wp, int num) {
       const float alpha = (theta + addAngle) * 0.017453292519943295f;
       wp[2] = {100.f * std::sin(alpha), 100.f * std::cos(alpha)};
       if (auto back = ps.raycast(pt, wp[2], kAimReflectLength, ballMask_)) {
+        const Vec2 backDir = wp[2].normalized();
+        if (std::optional<RayHit> grazed = slipHit(ps, pt, backDir, back->distance, ballMask_)) {
+          back = grazed;
+          back->point = pt + backDir * grazed->distance;
+        }
         ms->BallOnLine[n] = aimBallOfCollider(ps, back->collider);
         ms->touchTheBorder[n] = true;
         wp[2] = back->point;

@@ -12,11 +12,13 @@
 // units, game seconds. Main thread only.
 #pragma once
 #include <array>
+#include <optional>
 
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/ray_hit.h"
 #include "engine/scene/object_template.h"
 
 namespace pv {
@@ -65,6 +67,11 @@ class DrawLine : public Component {
   /// Second-segment dots in use: 25 with the aim boost, else 3.
   int GetAimPoints() const;
 
+  /// The nearest bubble (on `ballMask`) that the lines a hair to either side of from → dir (unit)
+  /// meet within `before`: one that the line itself slipped past, through the sliver between two
+  /// bubbles that a bubble cannot pass. Its distance is along the line. The line ends on it.
+  static std::optional<RayHit> slipHit(PhysicsScene& ps, Vec2 from, Vec2 dir, float before, LayerMask ballMask);
+
   /// The dot template the game uses: the "aim_dot" sprite (0.22 units) with a soft light child.
   static ObjectTemplate makeDotTemplate();
 
@@ -76,6 +83,7 @@ class DrawLine : public Component {
   Vec2 pointerInWorld() const;
   /// Length of the aim cast that still reaches the first bubble or wall along `dir` (unit).
   float stopReach(PhysicsScene& ps, Vec2 from, Vec2 dir) const;
+
   void placeDot(LinePoint* dot, Vec2 at, LinePoint* previous);
   LayerMask traceMask_ = kAllLayers;  // every layer except "Mesh"
   LayerMask borderMask_ = 0;

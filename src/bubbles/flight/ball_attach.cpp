@@ -1,6 +1,8 @@
 // What the flying bubble does on contact, how it stops, and how it finds and takes a free cell.
 #include <algorithm>
+#include <cmath>
 
+#include "bubbles/aim/aim_landing.h"
 #include "bubbles/ball.h"
 #include "bubbles/grid/creator_ball.h"
 #include "bubbles/grid/square.h"
@@ -14,11 +16,15 @@
 #include "engine/scene/scene.h"
 #include "level/controller/mainscript.h"
 #include "level/state/game_event.h"
+#include "ui/sound_base.h"
 
 namespace pv {
 
 namespace {
 constexpr int kAttachCellLayer = 10;
+constexpr float kRewindReach = 1.f;  // more than two steps of the fastest flight
+// Every cell beside a bubble lies within this of the point where a shot touched it.
+constexpr float kBesideReach = 1.2f;
 
 std::vector<Collider2D*> attachCellsNear(Scene& s, Vec2 c, float r, bool sortByDistance) {
   PhysicsScene& ps = PhysicsScene::of(s);
@@ -51,7 +57,10 @@ void Ball::handleContact(SceneObject& other) {
       ms->DestroySingle(object(), 0.1f);
     }
     // The aim trace already chose the bubble to stop at: every other bubble on the way is passed.
-    if (!targetBall || &targetBall->object() == &other) StopBall(true, &other);
+    if (!targetBall || &targetBall->object() == &other) {
+      rewindToTouch(other);
+      StopBall(true, &other);
+    }
     return;
   }
   if (other.name().rfind("ball", 0) == 0 && setTarget && me.rfind("bug", 0) == 0 && topFree) {
@@ -69,11 +78,18 @@ void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
   if (ms) ms->latestLaunchedBall = this;
   mainscript::lastBall = object().position();
   size_t n = size_t(std::clamp(num, 0, 2));
+  besideCells_.clear();
   if (creatorBall* grid = creatorBall::Instance.get()) {
+    Square* around = nullptr;
     if (Ball* on = ms ? ms->BallOnLine[n].get() : nullptr)
-      grid->EnableGridCollidersAroundSquare(on->square.get());
+      around = on->square.get();
     else if (Ball* ob = otherBall ? otherBall->getComponent<Ball>() : nullptr)
-      grid->EnableGridCollidersAroundSquare(ob->square.get());
+      around = ob->square.get();
+    grid->EnableGridCollidersAroundSquare(around);
+    // Stopped by a bubble: the cell it takes is one beside that bubble (or in the top row), not one
+    // that the look-ahead switched on around a bubble it flew past.
+    if (otherBall && around)
+      for (Square* sq : grid->GetSquaresAround(around, 1)) besideCells_.emplace_back(sq);
   }
   target = {0.f, 0.f};
   setTarget = false;
@@ -83,8 +99,48 @@ void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
     box->setOffset({0.f, 0.f});
     box->setSize({0.6f, 0.6f});
   }
+  // The aim line's cell at the top wall is the attachment's to take; the record itself is cleared.
+  topCell_ = ms ? ms->reverseMesh[n] : Ref<Square>{};
   if (pulltoMesh) startRoutine(pullToMesh([] {}));
   if (ms) ms->reverseMesh[n] = nullptr;
+}
+
+// The cell is searched from where the bubble met what it stopped at, not from wherever the physics
+// step that noticed the contact left it (up to a third of a cell further on): the same aim then
+// always gives the same cell, the one the aim line showed.
+void Ball::rewindToTouch(const SceneObject& other) {
+  Rigidbody2D* body = rb.get();
+  const Ball* ob = other.getComponent<Ball>();
+  if (!body || !ob) return;
+  const Vec2 v = body->velocity();
+  const float speed = v.length();
+  if (speed < 1e-4f) return;
+  const Vec2 u = v * (1.f / speed);
+  Vec2 centre, extents;
+  aimlanding::ballBox(*ob, centre, extents);
+  Vec2 half{0.325f, 0.325f};
+  if (const auto* box = object().getComponent<BoxCollider2D>()) {
+    const Vec2 s = object().lossyScale();
+    half = {std::fabs(box->size.x * s.x) * 0.5f, std::fabs(box->size.y * s.y) * 0.5f};
+  }
+  // Two steps back at most: far enough for any step of the flight, never behind the launch.
+  const float back = speed * scene().engine().time().fixedDeltaTime * 2.f;
+  const Vec2 from = object().position() - u * back;
+  const std::optional<float> t = aimlanding::firstTouch(from, u, centre, extents, half);
+  if (!t || *t <= 0.f || *t >= back) return;
+  object().setPosition(from + u * *t);
+}
+
+void Ball::rewindToWall(float lineX) {
+  // Up to the first wall the shot flies the straight line of its launch (the wall's own contact may
+  // already have bent the body's velocity, so the line is taken from the launch, not the body).
+  if (std::fabs(speed.x) < 1e-4f) return;
+  const float t = (lineX - startPos.x) / speed.x;
+  if (t <= 0.f) return;
+  const Vec2 crossing = startPos + speed * t;
+  // Only a step or two back: anything else is not the turn of this flight.
+  if (Vec2::distance(crossing, object().position()) > kRewindReach) return;
+  object().setPosition(crossing);
 }
 
 Routine Ball::pullToMesh(std::function<void()> callback) {
@@ -94,22 +150,25 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   co_await NextPhysicsStep{};
 
   mainscript* ms = mainscript::inst.get();
-  size_t n = size_t(std::clamp(num, 0, 2));
   dropTarget = object().position();
   Square* best = nullptr;
-  if (Square* top = ms ? ms->reverseMesh[n].get() : nullptr) {
+  if (Square* top = topCell_.get()) {
     if (auto* col = top->object().getComponent<Collider2D>()) best = SetMesh(col, best);
     if (best) best->Busy(this);
   } else {
     float r = 0.2f;
+    // While the circle is still near the bubble it stopped at, only the cells beside that bubble
+    // count; should none of them be free, the search goes on over every cell switched on.
     // Far more than any field needs: a bubble that never meets a cell must not search forever.
     for (int step = 0; findMesh && step < 200; ++step) {
       for (Collider2D* c : attachCellsNear(scene(), object().position(), 0.1f, true)) {
+        if (!countsForSearch(*c, r)) continue;
         best = SetMesh(c, best);
         if (!alive() || destroyed) co_return;
       }
       if (findMesh)
         for (Collider2D* c : attachCellsNear(scene(), object().position(), r, false)) {
+          if (!countsForSearch(*c, r)) continue;
           best = SetMesh(c, best);
           if (!alive() || destroyed) co_return;
         }
@@ -125,6 +184,7 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   if (stopedBall) co_await NextPhysicsStep{};
   if (!alive()) co_return;
   releaseCellsPassedThrough();
+  reportShot(best ? square.get() : nullptr);
   ms = mainscript::inst.get();
   // Only the lists that can have changed: this bubble's, and those of the bubbles it now touches.
   // Nothing reads the others before the end of the shot links the whole field again.
@@ -142,6 +202,27 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   co_await Seconds{0.5f};
   if (creatorBall* grid = creatorBall::Instance.get()) grid->OffGridColliders();
   if (callback) callback();
+}
+
+void Ball::reportShot(const Square* landed) {
+  if (!shotReport_) return;
+  ShotReport r = *shotReport_;
+  shotReport_.reset();
+  if (landed) {
+    r.landedRow = landed->row;
+    r.landedCol = landed->col;
+  }
+  if (ShotReports::observer) ShotReports::observer(r);
+}
+
+// A shot gone before it settled (popped on the way, lost, or the level left) is reported so.
+void Ball::onDestroy() { reportShot(nullptr); }
+
+bool Ball::countsForSearch(const Collider2D& c, float radius) const {
+  if (besideCells_.empty() || radius > kBesideReach) return true;
+  const Square* q = c.object().getComponent<Square>();
+  if (!q || q->row < 1) return true;
+  return std::any_of(besideCells_.begin(), besideCells_.end(), [q](const Ref<Square>& s) { return s.get() == q; });
 }
 
 void Ball::releaseCellsPassedThrough() {
@@ -164,8 +245,11 @@ Square* Ball::SetMesh(Collider2D* obj, Square* busyMesh) {
   if (sq->busy && sq->busy.get() != this) return busyMesh;
   findMesh = false;
   stopedBall = true;
-  Vec2 cell = sq->object().position();
-  if (meshPos.y <= cell.y) {
+  const Vec2 cell = sq->object().position();
+  // The highest free cell wins; of two at one height the nearer (the cell beside the point where
+  // the shot touched, not the one past it), and of two as near the one examined later.
+  const Vec2 here = object().position();
+  if (meshPos.y < cell.y || (meshPos.y == cell.y && Vec2::distance(here, cell) <= Vec2::distance(here, meshPos))) {
     meshPos = cell;
     return sq;
   }
@@ -197,6 +281,8 @@ void Ball::CheckBallCrossedBorder() {
 }
 
 void Ball::PushBallAFterWin() {
+  // Every bonus shot is heard; the end of the win pushes whatever is left in one frame, once.
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
   if (auto* box = object().getComponent<BoxCollider2D>()) {
     box->setOffset({0.f, 0.f});
     box->setSize({0.5f, 0.5f});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bubbles/aim/aim_landing.h"
 #include "bubbles/ball.h"
 #include "bubbles/grid/creator_ball.h"
 #include "bubbles/grid/square.h"
@@ -125,8 +126,21 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
     ms->destroyingBalls.clear();
   }
   targetBall = targetBall_;
+  wallTurns_ = 0;
   NotSorting = false;
   touchTheBorder = touchTheBorder_;
+  if (loseMove && ms) {
+    // What the aim line promised for this shot, taken before anything of the shot has happened.
+    ShotReport r;
+    r.aim = aim;
+    if (Square* cell = aimlanding::predictCell(*ms, std::clamp(num, 0, 2), object().position(), aim, leftBorder, rightBorder)) {
+      r.predictedRow = cell->row;
+      r.predictedCol = cell->col;
+    }
+    r.color = itemKind() ? itemKind()->color : ItemColor::None;
+    r.movesLeft = int(LevelData::LimitAmount());
+    shotReport_ = r;
+  }
   BallEvents::OnThrew.raise();
   // The handlers may have removed this bubble.
   if (!alive()) return;
@@ -229,6 +243,9 @@ void Ball::triggerEnter() {
   if ((left || right) && !touchedSide) {
     touchedSide = true;
     startRoutine(cancelTouchedSideLater());
+    // The turn is made where the centre met the wall's line, wherever the step left it: the path
+    // after the wall is then the one the aim line traced.
+    if (wallTurns_++ == 0) rewindToWall(left ? leftBorder : rightBorder);
     SwitchVelocity();
   }
 }

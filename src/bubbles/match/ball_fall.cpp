@@ -41,8 +41,9 @@ Routine flyToTarget(Ref<Ball> self) {
   Engine& e = s.engine();
   if (const ItemKind* k = b->itemKind(); k && k->itemType == ItemTypes::Cub)
     if (SoundBase* bank = SoundBase::Instance.get()) {
-      bank->PlaySound(bank->pops);
-      if (!bank->baby.empty()) bank->PlaySound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
+      // A drop can free several pets in one frame: each voice starts once.
+      bank->PlayLimitSound(bank->pops);
+      if (!bank->baby.empty()) bank->PlayLimitSound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
     }
   const Vec2 from = b->object().position();
   const Vec2 icon = goalIconWorldPosition(s).value_or(from);

@@ -13,7 +13,8 @@ void Pot::onTriggerBegin(const Collision& c) {
   if (!other || other->name().find("ball") == std::string::npos) return;
   Ball* b = other->getComponent<Ball>();
   if (!b || !b->falling) return;
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->bubble_cannon);
+  // A falling cluster lands in the pots several bubbles a frame; the sound starts once a frame.
+  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
   // The body stops where it was caught; set before the bubble goes, as its object may go with it.
   if (auto* body = other->getComponent<Rigidbody2D>()) body->setBodyType(BodyType::Kinematic);
   b->PowerUp(Powerups::NONE);

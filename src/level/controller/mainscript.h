@@ -149,8 +149,13 @@ class mainscript : public Component, public GridControllerLink {
   void DestroySingle(SceneObject& obj, float speed);
   /// Adds each bubble to `destroyingBalls` (once) and lets those whose destruction has not begun fall.
   void FallBalls(const std::vector<Ref<Ball>>& b);
-  /// The end of a shot: hands control back to the player once the field has settled.
+  /// The end of a shot: hands control back to the player once the field has settled. One end runs
+  /// per shot: a request made while it runs (a blast that has finished, a powerup's completion)
+  /// makes it wait and search the field again, so the shot ends only after everything it set off.
   void SeekAndDestroyAloneBall();
+  /// Destruction routines (group, fire, vine, row, wave) still running; the end of a shot waits
+  /// for them.
+  int effectsRunning() const { return effectsRunning_; }
 
   // ---- Grid link ----
   const std::map<int, ItemColor>& livePalette() const override { return colorsDict; }
@@ -176,9 +181,12 @@ class mainscript : public Component, public GridControllerLink {
   void runFirstSlot(Square& slot);
   Square* slotOf(ObjectHandle h) const;
 
+  friend class ControllerRoutineMark;
   Routine blockerRoutine();
   Routine arrowsHint();
   Routine endOfShot();
+  /// Steps 2–4 of the end of a shot: loose bubbles fall, cells are rescanned, the field scrolls.
+  Routine dropLooseBubbles();
   Routine DestroyCor(std::vector<Ref<Ball>> b, bool byPower, Callback callback);
   Routine DestroyAroundCor(Ref<Ball> thisBall, int radius, Callback callback);
   Routine GrowEffect(Ref<Ball> thisBall, Callback callback);
@@ -189,8 +197,10 @@ class mainscript : public Component, public GridControllerLink {
 
   int _ComboCount = 0;
   std::unordered_set<const Ball*> controlSet_;
-  bool endOfShotWaiting_ = false;  // an end of shot is waiting for the field to settle
-  double settleUntil_ = 0.0;       // game time its wait ends
+  bool endOfShotRunning_ = false;  // the end of the shot in progress runs
+  bool searchAgain_ = false;       // asked for again since its last search of the field
+  double settleUntil_ = 0.0;       // game time its next search may start
+  int effectsRunning_ = 0;         // destruction routines running (see effectsRunning)
   Ref<AudioSource> audio_;
   BallDestroySubscription destroySub_;
   TweenId swapTween_;           // the move of the former next bubble into the catapult

@@ -62,13 +62,15 @@ Routine mainscript::blockerRoutine() {
   controllerblock::BlockerRunning running(*this);
   co_await EndOfFrame{};
   // 2. Wait while a bubble of the list is still alive and not yet on its way, the field scrolls, or
-  //    a shot is resolving.
+  //    a shot is resolving. A stone that a blast reached stays where it is and is not waited for;
+  //    a falling stone is, like any falling bubble: it may carry the last pet down with it.
   for (;;) {
     bool pending = false;
     for (const Ref<Ball>& r : destroyingBalls)
       if (Ball* b = r.get()) {
         const ItemKind* k = b->itemKind();
-        if ((!k || k->color != ItemColor::Unbreakable) && !b->Destroyed()) {
+        const bool stays = k && k->color == ItemColor::Unbreakable && !b->falling;
+        if (!stays && !b->Destroyed()) {
           pending = true;
           break;
         }

@@ -68,6 +68,37 @@ void destructionRemoveAll(Scene& s, std::vector<ObjectHandle>& effects) {
 }
 }  // namespace
 
+/// Counts a destruction routine as running, or marks the end of a shot as running, for exactly as
+/// long as the routine's frame lives: a routine stopped half-way (its object deactivated) must not
+/// leave the controller waiting for it for the rest of the level.
+class ControllerRoutineMark {
+ public:
+  static ControllerRoutineMark effect(mainscript& c) { return ControllerRoutineMark(c, false); }
+  static ControllerRoutineMark endOfShot(mainscript& c) { return ControllerRoutineMark(c, true); }
+  ControllerRoutineMark(ControllerRoutineMark&& o) noexcept : c_(o.c_), endOfShot_(o.endOfShot_) { o.c_ = {}; }
+  ControllerRoutineMark(const ControllerRoutineMark&) = delete;
+  ~ControllerRoutineMark() { release(); }
+  void release() {
+    if (mainscript* c = c_.get()) {
+      if (endOfShot_)
+        c->endOfShotRunning_ = false;
+      else
+        --c->effectsRunning_;
+    }
+    c_ = {};
+  }
+
+ private:
+  ControllerRoutineMark(mainscript& c, bool endOfShot) : c_(&c), endOfShot_(endOfShot) {
+    if (endOfShot)
+      c.endOfShotRunning_ = true;
+    else
+      ++c.effectsRunning_;
+  }
+  Ref<mainscript> c_;
+  bool endOfShot_;
+};
+
 // ---- Group destruction ----
 
 void mainscript::destroyBallsArray(const std::vector<Ref<Ball>>& b, float /*speed*/, bool byPower, Callback callback) {
@@ -79,6 +110,7 @@ void mainscript::destroyBallsArray(const std::vector<Ref<Ball>>& b, float /*spee
 }
 
 Routine mainscript::DestroyCor(std::vector<Ref<Ball>> b, bool byPower, Callback callback) {
+  ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   std::vector<Ref<Ball>> list;
   for (const Ref<Ball>& r : b) destructionAddOnce(list, r.get());
   int s = 1;
@@ -110,6 +142,7 @@ void mainscript::DestroyAround(Ball& thisBall, int radius, Callback callback) {
 }
 
 Routine mainscript::DestroyAroundCor(Ref<Ball> thisBall, int radius, Callback callback) {
+  ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   pv::creatorBall* grid = creatorBall.get();
   Ball* centre = thisBall.get();
   std::vector<Ref<Square>> cells;
@@ -168,6 +201,7 @@ void mainscript::GrowEffectPub(Ball& thisBall, Callback callback) {
 }
 
 Routine mainscript::GrowEffect(Ref<Ball> thisBall, Callback callback) {
+  ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   destructionPlay(&SoundClips::leaf);
   pv::creatorBall* grid = creatorBall.get();
   Ball* power = thisBall.get();
@@ -252,6 +286,7 @@ void mainscript::DestroyLine(Ball& ball, bool waterEffect, Callback callback) {
 }
 
 Routine mainscript::WaterEffectCor(Ref<Ball> ball, std::vector<Ref<Square>> cells, Callback callback) {
+  ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   const Vec2 from = ball ? ball->object().position() : Vec2{};
   for (const Ref<Square>& ref : cells)
     if (Square* c = ref.get())
@@ -327,15 +362,17 @@ void mainscript::SeekAndDestroyAloneBall() {
   newBall2 = {};
   const double until = scene().engine().time().time +
                        std::max(float(countOfPreparedToDestroy) * kShotSettlePerBubble, kShotSettleMin);
-  // A shot asks twice (after its colour group and after the powerups around it); a request made while
-  // an earlier one still waits joins it, waiting until the later of the two ends, so the field is
-  // searched once and not once per request.
-  if (endOfShotWaiting_) {
+  // A shot asks more than once (after its colour group, after the powerups around it, after a
+  // blast it set off has finished). A request made while the shot's end runs joins it: it waits
+  // until the later of the settling times and searches the field again, so the field is searched
+  // once per change and the shot is not handed back while anything it set off still runs.
+  if (endOfShotRunning_) {
     settleUntil_ = std::max(settleUntil_, until);
+    searchAgain_ = true;
     return;
   }
   settleUntil_ = until;
-  endOfShotWaiting_ = true;
+  searchAgain_ = false;
   startRoutine(endOfShot());
 }
 
@@ -356,11 +393,27 @@ void mainscript::addProven(const std::vector<Ref<Ball>>& b) {
 bool mainscript::anyWaitingForDestroy() const { return scene().findObjectOfType<WaitForDestroyComponent>() != nullptr; }
 
 Routine mainscript::endOfShot() {
+  ControllerRoutineMark running = ControllerRoutineMark::endOfShot(*this);
   Engine& engine = scene().engine();
-  do co_await NextFrame{};
-  while (engine.time().time < settleUntil_);
-  endOfShotWaiting_ = false;
+  do {
+    do co_await NextFrame{};
+    while (engine.time().time < settleUntil_);
+    searchAgain_ = false;
+    co_await dropLooseBubbles();
+    // 5. Effects still removing bubbles hold the shot open: marked bubbles and effects, and every
+    //    destruction routine still running (a blast goes on removing bubbles after its own bubble
+    //    has gone, and hands its end back as a new request, which searches the field again).
+    while (anyWaitingForDestroy() || effectsRunning_ > 0) co_await NextFrame{};
+  } while (searchAgain_);
 
+  // 6. The shot is resolved: the player may shoot again.
+  running.release();
+  newBall = {};
+  if (GameEvent::CurrentStatus() == GameState::BlockedGame) GameEvent::RequestStatus(GameState::Playing);
+  SetColorsForNewBall();
+}
+
+Routine mainscript::dropLooseBubbles() {
   // 2.–3. Every attached cluster that no chain of touching bubbles holds to the top falls. Nothing
   // on the field moves while a shot is open, so a big field is re-linked and let fall over a few
   // frames: no single frame carries all of it.
@@ -400,14 +453,6 @@ Routine mainscript::endOfShot() {
   startRoutine(getBallsForMesh());
   if (pv::creatorBall* grid = creatorBall.get()) grid->MoveLevelDown();
   co_await EndOfFrame{};
-
-  // 5. Effects still removing bubbles hold the shot open.
-  while (anyWaitingForDestroy()) co_await NextFrame{};
-
-  // 6. The shot is resolved: the player may shoot again.
-  newBall = {};
-  if (GameEvent::CurrentStatus() == GameState::BlockedGame) GameEvent::RequestStatus(GameState::Playing);
-  SetColorsForNewBall();
 }
 
 Routine mainscript::getBallsForMesh() {

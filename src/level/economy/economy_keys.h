@@ -21,6 +21,9 @@ inline constexpr const char* kNoSound = "noSound";
 // Level flow.
 inline constexpr const char* kOpenLevel = "OpenLevel";
 inline constexpr const char* kWon = "Won";
+/// int: the star count (1..3) of a won level whose reward (stars and coins) is not yet paid; absent
+/// when nothing is owed (see ui/economy/level_reward.h).
+inline constexpr const char* kLevelRewardOwed = "LevelRewardOwed";
 
 /// "Level.{0:000}.StarsCount": the best stars of a level, the number padded to three digits
 /// ("Level.007.StarsCount", "Level.123.StarsCount", "Level.1234.StarsCount").

@@ -88,6 +88,9 @@ class GameEvent : public Component {
   // The routines (game_event_sequences.cpp).
   Routine loseSequence();
   Routine winSequence();
+  /// Beside the win sequence: the level's best stars and score and its owed reward, stored as
+  /// they rise.
+  Routine keepWinResults();
   Routine resumeAfterClose();
 
   GameState gameStatus = GameState::Loading;

@@ -11,6 +11,7 @@
 #include "level/state/game_event.h"
 #include "level/state/level_links.h"
 #include "ui/economy/init_script.h"
+#include "ui/economy/level_reward.h"
 #include "ui/sound_base.h"
 
 namespace pv {
@@ -24,6 +25,15 @@ void statePlayBankSound(ClipPtr SoundClips::*slot) {
 
 void stateSetActiveIfAlive(ObjectHandle h, bool on) {
   if (SceneObject* o = h.get()) o->setActive(on);
+}
+
+/// The level's best stars and score, and the reward the win owes, raised to what the level has now
+/// and saved. Only ever raises: a stored better result stays.
+void stateStoreWinResults(PrefStore& prefs, int level, int stars, int score) {
+  if (prefs.getInt(prefkeys::starsCountKey(level), 0) < stars) prefs.setInt(prefkeys::starsCountKey(level), stars);
+  if (prefs.getInt(prefkeys::scoreKey(level), 0) < score) prefs.setInt(prefkeys::scoreKey(level), score);
+  levelreward::owe(prefs, stars);
+  prefs.save();
 }
 
 /// Handles of the active objects with that tag, in creation order: the hooks called on them may
@@ -51,8 +61,11 @@ Routine GameEvent::loseSequence() {
 Routine GameEvent::winSequence() {
   LevelLinks& links = levelLinks();
 
-  // 1. Banner, a life back, the win sound.
+  // 1. Banner, a life back, the win sound. The level is the player's from now on: its results and
+  //    reward are stored at once and follow the bonus shots' score (a game closed during the
+  //    sequence keeps them).
   winStarted = true;
+  startRoutine(keepWinResults());
   if (InitScript* eco = InitScript::Instance.get()) eco->AddLife(1);
   ObjectHandle cleared;
   if (SceneObject* o = scene().findAny("Canvas/LevelCleared")) cleared = o->handle();
@@ -115,19 +128,30 @@ Routine GameEvent::winSequence() {
   PrefStore& prefs = scene().engine().prefs();
   prefs.setInt(prefkeys::kWon, 1);
 
-  // 8. The level's best results.
-  int level = links.currentLevel();
-  int stars = links.stars();
-  int score = links.score();
-  if (prefs.getInt(prefkeys::starsCountKey(level), 0) < stars) prefs.setInt(prefkeys::starsCountKey(level), stars);
-  if (prefs.getInt(prefkeys::scoreKey(level), 0) < score) prefs.setInt(prefkeys::scoreKey(level), score);
-  // Saved at once: the stars are the level's completion on the map, and must survive a crash in
-  // the level-complete window.
-  prefs.save();
+  // 8. The level's best results, final now (stored as they rose, and saved with "Won").
+  stateStoreWinResults(prefs, links.currentLevel(), links.stars(), links.score());
 
   // 9. The level-complete window.
   stateSetActiveIfAlive(cleared, false);
   GameStatus(GameState::WinMenu);
+}
+
+Routine GameEvent::keepWinResults() {
+  LevelLinks& links = levelLinks();
+  PrefStore& prefs = scene().engine().prefs();
+  int stored = -1, storedScore = -1;
+  // From the win's first moment (its entry action, before WinProccess is stored) until the
+  // sequence's own last store (WinBanner): the bonus shots and the pots add score on the way, and a
+  // star may come with it.
+  do {
+    const int stars = links.stars(), score = links.score();
+    if (stars > stored || score > storedScore) {
+      stateStoreWinResults(prefs, links.currentLevel(), stars, score);
+      stored = std::max(stored, stars);
+      storedScore = std::max(storedScore, score);
+    }
+    co_await NextFrame{};
+  } while (gameStatus == GameState::WinProccess);
 }
 
 Routine GameEvent::resumeAfterClose() {

@@ -16,6 +16,7 @@
 #include "level/level_data.h"
 #include "ui/audio/notification_switches.h"
 #include "ui/economy/level_editor_base.h"
+#include "ui/economy/level_reward.h"
 #include "ui/sound_base.h"
 
 namespace pv {
@@ -96,6 +97,8 @@ void InitScript::onWake() {
   applyVolumes();
   loadNotificationSwitches(p);
   boostPurchased = false;
+  // A level won in a run that ended before its reward was paid (closed, crashed, killed).
+  levelreward::payOwed(*this, p);
 }
 
 void InitScript::applyVolumes() {
@@ -127,6 +130,12 @@ void InitScript::saveBelongings(bool withTimerAlways, bool withDate) {
 
 void InitScript::onDisable() {
   saveBelongings(/*withTimerAlways=*/true, scene().name() != belongings::kLevelScene);
+}
+
+void InitScript::onAppQuit() {
+  // Closing the game during a win (its bonus shots, the level-complete window opening or counting)
+  // pays what the level has earned before the store is closed.
+  levelreward::payOwed(*this, prefs());
 }
 
 void InitScript::onAppPause(bool paused) {

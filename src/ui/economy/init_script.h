@@ -4,7 +4,8 @@
 // The values are process-wide (static) and are a cache of the preference store: every wake re-reads
 // them, and every operation that changes one writes its key and saves the store at once (keys in
 // level/economy/economy_keys.h). A component of this class wakes in each scene that has one; the
-// last to wake is `Instance`, through which the operations are called. If no settings component
+// last to wake is `Instance`, through which the operations are called. Waking, and the application
+// quitting, it pays the reward a won level still owes (ui/economy/level_reward.h). If no settings component
 // exists when it wakes, it makes one (LevelEditorBase::ensure).
 //
 // The operations apply the game's rules exactly, including the ones that look odd: SpendGems does
@@ -107,6 +108,7 @@ class InitScript : public Component {
   void onStart() override;
   void onDisable() override;
   void onAppPause(bool paused) override;
+  void onAppQuit() override;
   void onAppFocus(bool focused) override;
 
  private:

@@ -10,6 +10,7 @@
 #include "level/controller/mainscript.h"
 #include "platform/services.h"
 #include "ui/economy/init_script.h"
+#include "ui/economy/level_reward.h"
 #include "ui/level/counter.h"
 #include "ui/menus/menu_economy.h"
 #include "ui/screen/popup_window.h"
@@ -37,9 +38,8 @@ std::string MenuComplete::finalLine(int score, int coins) {
 }
 
 std::pair<int, int> MenuComplete::payout(int levelStars) {
-  if (levelStars == 3) return {3, 120000};
-  if (levelStars == 2) return {2, 80000};
-  return {1, 40000};
+  const levelreward::Payout p = levelreward::payoutFor(levelStars);
+  return {p.stars, p.coins};
 }
 
 MenuComplete::Bonus MenuComplete::outcomeOf(int r) {
@@ -83,6 +83,13 @@ void MenuComplete::OnAnimationFinished() {
   // The result is taken now: the controller may be gone by the time the count ends.
   levelStars_ = mainscript::inst ? mainscript::inst->stars : 0;
   levelScore_ = mainscript::score;
+  // The win sequence has recorded the level's reward as owed; a window opened some other way
+  // records it now. A window that has paid owes nothing more.
+  if (!paid_) {
+    PrefStore& prefs = scene().engine().prefs();
+    levelreward::owe(prefs, levelStars_);
+    prefs.save();
+  }
   counting_ = true;
   startRoutine(MenuCompleteCor());
   startRoutine(MenuCompleteScoring());
@@ -119,14 +126,23 @@ Routine MenuComplete::MenuCompleteScoring() {
 void MenuComplete::settle() {
   if (!counting_ || paid_) return;
   paid_ = true;
-  auto [addStars, coins] = payout(levelStars_);
+  auto showFinal = [this](int coins) {
+    if (UIText* t = score.get()) t->text = finalLine(levelScore_, coins);
+  };
   InitScript* eco = InitScript::Instance.get();
   // A level scene gets its economy on its first payment; not while the scene is being torn down.
   if (!eco && !object().destroyed()) eco = &menuEconomy(scene());
-  if (!eco) log::error("level complete: no economy to pay {} stars and {} coins into", addStars, coins);
-  if (eco) eco->AddStars(addStars);
-  if (UIText* t = score.get()) t->text = finalLine(levelScore_, coins);
-  if (eco) eco->AddGems(coins);
+  if (!eco) {
+    // Torn down with the scene after the economy: the debt stays in the store, and the next
+    // economy to wake pays it.
+    log::info("level complete: the reward stays owed and is paid at the next start");
+    showFinal(payout(levelStars_).second);
+    return;
+  }
+  // What the store still owes: nothing when the game's quit or a new economy has paid it already.
+  const levelreward::Payout paid =
+      levelreward::payOwed(*eco, scene().engine().prefs(), [&](const levelreward::Payout& p) { showFinal(p.coins); });
+  if (paid.coins == 0) showFinal(payout(levelStars_).second);
 }
 
 void MenuComplete::SpinSplashOn(BoolEventChannelSO* ShowWheelOfFortuneEvent) {

@@ -10,7 +10,9 @@
 //   count-up     the score label shows 0, 500, 1000 … one step a frame while ≤ the score; then the
 //                payout (3 stars: 3 and 120000 coins, 2: 2 and 80000, else 1 and 40000): stars are
 //                added, the label becomes "Score: S Coins: 120,000", then the coins are added. A
-//                window left or closed before the count has ended pays at once (`settle`).
+//                window left or closed before the count has ended pays at once (`settle`). What is
+//                paid is the level's debt in the store (ui/economy/level_reward.h), recorded when
+//                the level was won: a game closed before the window has paid loses nothing.
 //
 // The wheel splash actions (`SpinSplashOn`, `SpinSplashOn2`, `SpinSplashOff`) either invite the
 // player to the wheel or, when it has been spun before ("hasSpinned" 2), go back to the map behind
@@ -62,7 +64,8 @@ class MenuComplete : public Component {
   void ShowLoading(SceneObject* loading);
   /// Pays at once what the count-up still owes (the level's stars and coins), so that leaving the
   /// window before the count has ended never forfeits them. Nothing before the window has opened
-  /// or once paid. The window's ways out call it; closing the window does too.
+  /// or once paid. The window's ways out call it; closing the window does too. Torn down after the
+  /// economy, it leaves the debt in the store for the next economy to pay.
   void settle();
 
   /// The final line of the window for a score and a coin amount ("Score: 12345 Coins: 80,000").
