@@ -1,5 +1,6 @@
-// The release on a touch screen: a shot leaves when touch 0 ends, and only when that touch began on
-// the play area and ends off the widgets.
+// The release: a shot leaves when the press (touch 0 or the mouse button) ends, and only when that
+// press began on the play area and ends off the widgets, so a tap that dismisses a banner or a popup
+// never fires the bubble under it.
 #include <gtest/gtest.h>
 
 #include "flight/flight_fixture.h"
@@ -12,10 +13,11 @@ LevelSpec touchTwoRows() { return {{{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2}, {3, 2, 1,
 
 struct TouchRelease : flighttest::FlightFixture {
   bool overUi = false;
+  bool touchScreen = true;
 
   void SetUp() override {
     FlightFixture::SetUp();
-    engine->input().setTouchScreen(true);
+    engine->input().setTouchScreen(touchScreen);
     engine->input().setOverUiTest([this](Vec2) { return overUi; });
   }
   void touchDown(Vec2 world) {
@@ -28,7 +30,7 @@ struct TouchRelease : flighttest::FlightFixture {
   }
 };
 
-TEST_F(TouchRelease, LaunchesWhenATouchFromThePlayAreaEndsOffTheWidgets) {
+void launchesOnlyFromThePlayArea(TouchRelease& t) {
   struct Case {
     const char* what;
     bool uiAtBegin, uiAtEnd, launches;
@@ -36,19 +38,30 @@ TEST_F(TouchRelease, LaunchesWhenATouchFromThePlayAreaEndsOffTheWidgets) {
   for (Case c : {Case{"field to field", false, false, true}, Case{"began on a widget", true, false, false},
                  Case{"ended on a widget", false, true, false}}) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(playLevel(touchTwoRows()));
-    pv::Ball* b = ctrl().catapultBubble();
-    Vec2 aim = fieldAt(1, 5)->object().position();
-    overUi = c.uiAtBegin;
-    touchDown(aim);
-    EXPECT_FALSE(b->launched) << "a touch that begins launches nothing";
+    ASSERT_TRUE(t.playLevel(touchTwoRows()));
+    pv::Ball* b = t.ctrl().catapultBubble();
+    Vec2 aim = t.fieldAt(1, 5)->object().position();
+    t.overUi = c.uiAtBegin;
+    t.touchDown(aim);
+    EXPECT_FALSE(b->launched) << "a press that begins launches nothing";
     EXPECT_EQ(b->touchBegin, !c.uiAtBegin);
-    overUi = c.uiAtEnd;
-    touchUp(aim);
+    t.overUi = c.uiAtEnd;
+    t.touchUp(aim);
     EXPECT_EQ(b->launched, c.launches);
-    overUi = false;
+    t.overUi = false;
   }
 }
+
+TEST_F(TouchRelease, LaunchesWhenATouchFromThePlayAreaEndsOffTheWidgets) { launchesOnlyFromThePlayArea(*this); }
+
+struct MouseRelease : TouchRelease {
+  void SetUp() override {
+    touchScreen = false;
+    TouchRelease::SetUp();
+  }
+};
+
+TEST_F(MouseRelease, LaunchesWhenAClickFromThePlayAreaEndsOffTheWidgets) { launchesOnlyFromThePlayArea(*this); }
 
 TEST_F(TouchRelease, ATapBeganAndEndedWithinOneFrameLaunches) {
   ASSERT_TRUE(playLevel(touchTwoRows()));

@@ -75,17 +75,14 @@ void Ball::onFrame() {
 
 void Ball::releaseTest() {
   Input& in = scene().engine().input();
-  if (in.touchScreen()) {
-    // A phone: only a touch that began on the play area may shoot when it ends. A touch lifted over
-    // a widget keeps `touchBegin`, so the next release on the field still counts.
-    if (in.touchCount() < 1) return;
-    if (in.pointerDownThisFrame() && !in.pointerOverUI()) touchBegin = true;
-    if (!in.pointerUpThisFrame() || !touchBegin) return;
-    if (in.pointerOverUI()) return;
-    touchBegin = false;
-  } else if (!in.pointerUpThisFrame() || in.pointerOverUI()) {
-    return;
-  }
+  // Only a press that began on the play area may shoot when it ends, with a finger or a mouse: a tap
+  // that dismisses the level banner or a popup must not fire the bubble under it. A press lifted over
+  // a widget keeps `touchBegin`, so the next release on the field still counts.
+  if (in.touchScreen() && in.touchCount() < 1) return;
+  if (in.pointerDownThisFrame()) touchBegin = !in.pointerOverUI();
+  if (!in.pointerUpThisFrame() || !touchBegin) return;
+  if (in.pointerOverUI()) return;
+  touchBegin = false;
   mainscript* ms = mainscript::inst.get();
   if (!ms || launched || setTarget || ms->newBall2 || !newBall) return;
   if (gameOver) return;

@@ -200,6 +200,15 @@ void InitScript::AddStars(int n) {
   storeInt(prefkeys::kStars, Stars);
 }
 
+void InitScript::AddReward(int stars, int coins) {
+  Stars = belongings::add(Stars, stars);
+  Gems = belongings::add(Gems, coins);
+  PrefStore& p = prefs();
+  p.setInt(prefkeys::kStars, Stars);
+  p.setInt(prefkeys::kGems, Gems);
+  p.save();
+}
+
 void InitScript::SpendStars(int n) {
   if (Stars < 1) return;
   Stars = belongings::sub(Stars, n);

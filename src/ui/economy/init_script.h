@@ -80,6 +80,8 @@ class InitScript : public Component {
   /// Only while Shields ≥ 1.
   void SpendShields(int n);
   void AddStars(int n);
+  /// Stars and coins of a reward, stored with every other pending write in one save.
+  void AddReward(int stars, int coins);
   /// Only while Stars ≥ 1.
   void SpendStars(int n);
   /// Lifes += n, then lowered to CapOfLife.

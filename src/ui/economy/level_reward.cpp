@@ -37,10 +37,10 @@ Payout payOwed(InitScript& eco, PrefStore& prefs, const std::function<void(const
     return {};
   }
   const Payout p = payoutFor(stars);
-  // The cleared debt is saved with the stars, in one transaction.
-  eco.AddStars(p.stars);
   if (beforeCoins) beforeCoins(p);
-  eco.AddGems(p.coins);
+  // The cleared debt, the stars and the coins are saved in one transaction: a kill can never keep
+  // one without the others.
+  eco.AddReward(p.stars, p.coins);
   log::info("level reward paid: {} stars and {} coins", p.stars, p.coins);
   return p;
 }

@@ -32,9 +32,9 @@ void owe(PrefStore& prefs, int levelStars);
 /// The star count whose reward is owed (1..3); 0 when nothing is owed.
 int owedStars(const PrefStore& prefs);
 
-/// Pays the debt into `eco` and clears it: the stars first, then `beforeCoins` is told what is
-/// being paid, then the coins (each stored and saved by the economy, the cleared debt with the
-/// stars). Returns what was paid; {0, 0} when nothing was owed.
+/// Pays the debt into `eco` and clears it: `beforeCoins` is told what is being paid, then the stars,
+/// the coins and the cleared debt are stored and saved together. Returns what was paid; {0, 0} when
+/// nothing was owed.
 Payout payOwed(InitScript& eco, PrefStore& prefs, const std::function<void(const Payout&)>& beforeCoins = {});
 
 }  // namespace levelreward
