@@ -23,9 +23,9 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/controller/mainscript.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
 #include "scenes/game_controller_objects.h"
 #include "scenes/game_scene.h"
 

@@ -19,8 +19,8 @@
 #include "bot/shot_planner.h"
 #include "engine/app/engine.h"
 #include "engine/store/pref_store.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
 
 namespace {
 

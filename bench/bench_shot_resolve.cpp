@@ -16,8 +16,8 @@
 #include "bubbles/grid/square.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
 
 namespace {
 namespace shotBenchFs = std::filesystem;

@@ -10,8 +10,8 @@
 #include <set>
 #include <string_view>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/log.h"
+#include "level/item_kind.h"
 #include "level/level_data.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include "engine/core/log.h"
 #include "engine/store/files.h"
 #include "engine/store/pref_store.h"
-#include "level/state/game_event.h"
-#include "level/state/game_state.h"
+#include "level/game_state.h"
 #include "platform/analytics_desktop.h"
 #include "platform/services.h"
+#include "play/game_event.h"
 #include "scenes/scenes.h"
+#include "services/desktop_services.h"
 #include "sound/sound_clips.h"
-#include "ui/services/desktop_services.h"
 
 namespace popvale {
 namespace fs = std::filesystem;

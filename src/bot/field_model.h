@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/vec2.h"
 #include "engine/object/handle.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

@@ -15,9 +15,9 @@
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
 
 namespace pv {
 

@@ -14,15 +14,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bubbles/boost_variables.h"
 #include "bubbles/flight/anim_table.h"
 #include "bubbles/flight/shot_report.h"
-#include "bubbles/item_kind.h"
-#include "level/controller/boost_variables.h"
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object_template.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "bubbles/item_kind.h"
+#include "level/item_kind.h"
 #include "level/level_error.h"
 #include "level/target_manager.h"
 

@@ -1,5 +1,6 @@
 #include "map/level_map.h"
 
+#include "economy/economy_keys.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/anim/tween_manager.h"
 #include "engine/app/engine.h"
@@ -8,21 +9,21 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_pop_in.h"
-#include "level/economy/economy_keys.h"
-#include "level/state/game_event.h"
+#include "level/level_data.h"
 #include "map/map_camera.h"
 #include "map/map_landscape.h"
 #include "map/map_layout.h"
 #include "map/map_level.h"
 #include "map/map_progress.h"
+#include "play/game_event.h"
+#include "play/level_links.h"
+#include "ui/menus/map_menu_links.h"
 
 namespace pv {
 
 namespace {
 constexpr const char* kMapSceneName = "map";
 constexpr const char* kMapLevelScene = "game";
-
-bool mapPopupOpenByDefault() { return InitScript::isMapPopupOpen && InitScript::isMapPopupOpen(); }
 
 void mapStartLevelAtOnce(int level) {
   Engine* engine = Engine::current();
@@ -36,9 +37,6 @@ void mapStartLevelAtOnce(int level) {
   engine->loadScene(kMapLevelScene);
 }
 }  // namespace
-
-LevelHook<bool()> LevelMap::clicksBlocked{mapPopupOpenByDefault};
-LevelHook<void(int)> LevelMap::levelStartPopup{mapStartLevelAtOnce};
 
 MapLevel* LevelMap::GetLevel(int number) const {
   if (number < 1 || number > Count()) return nullptr;
@@ -73,11 +71,27 @@ void LevelMap::GoToLevel(int number) {
   OnLevelSelected.raise(this, LevelReachedEventArgs{number});
 }
 
-bool LevelMap::IsClickEnabled() const { return clickEnabled_ && !clicksBlocked(); }
+void LevelMap::OpenLevelStart(int level) {
+  InitScript* economy = InitScript::Instance.get();
+  if (!economy) {
+    log::warn("map: level {} picked, but there is no economy to open it", level);
+    return;
+  }
+  if (scene().engine().input().pointerOverUI() || mapMenuLinks().clicksBlocked()) return;
+  economy->SetOpenLevel(level);
+  LevelData::GetTargetOnLevel(level);
+  GameEvent::RequestStatus(GameState::PlayMenu);
+  if (mapMenuLinks().levelStartPopup.installed())
+    mapMenuLinks().levelStartPopup(level);
+  else
+    mapStartLevelAtOnce(level);
+}
+
+bool LevelMap::IsClickEnabled() const { return clickEnabled_ && !mapMenuLinks().clicksBlocked(); }
 
 bool LevelMap::GetIsClickEnabled() {
   LevelMap* m = Instance.get();
-  return m ? m->IsClickEnabled() : !clicksBlocked();
+  return m ? m->IsClickEnabled() : !mapMenuLinks().clicksBlocked();
 }
 
 void LevelMap::SetIsClickEnabled(bool on) {
@@ -99,23 +113,20 @@ void LevelMap::onWake() {
     LevelMap* m = o ? o->getComponent<LevelMap>() : nullptr;
     return m ? m->Count() : 0;
   }, me);
-  InitScript::openLevelStartPopup = [](int level) {
-    GameEvent::RequestStatus(GameState::PlayMenu);
-    levelStartPopup(level);
-  };
+  mapMenuLinks().isLevelOpen.set([me](int level) {
+    SceneObject* o = me.get();
+    LevelMap* m = o ? o->getComponent<LevelMap>() : nullptr;
+    MapLevel* marker = m ? m->GetLevel(level) : nullptr;
+    return marker && !marker->IsLocked;
+  }, me);
 }
 
 void LevelMap::onEnable() {
-  economyLink_ = Subscription<const void*, const LevelReachedEventArgs&>(
-      OnLevelSelected, [](const void* sender, const LevelReachedEventArgs& args) {
-        if (InitScript* economy = InitScript::Instance.get())
-          economy->OnLevelClicked(sender, args);
-        else
-          log::warn("map: level {} picked, but there is no economy to open it", args.Number);
-      });
+  selectionLink_ = Subscription<const void*, const LevelReachedEventArgs&>(
+      OnLevelSelected, [this](const void*, const LevelReachedEventArgs& args) { OpenLevelStart(args.Number); });
 }
 
-void LevelMap::onDisable() { economyLink_.reset(); }
+void LevelMap::onDisable() { selectionLink_.reset(); }
 
 void LevelMap::onStart() {
   // The pet over the newest open level hops twice when the map opens, then rests: nothing on the
@@ -137,11 +148,8 @@ void LevelMap::onStart() {
 }
 
 void LevelMap::onDestroy() {
-  economyLink_.reset();
-  if (Instance.get() == this || !Instance) {
-    Instance = {};
-    InitScript::openLevelStartPopup = nullptr;
-  }
+  selectionLink_.reset();
+  if (Instance.get() == this || !Instance) Instance = {};
 }
 
 MapLevel* LevelMap::markerAt(Vec2 world) const {
@@ -197,8 +205,6 @@ bool LevelMap::IsIdle(Engine& engine) {
 void LevelMap::resetForTests() {
   Instance = {};
   OnLevelSelected.clear();
-  clicksBlocked.clear();
-  levelStartPopup.clear();
 }
 
 }  // namespace pv

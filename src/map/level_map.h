@@ -9,28 +9,25 @@
 // Level selection (`GoToLevel`): a marker tap that the tap rules let through (map_level.h) selects
 // its level. Locked markers and numbers outside the list are ignored. Otherwise `OnLevelSelected` is
 // raised with the map as sender and the level number; while the map is enabled it passes the
-// selection to the economy's handler (InitScript::OnLevelClicked), which stores "OpenLevel", reads the
-// level's header and opens the level-start popup through InitScript::openLevelStartPopup. The map
-// fills that in: it sets the level state to PlayMenu, then calls `levelStartPopup`.
+// selection to `OpenLevelStart`.
 //
-// Hooks for the menus (the popups of the map scene):
-//   - `levelStartPopup`: opens the level-start popup for a level. The menu manager opens its popup on
-//     PlayMenu and installs a hook here (owned by its object) that does nothing more. Until one is
-//     installed the default starts the level at once: it loads "game" when a life is left and
-//     otherwise goes back to the Map state.
+// The menus of the map scene talk to it through mapMenuLinks() (ui/menus/map_menu_links.h):
+//   - `levelStartPopup` opens the level-start popup for a level. The menu manager opens its popup on
+//     PlayMenu and installs a hook (owned by its object) that does nothing more. While none is
+//     installed the map starts the level at once: it loads "game" when a life is left and otherwise
+//     goes back to the Map state.
 //   - Marker clicks (and dragging the map) are off while `SetIsClickEnabled(false)` is in force on the
-//     current map, or while `clicksBlocked` answers true. Its default asks
-//     InitScript::isMapPopupOpen, so a menu that fills that in blocks the markers too.
+//     current map, or while `clicksBlocked` answers true (a popup of the menus covers the map).
+//   - The map answers `isLevelOpen` while it lives.
 // The map also tells the level state machine how many levels it has (levelLinks().mapLevelCount).
 // Main thread only.
 #pragma once
 #include <memory>
 #include <vector>
 
+#include "economy/init_script.h"
 #include "engine/core/notification.h"
 #include "engine/object/component.h"
-#include "level/state/level_links.h"
-#include "ui/economy/init_script.h"
 
 namespace pv {
 
@@ -40,17 +37,17 @@ class MapLandscape;
 class MapLayout;
 class MapLevel;
 
+/// What the map's level-selected notification carries: the number of the marker tapped.
+struct LevelReachedEventArgs {
+  int Number = 0;
+};
+
 class LevelMap : public Component {
  public:
   inline static Ref<LevelMap> Instance;
   using LevelSelected = Notification<const void*, const LevelReachedEventArgs&>;
   /// Raised for every selected level that is not locked.
   inline static LevelSelected OnLevelSelected;
-  /// True blocks marker clicks (a popup covers the map). Default: InitScript::isMapPopupOpen.
-  static LevelHook<bool()> clicksBlocked;
-  /// Opens the level-start popup of a level (after the state has become PlayMenu). Default: loads
-  /// "game" if InitScript::Lifes ≥ 1, else sets the state back to Map.
-  static LevelHook<void(int level)> levelStartPopup;
 
   // Scene data.
   std::shared_ptr<const MapLayout> layout;
@@ -68,6 +65,11 @@ class LevelMap : public Component {
   void Refresh();
   /// The package's level selection (see above).
   void GoToLevel(int number);
+  /// The level-selection handler: ignored without an economy, while the pointer is over a widget or
+  /// while the menus block clicks; otherwise stores "OpenLevel" (through the economy), reads the
+  /// level's header (LevelData::GetTargetOnLevel), sets the level state to PlayMenu and opens the
+  /// level-start popup.
+  void OpenLevelStart(int level);
 
   bool IsClickEnabled() const;
   void SetClickEnabled(bool on) { clickEnabled_ = on; }
@@ -97,7 +99,7 @@ class LevelMap : public Component {
   bool clickEnabled_ = true;
   bool cameBackFromWin_ = false;  // "Won" was set: the newly opened marker pops in
   Ref<MapLevel> hovered_, pressed_;
-  Subscription<const void*, const LevelReachedEventArgs&> economyLink_;
+  Subscription<const void*, const LevelReachedEventArgs&> selectionLink_;
 };
 
 }  // namespace pv

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider.h"
 #include "engine/components/sprite_renderer.h"

@@ -1,10 +1,10 @@
 #include "riddles/game_manager.h"
 
+#include "economy/init_script.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/core/log.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 
 namespace pv::riddles {
 

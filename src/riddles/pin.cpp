@@ -6,7 +6,7 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 
 namespace pv::riddles {
 

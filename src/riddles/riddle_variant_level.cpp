@@ -7,7 +7,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
-#include "riddles/riddle_schedule.h"
+#include "level/riddle_schedule.h"
 
 namespace pv::riddles {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "economy/economy_keys.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
-#include "level/economy/economy_keys.h"
+#include "level/riddle_schedule.h"
 #include "platform/services.h"
-#include "riddles/riddle_schedule.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 
 namespace pv::riddles {
 

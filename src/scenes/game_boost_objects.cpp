@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bubbles/art/boost_art.h"
+#include "art/boost_art.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "services/open_popups.h"
 #include "ui/level/boost.h"
 #include "ui/level/boost_shop.h"
-#include "ui/menus/open_popups.h"
 
 namespace popvale {
 using namespace pv;

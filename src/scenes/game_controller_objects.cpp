@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/hud_art.h"
+#include "art/bubble_art.h"
+#include "art/hud_art.h"
 #include "engine/anim/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/sprite_renderer.h"
@@ -21,16 +21,16 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/progress_bar_script.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/thrower_character.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "play/progress_bar_script.h"
+#include "play/thrower_character.h"
 #include "scenes/game_scene.h"
+#include "sound/sound_base.h"
 #include "sound/sound_clips.h"
 #include "ui/level/counter.h"
 #include "ui/level/pre_tutorial.h"
-#include "ui/sound_base.h"
 
 namespace popvale {
 using namespace pv;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/lamp_art.h"
+#include "art/art_kit.h"
+#include "art/lamp_art.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/components/sprite_renderer.h"

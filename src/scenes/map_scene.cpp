@@ -1,6 +1,9 @@
 #include "scenes/map_scene.h"
 #include "scenes/scene_common.h"
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
+#include "economy/lifes_add_counter.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/core/log.h"
@@ -12,20 +15,17 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
 #include "map/art/map_sprites.h"
 #include "map/map_builder.h"
 #include "map/map_progress.h"
+#include "play/game_event.h"
 #include "scenes/menus_map_objects.h"
 #include "scenes/village_button.h"
 #include "scenes/windows_map_objects.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_base.h"
 #include "sound/sound_clips.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
 #include "ui/level/counter.h"
-#include "ui/sound_base.h"
 
 namespace popvale {
 using namespace pv;

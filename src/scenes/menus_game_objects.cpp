@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "bubbles/art/menu_art.h"
+#include "art/menu_art.h"
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
+#include "economy/lifes_add_counter.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/paint.h"
 #include "engine/render/painter.h"
@@ -14,14 +17,11 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "map/art/map_sprites.h"
-#include "ui/ads/rewarded_video.h"
-#include "ui/audio/audio_settings_ui.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
+#include "services/rewarded_video.h"
 #include "ui/level/boost_shop.h"
 #include "ui/level/counter.h"
 #include "ui/menus/animation_manager.h"
+#include "ui/menus/audio_settings_ui.h"
 #include "ui/menus/menu_manager.h"
 #include "ui/menus/pause_manager.h"
 #include "ui/menus/popup_layout.h"

@@ -1,6 +1,6 @@
 #include "scenes/menus_map_objects.h"
 
-#include "bubbles/art/menu_art.h"
+#include "art/menu_art.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"

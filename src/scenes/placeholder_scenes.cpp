@@ -18,10 +18,10 @@
 #include "map/art/map_sprites.h"
 #include "scenes/placeholder_art.h"
 #include "scenes/scene_common.h"
+#include "sound/sound_base.h"
 #include "sound/sound_clips.h"
 #include "ui/level/counter.h"
 #include "ui/screen/fit_workground_to_camera.h"
-#include "ui/sound_base.h"
 #include "ui/windows/loading_overlay.h"
 #include "ui/windows/window_widgets.h"
 

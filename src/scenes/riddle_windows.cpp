@@ -9,8 +9,8 @@
 #include "riddles/art/riddle_sprites.h"
 #include "riddles/game_manager.h"
 #include "riddles/window_manager.h"
+#include "sound/sound_base.h"
 #include "ui/level/counter.h"
-#include "ui/sound_base.h"
 #include "ui/windows/loading_overlay.h"
 #include "ui/windows/window_widgets.h"
 

@@ -1,12 +1,12 @@
 #include "scenes/scene_common.h"
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
 #include "engine/components/audio_source.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/sound_base.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_base.h"
 
 namespace popvale {
 using namespace pv;

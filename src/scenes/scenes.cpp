@@ -8,8 +8,8 @@
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
-#include "scenes/riddle_scene.h"
 #include "scenes/placeholder_scenes.h"
+#include "scenes/riddle_scene.h"
 #include "scenes/script_hooks.h"
 
 namespace popvale {

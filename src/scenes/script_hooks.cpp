@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "bubbles/ball.h"
+#include "economy/economy_keys.h"
+#include "economy/init_script.h"
 #include "engine/app/engine.h"
 #include "engine/app/host.h"
 #include "engine/object/scene_object.h"
@@ -10,11 +12,9 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_inspect.h"
-#include "level/controller/mainscript.h"
-#include "level/economy/economy_keys.h"
 #include "level/level_data.h"
-#include "ui/economy/init_script.h"
-#include "ui/menus/open_popups.h"
+#include "play/mainscript.h"
+#include "services/open_popups.h"
 
 namespace popvale {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "bubbles/art/hud_art.h"
-#include "bubbles/art/window_art.h"
+#include "art/hud_art.h"
+#include "art/window_art.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
@@ -12,8 +12,9 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "map/art/map_sprites.h"
+#include "sound/sound_base.h"
 #include "ui/channels/event_channels.h"
-#include "ui/sound_base.h"
 #include "ui/windows/loading_overlay.h"
 #include "ui/windows/menu_complete.h"
 #include "ui/windows/tutorial.h"
@@ -199,7 +200,7 @@ void addGameWindows(Scene& s) {
   SceneObject& canvas = buildWindowsCanvas(s);
   buildMenuComplete(s, canvas);
   buildTutorial(s, buildWindowsCanvas(s, kTutorialCanvasOrder, "TutorialCanvas"));
-  buildRewardPopup(s, canvas);
+  buildRewardPopup(s, canvas, mapart::MapSprites::heart());
   buildLoadingCanvas(s);
 }
 

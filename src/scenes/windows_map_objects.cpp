@@ -1,7 +1,7 @@
 #include "scenes/windows_map_objects.h"
 
-#include "bubbles/art/hud_art.h"
-#include "bubbles/art/window_art.h"
+#include "art/hud_art.h"
+#include "art/window_art.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
@@ -10,11 +10,12 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/state/level_links.h"
+#include "map/art/map_sprites.h"
+#include "play/level_links.h"
 #include "riddles/art/story_art.h"
+#include "services/open_popups.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/window_widgets.h"
-#include "ui/menus/open_popups.h"
 
 namespace popvale {
 using namespace pv;
@@ -147,7 +148,7 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
 void addMapWindows(Scene& s) {
   SceneObject& canvas = buildWindowsCanvas(s);
   buildCongratulations(s, canvas);
-  buildRewardPopup(s, canvas);
+  buildRewardPopup(s, canvas, mapart::MapSprites::heart());
   buildLoadingCanvas(s);
 }
 

@@ -9,13 +9,13 @@
 #include "engine/components/scene_renderer.h"
 #include "engine/input/input.h"
 #include "engine/render/offscreen_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "engine/ui/canvas.h"
 #include "scenes/game_scene.h"
 
 namespace {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/core/log.h"
@@ -25,22 +27,20 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
 #include "platform/ads_desktop.h"
 #include "platform/ads_fake.h"
 #include "platform/analytics.h"
 #include "platform/browser_fake.h"
 #include "platform/notifications_fake.h"
 #include "platform/services.h"
-#include "ui/ads/ad_overlay.h"
-#include "ui/ads/ads_events.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/services/platform_pump.h"
-#include "ui/services/rate_dialog.h"
-#include "ui/sound_base.h"
+#include "play/game_event.h"
+#include "play/level_links.h"
+#include "services/ad_overlay.h"
+#include "services/ads_events.h"
+#include "services/ads_links.h"
+#include "services/platform_pump.h"
+#include "services/rate_dialog.h"
+#include "sound/sound_base.h"
 
 namespace pvtest {
 

@@ -5,8 +5,8 @@
 
 #include "ads/ads_fixture.h"
 #include "engine/core/random.h"
-#include "ui/notifications/game_notifications.h"
-#include "ui/notifications/player_notification_mechanics.h"
+#include "services/game_notifications.h"
+#include "services/player_notification_mechanics.h"
 
 namespace {
 

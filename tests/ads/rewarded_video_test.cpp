@@ -8,9 +8,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "ui/ads/reward_icon.h"
-#include "ui/ads/rewarded_video.h"
-#include "ui/ads/rewarded_video_main.h"
+#include "services/reward_icon.h"
+#include "services/rewarded_video.h"
+#include "services/rewarded_video_main.h"
 
 namespace {
 

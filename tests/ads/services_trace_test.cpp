@@ -8,8 +8,8 @@
 #include "ads/ads_fixture.h"
 #include "engine/app/trace.h"
 #include "platform/notifications_desktop.h"
-#include "ui/notifications/game_notifications.h"
-#include "ui/services/desktop_services.h"
+#include "services/desktop_services.h"
+#include "services/game_notifications.h"
 
 namespace {
 

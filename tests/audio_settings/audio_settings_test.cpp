@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/log_capture.h"
+#include "economy/init_script.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/physics_scene.h"
@@ -13,10 +14,9 @@
 #include "engine/ui/event_system.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
-#include "ui/audio/audio_settings_ui.h"
-#include "ui/audio/audio_switches.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
+#include "ui/menus/audio_settings_ui.h"
+#include "ui/menus/audio_switches.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "controller_fixture.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_build.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
 using namespace pv;

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
+#include "economy/lifes_add_counter.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/audio_source.h"
@@ -22,10 +25,7 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 
 namespace pvtest {
 

@@ -6,11 +6,11 @@
 #include <ctime>
 #include <string>
 
+#include "economy/economy_keys.h"
+#include "economy/economy_settings.h"
+#include "economy/exit_date.h"
+#include "economy/life_timer_math.h"
 #include "engine/core/log.h"
-#include "level/economy/economy_keys.h"
-#include "level/economy/economy_settings.h"
-#include "level/economy/exit_date.h"
-#include "level/economy/life_timer_math.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 // belonging, saving on pause and on leaving a scene, level selection, and the settings component.
 #include <gtest/gtest.h>
 
+#include "economy/exit_date.h"
 #include "economy_fixture.h"
-#include "level/economy/exit_date.h"
+#include "map/level_map.h"
+#include "ui/menus/map_menu_links.h"
 
 namespace pvtest {
 namespace {
@@ -207,8 +209,11 @@ TEST_F(Economy, LevelClickStoresTheLevelAndOpensTheStartPopup) {
   start();
   load("map");
   std::vector<int> opened;
-  InitScript::openLevelStartPopup = [&](int level) { opened.push_back(level); };
-  eco().OnLevelClicked(nullptr, {3});
+  pv::mapMenuLinks().levelStartPopup.set([&](int level) { opened.push_back(level); });
+  // The map's selection handler stores the pick through the economy.
+  pv::LevelMap& map = scene().createObject("Levels").addComponent<pv::LevelMap>();
+  engine->frame();
+  map.OpenLevelStart(3);
   EXPECT_EQ(InitScript::openLevel, 3);
   EXPECT_EQ(onDisk()->getInt("OpenLevel"), 3);
   EXPECT_EQ(pv::LevelData::GetTarget(), pv::TargetType::RescuePets);
@@ -216,18 +221,18 @@ TEST_F(Economy, LevelClickStoresTheLevelAndOpensTheStartPopup) {
 
   // Ignored while a shop or the start popup is open, or while the pointer is over a widget.
   bool popupOpen = true;
-  InitScript::isMapPopupOpen = [&] { return popupOpen; };
-  eco().OnLevelClicked(nullptr, {4});
+  pv::mapMenuLinks().clicksBlocked.set([&] { return popupOpen; });
+  map.OpenLevelStart(4);
   popupOpen = false;
   engine->input().setOverUiTest([](pv::Vec2) { return true; });
-  eco().OnLevelClicked(nullptr, {5});
+  map.OpenLevelStart(5);
   EXPECT_EQ(InitScript::openLevel, 3);
   EXPECT_EQ(onDisk()->getInt("OpenLevel"), 3);
   EXPECT_EQ(opened.size(), 1u);
   engine->input().setOverUiTest(nullptr);
 
   // A level with no file is stored and opened all the same; its header reading logs the fault.
-  eco().OnLevelClicked(nullptr, {99999});
+  map.OpenLevelStart(99999);
   EXPECT_EQ(InitScript::openLevel, 99999);
   EXPECT_EQ(opened.back(), 99999);
 }

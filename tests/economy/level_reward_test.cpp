@@ -3,8 +3,8 @@
 // and a damaged debt never pays more than the best reward.
 #include <gtest/gtest.h>
 
+#include "economy/level_reward.h"
 #include "economy_fixture.h"
-#include "ui/economy/level_reward.h"
 
 namespace pvtest {
 namespace {

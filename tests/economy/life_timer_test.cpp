@@ -2,8 +2,8 @@
 // its label, and what it does with a damaged or odd exit date.
 #include <gtest/gtest.h>
 
+#include "economy/exit_date.h"
 #include "economy_fixture.h"
-#include "level/economy/exit_date.h"
 
 namespace pvtest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "flight/flight_fixture.h"
-#include "level/state/thrower_character.h"
+#include "play/thrower_character.h"
 
 namespace {
 using ctrltest::LevelSpec;

@@ -3,10 +3,10 @@
 // it was started from.
 #include <fstream>
 
+#include "economy/economy_keys.h"
+#include "economy/init_script.h"
 #include "flow_fixture.h"
-#include "level/economy/economy_keys.h"
 #include "platform/notifications_fake.h"
-#include "ui/economy/init_script.h"
 
 namespace flowtest {
 namespace {

@@ -3,9 +3,9 @@
 // rewarded video, which continues the level only when watched to the end.
 #include "flow_fixture.h"
 
+#include "economy/init_script.h"
 #include "level/level_data.h"
-#include "ui/ads/rewarded_video.h"
-#include "ui/economy/init_script.h"
+#include "services/rewarded_video.h"
 #include "ui/menus/animation_manager.h"
 #include "ui/menus/pause_manager.h"
 

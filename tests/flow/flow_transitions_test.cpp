@@ -3,8 +3,8 @@
 // every placeholder scene's way back to the map, and the back key of a level.
 #include "flow_fixture.h"
 
+#include "economy/init_script.h"
 #include "engine/ui/ui_text.h"
-#include "ui/economy/init_script.h"
 
 namespace flowtest {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
 #include "engine/anim/animator.h"
 #include "labels_fixture.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
 
 using namespace pv;
 using ctrltest::LevelSpec;

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "bubbles/art/pet_release_art.h"
+#include "art/pet_release_art.h"
 #include "bubbles/match/goal_icon.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/painter.h"

@@ -4,8 +4,8 @@
 // can be used.
 #include <vector>
 
+#include "economy/init_script.h"
 #include "lamp_fixture.h"
-#include "ui/economy/init_script.h"
 
 using namespace pv;
 

@@ -8,6 +8,8 @@
 
 #include "aim/aim_fixture.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
 #include "scenes/game_boost_objects.h"
@@ -16,8 +18,6 @@
 #include "ui/level/boost_shop.h"
 #include "ui/level/lamp.h"
 #include "ui/level/menu_links.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 
 namespace lamptest {
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
+#include "level/item_kind.h"
 #include "level/level_data.h"
 
 namespace pvtest {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bubbles/grid/grid_links.h"
-#include "level/state/game_state.h"
-#include "level/state/status_notification.h"
+#include "level/game_state.h"
+#include "play/status_notification.h"
 #include "state_fixture.h"
 
 namespace pvtest {

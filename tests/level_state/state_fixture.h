@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
 #include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
@@ -22,12 +24,10 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
-#include "level/state/thrower_character.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/sound_base.h"
+#include "play/game_event.h"
+#include "play/level_links.h"
+#include "play/thrower_character.h"
+#include "sound/sound_base.h"
 
 namespace pvtest {
 

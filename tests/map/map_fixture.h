@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "economy/economy_keys.h"
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
+#include "economy/lifes_add_counter.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_scene.h"
@@ -21,23 +25,19 @@
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/economy/economy_keys.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
 #include "map/level_map.h"
 #include "map/map_camera.h"
 #include "map/map_layout.h"
 #include "map/map_level.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
+#include "play/game_event.h"
+#include "play/level_links.h"
 #include "scenes/map_scene.h"
-#include "ui/menus/menu_manager.h"
 #include "scenes/scenes.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
+#include "ui/menus/menu_manager.h"
 
 namespace maptest {
 

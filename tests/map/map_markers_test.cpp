@@ -2,7 +2,7 @@
 // best stars, and the look that tells the player where to go next.
 #include "map/map_fixture.h"
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "engine/components/sprite_renderer.h"
 #include "map/art/map_sprites.h"
 #include "map/map_progress.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/notification.h"
 #include "level/target.h"
+#include "ui/menus/map_menu_links.h"
 
 namespace maptest {
 namespace {
@@ -79,8 +80,7 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     std::function<void(bool on)> block;
   } ways[] = {
       {"SetIsClickEnabled", [](bool on) { pv::LevelMap::SetIsClickEnabled(!on); }},
-      {"clicksBlocked hook", [](bool on) { pv::LevelMap::clicksBlocked.set(on ? [] { return true; } : std::function<bool()>{}); }},
-      {"isMapPopupOpen", [](bool on) { pv::InitScript::isMapPopupOpen = [on] { return on; }; }},
+      {"clicksBlocked hook", [](bool on) { pv::mapMenuLinks().clicksBlocked.set(on ? [] { return true; } : std::function<bool()>{}); }},
   };
   setStars(1, 2);
   for (const Way& w : ways) {
@@ -172,7 +172,7 @@ TEST_F(MapSelection, TheMenusOpenTheirPopupInsteadOfStartingTheLevel) {
   setStars(1, 3);
   openMap();
   int popupFor = 0;
-  pv::LevelMap::levelStartPopup.set([&](int level) { popupFor = level; }, map().objectHandle());
+  pv::mapMenuLinks().levelStartPopup.set([&](int level) { popupFor = level; }, map().objectHandle());
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(popupFor, 2);
   EXPECT_EQ(status(), pv::GameState::PlayMenu);
@@ -181,7 +181,7 @@ TEST_F(MapSelection, TheMenusOpenTheirPopupInsteadOfStartingTheLevel) {
   EXPECT_EQ(gameLoads, 0);
   // The hook belongs to the map it was installed for: a new map starts the level directly again.
   openMap();
-  EXPECT_FALSE(pv::LevelMap::levelStartPopup.installed());
+  EXPECT_FALSE(pv::mapMenuLinks().levelStartPopup.installed());
 }
 
 TEST_F(MapSelection, WithoutALifeTheLevelDoesNotStart) {

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "aim/aim_fixture.h"
+#include "bubbles/ball_destroy_notification.h"
 #include "bubbles/match/pot.h"
 #include "engine/components/rigidbody.h"
-#include "level/controller/ball_destroy_notification.h"
 
 namespace {
 using aimtest::AimFixture;

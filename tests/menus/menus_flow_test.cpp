@@ -2,12 +2,12 @@
 // offer and the game-over menu, pause, the life refill and the sound switch.
 #include "menus_fixture.h"
 
+#include "economy/economy_keys.h"
 #include "engine/ui/ui_text.h"
-#include "ui/menus/animation_manager.h"
-#include "ui/menus/menu_economy.h"
-#include "level/economy/economy_keys.h"
 #include "platform/analytics_fake.h"
 #include "scenes/riddle_scene.h"
+#include "ui/menus/animation_manager.h"
+#include "ui/menus/menu_economy.h"
 
 namespace menustest {
 namespace {

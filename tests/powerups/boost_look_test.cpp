@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 #include "engine/components/scene_renderer.h"
 #include "engine/render/offscreen_renderer.h"
 #include "powerups/powerups_fixture.h"

@@ -9,7 +9,7 @@
 #include "bubbles/powerups/color_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/components/sprite_renderer.h"
-#include "level/controller/queue_bubble_moves.h"
+#include "play/queue_bubble_moves.h"
 #include "powerups/powerups_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bot/riddle_autoplay.h"
+#include "economy/init_script.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/physics_scene.h"
@@ -20,6 +21,7 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_text.h"
+#include "level/riddle_schedule.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
 #include "riddles/collect_object.h"
@@ -27,13 +29,11 @@
 #include "riddles/object_spawner.h"
 #include "riddles/pin.h"
 #include "riddles/riddle_plan.h"
-#include "riddles/riddle_schedule.h"
 #include "riddles/riddle_variant_level.h"
 #include "riddles/window_manager.h"
 #include "scenes/riddle_scene.h"
 #include "scenes/scenes.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 #include "ui/windows/flow_windows.h"
 
 namespace riddletest {

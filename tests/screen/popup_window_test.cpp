@@ -10,11 +10,11 @@
 #include "engine/components/physics_scene.h"
 #include "engine/engine_fixture.h"
 #include "engine/ui/event_system.h"
+#include "services/website_button.h"
+#include "services/website_link.h"
 #include "ui/screen/auto_destroy.h"
 #include "ui/screen/environment_buttons.h"
 #include "ui/screen/popup_window.h"
-#include "ui/screen/website_button.h"
-#include "ui/screen/website_link.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_rect.h"
 #include "grid/grid_fixture.h"
-#include "level/controller/mainscript.h"
+#include "play/mainscript.h"
 #include "ui/screen/background.h"
 #include "ui/screen/camera_size.h"
 #include "ui/screen/fit_workground_to_camera.h"

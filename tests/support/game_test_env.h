@@ -7,24 +7,25 @@
 #include <filesystem>
 #include <string>
 
+#include "bubbles/ball_destroy_notification.h"
 #include "bubbles/grid/creator_ball.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/progress_bar_script.h"
-#include "level/controller/queue_bubble_moves.h"
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
+#include "economy/lifes_add_counter.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
 #include "map/level_map.h"
 #include "platform/services.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
+#include "play/game_event.h"
+#include "play/level_links.h"
+#include "play/mainscript.h"
+#include "play/progress_bar_script.h"
+#include "play/queue_bubble_moves.h"
+#include "services/ads_links.h"
+#include "sound/sound_base.h"
 #include "ui/level/menu_links.h"
 #include "ui/menus/animation_manager.h"
+#include "ui/menus/map_menu_links.h"
 #include "ui/menus/menu_manager.h"
-#include "ui/sound_base.h"
 
 namespace testenv {
 
@@ -60,6 +61,7 @@ inline void resetGameProcess() {
   pv::GameEvent::resetForTests();
   pv::resetLevelLinks();
   pv::resetMenuLinks();
+  pv::resetMapMenuLinks();
   pv::resetAdsLinks();
   pv::resetQueueBubbleMoves();
   pv::BallEvents::OnDestroy.clear();

@@ -17,11 +17,11 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
 #include "scenes/scenes.h"
 #include "scenes/script_hooks.h"
-#include "ui/level/pre_tutorial.h"
 #include "support/game_test_env.h"
+#include "ui/level/pre_tutorial.h"
 
 namespace testenv {
 

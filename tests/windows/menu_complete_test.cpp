@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "economy/init_script.h"
 #include "engine/core/random.h"
 #include "engine/store/pref_store.h"
 #include "ui/channels/event_channels.h"
-#include "ui/economy/init_script.h"
 #include "ui/windows/loading_overlay.h"
 #include "windows_fixture.h"
 

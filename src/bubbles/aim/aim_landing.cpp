@@ -9,7 +9,7 @@
 #include "bubbles/grid/square.h"
 #include "engine/components/collider.h"
 #include "engine/object/scene_object.h"
-#include "level/controller/mainscript.h"
+#include "play/mainscript.h"
 
 namespace pv::aimlanding {
 

@@ -6,8 +6,8 @@
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/queue_bubble_moves.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
+#include "play/queue_bubble_moves.h"
 
 namespace pv {
 

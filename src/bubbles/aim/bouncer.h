@@ -1,7 +1,7 @@
 // `bouncer`: the moves of a bubble between the three queue slots ("boxFirst" → "boxSecond" →
 // "boxCatapult") and the step that makes a bubble launchable once it has arrived in the catapult.
 //
-// The level controller's queue calls these through its hooks (level/controller/queue_bubble_moves.h);
+// The level controller's queue calls these through its hooks (play/queue_bubble_moves.h);
 // `installBouncerHooks` routes those hooks to the bubble's own `bouncer`, adding one to a bubble
 // that does not carry it yet. The moves are engine tweens: they die with their bubble, so a bubble
 // destroyed mid-move never becomes launchable. Destinations are world positions; durations game

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "art/bubble_art.h"
 #include "bubbles/aim/aim_math.h"
 #include "bubbles/aim/line_point.h"
-#include "bubbles/art/bubble_art.h"
 #include "bubbles/ball.h"
+#include "bubbles/boost_variables.h"
 #include "bubbles/grid/square.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
@@ -15,9 +16,8 @@
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/boost_variables.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
 
 namespace pv {
 

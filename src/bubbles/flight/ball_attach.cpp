@@ -14,9 +14,9 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
-#include "ui/sound_base.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "sound/sound_base.h"
 
 namespace pv {
 

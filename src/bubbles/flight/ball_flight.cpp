@@ -8,6 +8,7 @@
 #include "bubbles/ball.h"
 #include "bubbles/grid/creator_ball.h"
 #include "bubbles/grid/square.h"
+#include "economy/init_script.h"
 #include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
@@ -18,11 +19,10 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "sound/sound_base.h"
 
 namespace pv {
 

@@ -23,10 +23,10 @@
 
 #include "bubbles/ball.h"
 #include "bubbles/grid/square.h"
-#include "bubbles/item_kind.h"
 #include "engine/loop/routine.h"
 #include "engine/object/component.h"
 #include "engine/scene/object_template.h"
+#include "level/item_kind.h"
 #include "level/level_data.h"
 #include "level/level_error.h"
 

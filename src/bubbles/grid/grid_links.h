@@ -9,8 +9,8 @@
 #pragma once
 #include <map>
 
-#include "bubbles/item_kind.h"
 #include "engine/object/handle.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "bubbles/ball.h"
+#include "bubbles/ball_destroy_notification.h"
 #include "bubbles/match/effect_links.h"
 #include "bubbles/match/wait_for_destroy_component.h"
+#include "economy/level_editor_base.h"
 #include "engine/components/collider.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/controller/mainscript.h"
-#include "ui/economy/level_editor_base.h"
+#include "play/mainscript.h"
 
 namespace pv {
 

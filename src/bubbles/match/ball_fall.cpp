@@ -14,7 +14,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "level/level_data.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 
 namespace pv {
 

@@ -11,7 +11,7 @@
 #include "engine/components/physics_scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
+#include "play/mainscript.h"
 
 namespace pv {
 

@@ -6,8 +6,8 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
-#include "level/controller/queue_bubble_moves.h"
 #include "level/level_data.h"
+#include "play/queue_bubble_moves.h"
 
 namespace pv {
 

@@ -14,9 +14,9 @@
 #pragma once
 #include <vector>
 
-#include "bubbles/item_kind.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

@@ -2,15 +2,15 @@
 
 #include "bubbles/ball.h"
 #include "bubbles/grid/square.h"
+#include "economy/init_script.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/queue_bubble_moves.h"
-#include "level/state/game_event.h"
-#include "ui/economy/init_script.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "play/queue_bubble_moves.h"
+#include "sound/sound_base.h"
 #include "ui/level/boost_shop.h"
 #include "ui/level/menu_links.h"
-#include "ui/sound_base.h"
 
 namespace pv {
 

@@ -13,9 +13,9 @@
 // set. The shop is the one menuLinks().menuBoostShop answers; the confirmation goes through
 // menuLinks().showPurchased. Main thread only.
 #pragma once
+#include "bubbles/ball_destroy_notification.h"
+#include "bubbles/boost_variables.h"
 #include "engine/object/component.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/controller/boost_variables.h"
 
 namespace pv {
 

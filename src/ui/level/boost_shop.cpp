@@ -1,14 +1,14 @@
 #include "ui/level/boost_shop.h"
 
+#include "economy/init_script.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "platform/services.h"
-#include "ui/economy/init_script.h"
+#include "sound/sound_base.h"
 #include "ui/level/counter.h"
 #include "ui/level/menu_links.h"
-#include "ui/sound_base.h"
 
 namespace pv {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/boost_variables.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
-#include "level/controller/boost_variables.h"
 
 namespace pv {
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <climits>
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
 #include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
@@ -14,12 +16,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/mainscript.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/sound_base.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "sound/sound_base.h"
 
 namespace pv {
 

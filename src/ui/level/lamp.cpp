@@ -13,10 +13,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
-#include "level/controller/mainscript.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "ui/sound_base.h"
+#include "play/game_event.h"
+#include "play/mainscript.h"
+#include "sound/sound_base.h"
 
 namespace pv {
 

@@ -13,11 +13,11 @@
 // lightning effect is a world object placed at the lamp's spot on screen when it is shown. Main
 // thread only.
 #pragma once
-#include "bubbles/item_kind.h"
+#include "bubbles/ball_destroy_notification.h"
 #include "engine/core/vec2.h"
 #include "engine/loop/routine.h"
 #include "engine/object/component.h"
-#include "level/controller/ball_destroy_notification.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

@@ -2,8 +2,8 @@
 
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
+#include "sound/sound_base.h"
 #include "ui/level/boost_shop.h"
-#include "ui/sound_base.h"
 
 namespace pv {
 

@@ -4,10 +4,10 @@
 // The menus fill these in when they are built (`menuLinks().showCurrencyShop.set(..., owner)`); until
 // then, and as soon as a filler's owner object is destroyed, each hook answers with its safe default
 // (listed below), so a level without those menus still sells boosts and closes the shop. Hook rules:
-// level/state/level_links.h. Main thread only.
+// play/level_links.h. Main thread only.
 #pragma once
-#include "level/controller/boost_variables.h"
-#include "level/state/level_links.h"
+#include "bubbles/boost_variables.h"
+#include "play/level_links.h"
 
 namespace pv {
 

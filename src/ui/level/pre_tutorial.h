@@ -8,7 +8,7 @@
 // own object when unset). Listens to GameEvent::OnStatus while enabled. Main thread only.
 #pragma once
 #include "engine/object/component.h"
-#include "level/state/status_notification.h"
+#include "play/status_notification.h"
 
 namespace pv {
 

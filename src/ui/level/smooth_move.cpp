@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bubbles/art/pet_release_art.h"
+#include "art/pet_release_art.h"
 #include "bubbles/effects/effect_parts.h"
 #include "bubbles/match/goal_icon.h"
 #include "engine/anim/particle_burst.h"
@@ -12,7 +12,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
 
 namespace pv {
 

@@ -21,7 +21,7 @@
 #pragma once
 #include <optional>
 
-#include "bubbles/art/pet_art.h"
+#include "art/pet_art.h"
 #include "engine/anim/curve.h"
 #include "engine/core/vec2.h"
 #include "engine/loop/routine.h"
@@ -74,7 +74,7 @@ class SmoothMove : public Component {
 inline constexpr float kPetReleaseMaxSeconds = SmoothMove::kEnd / SmoothMove::kMinSpeed + 0.5f;
 
 /// The pet-release effect: a root "PetReleaseEffect" with a burst of sparkles, and under it the
-/// freed pet "Pet" (the winged pet of `kind`, bubbles/art/pet_release_art.h) carrying a SmoothMove.
+/// freed pet "Pet" (the winged pet of `kind`, art/pet_release_art.h) carrying a SmoothMove.
 /// Its destination is `targetPos` when given, else the goal icon's world position at the moment the
 /// effect is created (bubbles/match/goal_icon.h), else the release point itself. The root removes
 /// itself once the sparkles are gone and its pet no longer flies (kPetReleaseMaxSeconds at most).

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "economy/init_script.h"
+#include "economy/level_editor_base.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
@@ -11,20 +13,17 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_text.h"
 #include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "map/level_map.h"
-#include "map/map_level.h"
+#include "level/riddle_schedule.h"
 #include "platform/services.h"
-#include "riddles/riddle_schedule.h"
-#include "ui/audio/audio_switches.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
+#include "play/game_event.h"
+#include "services/game_notifications.h"
+#include "services/website.h"
+#include "sound/sound_base.h"
+#include "ui/menus/audio_switches.h"
+#include "ui/menus/map_menu_links.h"
 #include "ui/menus/menu_economy.h"
 #include "ui/menus/menu_manager.h"
 #include "ui/menus/menu_play.h"
-#include "ui/notifications/game_notifications.h"
-#include "ui/services/website.h"
-#include "ui/sound_base.h"
 
 namespace pv {
 
@@ -101,9 +100,7 @@ void AnimationManager::startChosenLevel() {
   int n = prefs.getInt("OpenLevel");
   if (std::optional<int> riddle = riddles::nextRiddle(prefs.getInt(riddles::kRiddlesPassedKey, 0))) {
     int level = riddles::levelOfRiddle(*riddle);
-    const LevelMap* map = LevelMap::Instance.get();
-    const MapLevel* marker = map ? map->GetLevel(level) : nullptr;
-    if (marker && !marker->IsLocked && n == level) {
+    if (mapMenuLinks().isLevelOpen(level) && n == level) {
       animReport(riddles::startEvent(*riddle));
       scene().engine().loadScene(riddles::kRiddleScene);
       return;

@@ -1,8 +1,8 @@
 #include "ui/menus/menu_economy.h"
 
+#include "economy/init_script.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/economy/init_script.h"
 
 namespace pv {
 

@@ -2,20 +2,20 @@
 
 #include <utility>
 
+#include "economy/init_script.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "level/state/game_event.h"
-#include "map/level_map.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
+#include "play/game_event.h"
+#include "services/ads_links.h"
+#include "sound/sound_base.h"
 #include "ui/level/boost_shop.h"
 #include "ui/level/menu_links.h"
 #include "ui/menus/animation_manager.h"
+#include "ui/menus/map_menu_links.h"
 #include "ui/menus/menu_economy.h"
-#include "ui/sound_base.h"
 
 namespace pv {
 
@@ -106,14 +106,8 @@ void MenuManager::installHooks() {
   }, me);
   // The manager opens the level-start popup itself on PlayMenu; the map's own fallback (start the
   // level at once) must not run as well.
-  fillMenuHook(LevelMap::levelStartPopup, [](int) {}, me);
-  // The economy's own popup test still counts, as it does without a manager.
-  fillMenuHook(LevelMap::clicksBlocked, 
-      [self] {
-        if (InitScript::isMapPopupOpen && InitScript::isMapPopupOpen()) return true;
-        return self && self.get()->mapPopupOpen();
-      },
-      me);
+  fillMenuHook(mapMenuLinks().levelStartPopup, [](int) {}, me);
+  fillMenuHook(mapMenuLinks().clicksBlocked, [self] { return self && self.get()->mapPopupOpen(); }, me);
 }
 
 bool MenuManager::mapPopupOpen() {

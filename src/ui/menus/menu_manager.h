@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/boost_variables.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
-#include "level/controller/boost_variables.h"
-#include "level/state/game_state.h"
-#include "level/state/status_notification.h"
+#include "level/game_state.h"
+#include "play/status_notification.h"
 
 namespace pv {
 

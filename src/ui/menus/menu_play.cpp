@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/economy_keys.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_text.h"
-#include "level/economy/economy_keys.h"
-#include "level/state/game_event.h"
+#include "play/game_event.h"
 
 namespace pv {
 

@@ -1,5 +1,6 @@
 #include "ui/menus/popup_layout.h"
 
+#include "art/art_kit.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_build.h"
@@ -8,10 +9,9 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "bubbles/art/art_kit.h"
+#include "services/open_popups.h"
 #include "ui/menus/animation_manager.h"
 #include "ui/windows/window_widgets.h"
-#include "ui/menus/open_popups.h"
 
 namespace pv::popupui {
 

@@ -3,7 +3,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
-#include "level/controller/mainscript.h"
+#include "play/mainscript.h"
 
 namespace pv {
 

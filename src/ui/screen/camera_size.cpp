@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "economy/init_script.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
-#include "ui/economy/init_script.h"
 #include "ui/screen/screen_ratio.h"
 
 namespace pv {

@@ -3,7 +3,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "platform/services.h"
-#include "ui/sound_base.h"
+#include "sound/sound_base.h"
 
 namespace pv {
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/windows/menu_complete.h"
 
+#include "economy/init_script.h"
+#include "economy/level_reward.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -7,14 +9,12 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/mainscript.h"
 #include "platform/services.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_reward.h"
+#include "play/mainscript.h"
+#include "sound/sound_base.h"
 #include "ui/level/counter.h"
 #include "ui/menus/menu_economy.h"
 #include "ui/screen/popup_window.h"
-#include "ui/sound_base.h"
 #include "ui/windows/loading_overlay.h"
 
 namespace pv {

@@ -11,7 +11,7 @@
 //                payout (3 stars: 3 and 120000 coins, 2: 2 and 80000, else 1 and 40000): stars are
 //                added, the label becomes "Score: S Coins: 120,000", then the coins are added. A
 //                window left or closed before the count has ended pays at once (`settle`). What is
-//                paid is the level's debt in the store (ui/economy/level_reward.h), recorded when
+//                paid is the level's debt in the store (economy/level_reward.h), recorded when
 //                the level was won: a game closed before the window has paid loses nothing.
 //
 // The wheel splash actions (`SpinSplashOn`, `SpinSplashOn2`, `SpinSplashOff`) either invite the

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/ball_destroy_notification.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/render/texture.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/state/status_notification.h"
+#include "play/status_notification.h"
 
 namespace pv {
 

@@ -1,0 +1,44 @@
+#include "play/thrower_character.h"
+
+#include "engine/object/scene_object.h"
+#include "play/game_event.h"
+
+namespace pv {
+
+void ThrowerCharacter::onWake() {
+  if (!anim) anim = object().getComponent<Animator>();
+}
+
+void ThrowerCharacter::onEnable() {
+  statusSub_ = StatusSubscription(GameEvent::OnStatus, [this](GameState s) { OnStatusChanged(s); });
+  threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [this] { Throw(); });
+}
+
+void ThrowerCharacter::onDisable() {
+  statusSub_.reset();
+  threwSub_.reset();
+}
+
+void ThrowerCharacter::onDestroy() {
+  statusSub_.reset();
+  threwSub_.reset();
+}
+
+void ThrowerCharacter::OnStatusChanged(GameState state) {
+  Animator* a = anim.get();
+  if (!a) return;
+  switch (state) {
+    case GameState::Playing:
+      if (!a->GetBool("Idle")) a->SetBool("Idle", true);
+      break;
+    case GameState::OutOfMoves: a->SetBool("Lose", true); break;
+    case GameState::WinBanner: a->SetBool("Win", true); break;
+    default: break;
+  }
+}
+
+void ThrowerCharacter::Throw() {
+  if (Animator* a = anim.get()) a->SetTrigger("Throw");
+}
+
+}  // namespace pv

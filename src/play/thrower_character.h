@@ -1,0 +1,37 @@
+// `ThrowerCharacter`: the character beside the catapult (the scene object "Character"). It follows
+// the level state through its animator: on Playing it sets the bool "Idle" (unless already set), on
+// OutOfMoves "Lose", on WinBanner "Win"; a throw fires the trigger "Throw".
+//
+// Listens to `GameEvent::OnStatus` and to the bubbles' `BallEvents::OnThrew` (every launch throws)
+// while enabled. The animator is scene data; when none is given it
+// is looked up on the component's own object at wake. Without an animator it does nothing.
+// Main thread only.
+#pragma once
+#include "bubbles/ball_destroy_notification.h"
+#include "engine/anim/animator.h"
+#include "engine/object/component.h"
+#include "play/status_notification.h"
+
+namespace pv {
+
+class ThrowerCharacter : public Component {
+ public:
+  Ref<Animator> anim;
+
+  /// The throw animation; called at every launch (the bubbles' `OnThrew`).
+  void Throw();
+  /// What the character does on a state change (the `OnStatus` handler).
+  void OnStatusChanged(GameState state);
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  StatusSubscription statusSub_;
+  BallThrewSubscription threwSub_;
+};
+
+}  // namespace pv
