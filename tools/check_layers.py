@@ -32,19 +32,19 @@ LAYERS = [
 # The bubble still calls the level controller and the level state machine during a shot; the two
 # folders are one library until the shot is split out of the bubble. No include may join this list.
 KNOWN_UPWARD = {
-    ("bubbles/aim/aim_landing.cpp", "play/mainscript.h"),
-    ("bubbles/aim/bouncer.cpp", "play/game_event.h"),
-    ("bubbles/aim/bouncer.cpp", "play/queue_bubble_moves.h"),
-    ("bubbles/aim/draw_line.cpp", "play/game_event.h"),
-    ("bubbles/aim/draw_line.cpp", "play/mainscript.h"),
-    ("bubbles/flight/ball_attach.cpp", "play/game_event.h"),
-    ("bubbles/flight/ball_attach.cpp", "play/mainscript.h"),
-    ("bubbles/flight/ball_flight.cpp", "play/game_event.h"),
-    ("bubbles/flight/ball_flight.cpp", "play/mainscript.h"),
-    ("bubbles/match/ball_destroy.cpp", "play/mainscript.h"),
-    ("bubbles/match/ball_match.cpp", "play/mainscript.h"),
-    ("bubbles/powerups/ball_powerups.cpp", "play/game_event.h"),
-    ("bubbles/powerups/ball_powerups.cpp", "play/mainscript.h"),
+    ("bubbles/aim/aim_landing.cpp", "play/level_controller.h"),
+    ("bubbles/aim/queue_mover.cpp", "play/level_state_machine.h"),
+    ("bubbles/aim/queue_mover.cpp", "play/queue_bubble_moves.h"),
+    ("bubbles/aim/aim_line.cpp", "play/level_state_machine.h"),
+    ("bubbles/aim/aim_line.cpp", "play/level_controller.h"),
+    ("bubbles/flight/ball_attach.cpp", "play/level_state_machine.h"),
+    ("bubbles/flight/ball_attach.cpp", "play/level_controller.h"),
+    ("bubbles/flight/ball_flight.cpp", "play/level_state_machine.h"),
+    ("bubbles/flight/ball_flight.cpp", "play/level_controller.h"),
+    ("bubbles/match/ball_destroy.cpp", "play/level_controller.h"),
+    ("bubbles/match/ball_match.cpp", "play/level_controller.h"),
+    ("bubbles/powerups/ball_powerups.cpp", "play/level_state_machine.h"),
+    ("bubbles/powerups/ball_powerups.cpp", "play/level_controller.h"),
     ("bubbles/powerups/color_manager.cpp", "play/queue_bubble_moves.h"),
 }
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/components/collider.h"
 #include "engine/object/scene_object.h"
 
@@ -32,14 +32,14 @@ bool fieldIsFixedBubble(const Ball* b) {
 bool fieldJoinsGroups(ItemTypes t) { return t == ItemTypes::Simple || t == ItemTypes::Cub; }
 }  // namespace
 
-FieldModel FieldModel::capture(creatorBall& grid, float topY) {
+FieldModel FieldModel::capture(GridBuilder& grid, float topY) {
   FieldModel m;
-  m.columns_ = std::max(1, creatorBall::columns);
+  m.columns_ = std::max(1, GridBuilder::columns);
   m.topY_ = topY;
   m.cells_.reserve(grid.squares.size());
-  for (const Ref<Square>& ref : grid.squares) {
+  for (const Ref<GridCell>& ref : grid.squares) {
     FieldCell c;
-    if (Square* sq = ref.get()) {
+    if (GridCell* sq = ref.get()) {
       c.square = sq;
       c.pos = sq->object().position();
       c.row = sq->row;
@@ -83,9 +83,9 @@ FieldModel FieldModel::capture(creatorBall& grid, float topY) {
   // Neighbours come from the grid itself, for every cell down to a few rows under the field (the
   // field as it may be after a shot or two).
   for (size_t i = 0; i < m.cells_.size(); ++i) {
-    Square* sq = m.cells_[i].square.get();
+    GridCell* sq = m.cells_[i].square.get();
     if (!sq || m.cells_[i].row > m.bottomRow_ + kFieldRowsBelow) continue;
-    for (Square* n : grid.GetSquaresAround(sq, 1)) {
+    for (GridCell* n : grid.GetSquaresAround(sq, 1)) {
       int j = m.indexOf(n->row, n->col);
       if (j >= 0 && size_t(j) != i &&
           std::find(m.cells_[i].around.begin(), m.cells_[i].around.end(), j) == m.cells_[i].around.end())

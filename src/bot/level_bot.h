@@ -16,7 +16,7 @@
 // (no level controller, an unreadable level) or nothing happens for `idleLimit` seconds of game time.
 //
 // Add it to any active object of the "game" scene once the scene has loaded; it works on
-// `mainscript::inst`, `creatorBall::Instance` and `GameEvent::Instance`. It dies with its scene.
+// `LevelController::inst`, `GridBuilder::Instance` and `LevelStateMachine::Instance`. It dies with its scene.
 // Main thread only.
 #pragma once
 #include <cstdint>

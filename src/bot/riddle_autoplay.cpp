@@ -5,10 +5,10 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "riddles/game_manager.h"
 #include "riddles/pin.h"
+#include "riddles/riddle_judge.h"
 #include "riddles/riddle_plan.h"
-#include "riddles/window_manager.h"
+#include "riddles/riddle_result_windows.h"
 #include "ui/windows/flow_windows.h"
 
 namespace pv {
@@ -42,7 +42,7 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
   if (auto* intro = scene.findObjectOfType<InitialSceneImage>()) intro->CloseImage();
 
   riddles::RiddlePlan* plan = scene.findObjectOfType<riddles::RiddlePlan>();
-  riddles::WindowManager* windows = scene.findObjectOfType<riddles::WindowManager>();
+  riddles::RiddleResultWindows* windows = scene.findObjectOfType<riddles::RiddleResultWindows>();
   if (!plan || !windows) {
     log::error("autoplay: the riddle scene has no variant to play");
     RiddleBotAccess::finish(*bot, false);
@@ -54,7 +54,7 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
   if (steps.empty()) log::warn("autoplay: riddle has no {} pull order", bot->pullWrong ? "wrong" : "solution");
 
   auto decided = [win, over] {
-    riddles::GameManager* gm = riddles::GameManager::Instance.get();
+    riddles::RiddleJudge* gm = riddles::RiddleJudge::Instance.get();
     return gm && gm->IsGameOver && (riddleBotWindowUp(win) || riddleBotWindowUp(over));
   };
   for (const riddles::PullStep& step : steps) {

@@ -16,7 +16,7 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 
 namespace pv {
 
@@ -92,7 +92,7 @@ void Ball::itemKind(const ItemKind& value) {
 void Ball::PowerUp(Powerups p) {
   powerUp_ = p;
   // Applying the kind the bubble already has would only replay its destroy effect.
-  if (const ItemKind* extra = LevelData::itemKinds().firstExtra(p); extra && !(kind_ && kind_->code == extra->code))
+  if (const ItemKind* extra = LevelRecord::itemKinds().firstExtra(p); extra && !(kind_ && kind_->code == extra->code))
     itemKind(*extra);
   AddPrefab();
 }

@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "bubbles/boost_variables.h"
+#include "bubbles/boost_flags.h"
 #include "bubbles/flight/anim_table.h"
 #include "bubbles/flight/shot_report.h"
 #include "engine/core/color.h"
@@ -26,9 +26,9 @@
 
 namespace pv {
 
-class Square;
+class GridCell;
 class Collider2D;
-class mainscript;
+class LevelController;
 class Rigidbody2D;
 class Collider2D;
 class Routine;
@@ -62,7 +62,7 @@ class Ball : public Component {
   Vec2 worldPos;             // release point of the finger
   bool setTarget = false;    // in flight
   float startTime = 0.f;     // game clock at launch
-  Ref<Square> square;        // the grid cell the bubble occupies (set by the cell)
+  Ref<GridCell> square;        // the grid cell the bubble occupies (set by the cell)
   bool findMesh = false;     // stopped, still looking for a free cell
   Vec2 dropTarget;           // position at launch, later at attachment
   bool newBall = false;      // arrived in the catapult slot; cleared when it has attached
@@ -195,7 +195,7 @@ class Ball : public Component {
   /// Ends the flight; with `pulltoMesh` the bubble looks for the nearest free cell and snaps in.
   void StopBall(bool pulltoMesh, SceneObject* otherBall);
   /// Examines one candidate cell collider; returns the best cell found so far.
-  Square* SetMesh(Collider2D* obj, Square* busyMesh);
+  GridCell* SetMesh(Collider2D* obj, GridCell* busyMesh);
   /// What happens once the bubble sits in its cell: its colour group, the powerups around it, the
   /// shells beside it.
   void AfterStopBall();
@@ -242,7 +242,7 @@ class Ball : public Component {
  private:
   void releaseTest();
   /// Hands the shot's report on (once), with the cell the bubble settled in or none.
-  void reportShot(const Square* landed);
+  void reportShot(const GridCell* landed);
   /// Whether the attachment's search at `radius` looks at cell collider `c`.
   bool countsForSearch(const Collider2D& c, float radius) const;
   void heightChecks();
@@ -258,14 +258,14 @@ class Ball : public Component {
   void releaseCellsPassedThrough();
   Routine destroyAfterPush();
 
-  bool hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, mainscript* ms,
+  bool hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, LevelController* ms,
                     std::optional<float> topY);
 
   std::optional<ItemKind> kind_;
   std::optional<ShotReport> shotReport_;  // a shot that spent a move, until it has settled or gone
-  Ref<Square> topCell_;  // the cell the aim line chose at the top wall, kept for the attachment
+  Ref<GridCell> topCell_;  // the cell the aim line chose at the top wall, kept for the attachment
   int wallTurns_ = 0;    // side-wall turns of the flight in progress
-  std::vector<Ref<Square>> besideCells_;  // the cells beside the bubble a shot stopped at
+  std::vector<Ref<GridCell>> besideCells_;  // the cells beside the bubble a shot stopped at
   bool flyingToTarget_ = false;
   Powerups powerUp_ = Powerups::NONE;
 };

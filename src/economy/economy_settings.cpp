@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
-#include "level/game_state.h"
+#include "level/level_state.h"
 #include "platform/browser.h"
 
 namespace pv {
@@ -90,13 +90,13 @@ class Reader {
       return std::nullopt;
     }
     if (ev->is_string()) {
-      std::optional<GameState> s = gameStateFromName(ev->get<std::string>());
+      std::optional<LevelState> s = levelStateFromName(ev->get<std::string>());
       if (!s) {
         problem(fmt::format("adsEvents[{}]: unknown level state \"{}\"; row left out", index, ev->get<std::string>()));
         return std::nullopt;
       }
       item.gameEvent = int(*s);
-    } else if (ev->is_number_integer() && ev->get<int64_t>() >= 0 && ev->get<int64_t>() < kGameStateCount) {
+    } else if (ev->is_number_integer() && ev->get<int64_t>() >= 0 && ev->get<int64_t>() < kLevelStateCount) {
       item.gameEvent = int(ev->get<int64_t>());
     } else {
       problem(fmt::format("adsEvents[{}]: \"gameEvent\" must be a level-state name; row left out", index));

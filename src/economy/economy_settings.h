@@ -1,4 +1,4 @@
-// The economy and offer settings carried by the settings component `LevelEditorBase`, and their
+// The economy and offer settings carried by the settings component `GameSettings`, and their
 // loader from assets/data/settings.json (every value is described in assets/data/settings.md).
 //
 // The loader never throws and never fails the game: a missing or malformed file gives the built-in
@@ -17,7 +17,7 @@ namespace pv {
 enum class AdType : int { Interstitial = 0 };
 
 /// One row of the interstitial table: on every `callsTreshold`-th entry into the level state
-/// `gameEvent` (a level-state number, level/game_state.h; the file may name the state instead) show an
+/// `gameEvent` (a level-state number, level/level_state.h; the file may name the state instead) show an
 /// advert of `adType`.
 /// `calls` counts the entries for the whole run; it starts at 0 and is never saved.
 struct AdItem {

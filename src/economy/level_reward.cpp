@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/economy.h"
 #include "economy/economy_keys.h"
-#include "economy/init_script.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
 
@@ -28,7 +28,7 @@ int owedStars(const PrefStore& prefs) {
   return v >= 1 ? std::min(v, 3) : 0;
 }
 
-Payout payOwed(InitScript& eco, PrefStore& prefs, const std::function<void(const Payout&)>& beforeCoins) {
+Payout payOwed(Economy& eco, PrefStore& prefs, const std::function<void(const Payout&)>& beforeCoins) {
   const int stars = owedStars(prefs);
   const bool recorded = prefs.has(prefkeys::kLevelRewardOwed);
   if (recorded) prefs.deleteKey(prefkeys::kLevelRewardOwed);

@@ -12,7 +12,7 @@
 
 namespace pv {
 
-class InitScript;
+class Economy;
 class PrefStore;
 
 namespace levelreward {
@@ -35,7 +35,7 @@ int owedStars(const PrefStore& prefs);
 /// Pays the debt into `eco` and clears it: `beforeCoins` is told what is being paid, then the stars,
 /// the coins and the cleared debt are stored and saved together. Returns what was paid; {0, 0} when
 /// nothing was owed.
-Payout payOwed(InitScript& eco, PrefStore& prefs, const std::function<void(const Payout&)>& beforeCoins = {});
+Payout payOwed(Economy& eco, PrefStore& prefs, const std::function<void(const Payout&)>& beforeCoins = {});
 
 }  // namespace levelreward
 }  // namespace pv

@@ -1,5 +1,5 @@
 // The arithmetic of the life timer, apart from the component that drives it (economy/
-// lifes_add_counter.h), so that the rules can be checked on their own.
+// life_refill.h), so that the rules can be checked on their own.
 //
 // T is the restore time of one life in seconds; `rest` is `RestLifeTimer`, the seconds left until
 // the next life. A single tick gives at most one life, however long it is.

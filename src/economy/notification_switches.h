@@ -1,5 +1,5 @@
-// The two notification switches of the economy (`InitScript::notificationReward` gates the
-// comeback, daily-spin and new-building notifications; `InitScript::notificationStatusVillage` the
+// The two notification switches of the economy (`Economy::notificationReward` gates the
+// comeback, daily-spin and new-building notifications; `Economy::notificationStatusVillage` the
 // attack and steal teasers).
 //
 // Both are on at every launch. The player's choice is kept in "NotificationReward" and

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "level/level_text.h"
 
 namespace pv {
@@ -66,20 +66,20 @@ struct LevelLineReader {
 };
 
 bool paletteHolds(ItemColor c) {
-  return std::any_of(LevelData::colorsDict.begin(), LevelData::colorsDict.end(),
+  return std::any_of(LevelRecord::colorsDict.begin(), LevelRecord::colorsDict.end(),
                      [c](const auto& kv) { return kv.second == c; });
 }
 
 // Yellow and red, then distinct colours drawn from blue, green and violet. Only three colours are
 // left to draw, so a colour count above 5 gives five colours instead of drawing for ever.
 void buildFallbackPalette() {
-  auto& dict = LevelData::colorsDict;
+  auto& dict = LevelRecord::colorsDict;
   dict[0] = ItemColor::YELLOW;
   dict[1] = ItemColor::RED;
   constexpr ItemColor kDraw[] = {ItemColor::BLUE, ItemColor::GREEN, ItemColor::VIOLET};
-  int extra = LevelData::colors - 2;
+  int extra = LevelRecord::colors - 2;
   if (extra > 3) {
-    log::warn("COLOR LIMIT {} is more than the fallback palette can hold; using 5 colours", LevelData::colors);
+    log::warn("COLOR LIMIT {} is more than the fallback palette can hold; using 5 colours", LevelRecord::colors);
     extra = 3;
   }
   for (int i = 0; i < extra; ++i) {
@@ -94,17 +94,17 @@ void buildFallbackPalette() {
 // Only rescue-pets levels can be played; anything else is reported at the MODE line that set it.
 void requireRescuePets(LevelLineReader& rd, int modeLine) {
   rd.line = modeLine;
-  if (!LevelData::targetManager) {
+  if (!LevelRecord::targetManager) {
     rd.fail("no MODE line: the level has no target");
-  } else if (LevelData::targetManager->GetTarget() != TargetType::RescuePets) {
-    rd.fail("MODE " + std::to_string(static_cast<int>(LevelData::targetManager->GetTarget())) +
+  } else if (LevelRecord::targetManager->GetTarget() != TargetType::RescuePets) {
+    rd.fail("MODE " + std::to_string(static_cast<int>(LevelRecord::targetManager->GetTarget())) +
             ": only rescue-pets levels (MODE 2) can be played");
   }
 }
 
 }  // namespace
 
-ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::string_view file) {
+ReadResult LevelRecord::ProcessGameDataFromString(std::string_view text, std::string_view file) {
   LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
@@ -193,7 +193,7 @@ ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::stri
   return finish(std::move(res));
 }
 
-ReadResult LevelData::ProcesDataFromString(std::string_view text, std::string_view file) {
+ReadResult LevelRecord::ProcesDataFromString(std::string_view text, std::string_view file) {
   LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();

@@ -22,6 +22,6 @@ void Target::AddTargetCount(int inc) {
 
 bool Target::CheckTargetComplete() const { return target_count >= total_target_count; }
 
-bool CubTarget::CheckTargetComplete() const { return target_count >= total_target_count; }
+bool PetTarget::CheckTargetComplete() const { return target_count >= total_target_count; }
 
 }  // namespace pv

@@ -13,14 +13,14 @@ enum class TargetType : int { Top = 0, Round = 1, RescuePets = 2 };
 const char* targetTypeName(TargetType t);
 
 /// The interface of a target counter.
-class ITargetCheck {
+class TargetCheck {
  public:
-  virtual ~ITargetCheck() = default;
+  virtual ~TargetCheck() = default;
   virtual bool CheckTargetComplete() const = 0;
 };
 
 /// Counts rescued pets against the number to rescue.
-class Target : public ITargetCheck {
+class Target : public TargetCheck {
  public:
   int target_count = 0;        // pets rescued so far
   int total_target_count = 0;  // pets to rescue
@@ -32,7 +32,7 @@ class Target : public ITargetCheck {
 };
 
 /// The counter of RescuePets levels. Same rule as `Target`.
-class CubTarget : public Target {
+class PetTarget : public Target {
  public:
   bool CheckTargetComplete() const override;
 };

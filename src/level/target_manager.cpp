@@ -6,7 +6,7 @@ namespace pv {
 
 TargetManager::TargetManager(TargetType type) : targetType(type) {
   if (type == TargetType::RescuePets) {
-    target = std::make_unique<CubTarget>();
+    target = std::make_unique<PetTarget>();
   } else if (type == TargetType::Top || type == TargetType::Round) {
     log::error("Please add some cubs to the level!");
   }

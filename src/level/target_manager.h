@@ -1,6 +1,6 @@
 // The target of the level being played: its type and, for RescuePets levels, the pet counter.
 //
-// `LevelData` (level_data.h) owns the one manager at a time and replaces it at every MODE line it
+// `LevelRecord` (level_record.h) owns the one manager at a time and replaces it at every MODE line it
 // reads, so the count restarts at 0 whenever a level is entered. Main thread only.
 #pragma once
 #include <memory>
@@ -11,7 +11,7 @@ namespace pv {
 
 class TargetManager {
  public:
-  /// Stores the type and creates the counter: a `CubTarget` for RescuePets, none otherwise. For Top
+  /// Stores the type and creates the counter: a `PetTarget` for RescuePets, none otherwise. For Top
   /// and Round it logs the error "Please add some cubs to the level!" (such levels cannot be played).
   explicit TargetManager(TargetType type);
 

@@ -9,14 +9,14 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_pop_in.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "map/map_camera.h"
 #include "map/map_landscape.h"
 #include "map/map_layout.h"
 #include "map/map_level.h"
 #include "map/map_progress.h"
-#include "play/game_event.h"
 #include "play/level_links.h"
+#include "play/level_state_machine.h"
 #include "ui/menus/map_menu_links.h"
 
 namespace pv {
@@ -29,9 +29,9 @@ void mapStartLevelAtOnce(int level) {
   Engine* engine = Engine::current();
   if (!engine) return;
   // A level starts only with a life to spend; without the life shop the map simply stays up.
-  if (InitScript::Lifes < 1) {
+  if (Economy::Lifes < 1) {
     log::info("map: no life left to start level {}", level);
-    GameEvent::RequestStatus(GameState::Map);
+    LevelStateMachine::RequestStatus(LevelState::Map);
     return;
   }
   engine->loadScene(kMapLevelScene);
@@ -68,19 +68,19 @@ void LevelMap::GoToLevel(int number) {
     marker->ShakeLocked();
     return;
   }
-  OnLevelSelected.raise(this, LevelReachedEventArgs{number});
+  OnLevelSelected.raise(this, LevelSelection{number});
 }
 
 void LevelMap::OpenLevelStart(int level) {
-  InitScript* economy = InitScript::Instance.get();
+  Economy* economy = Economy::Instance.get();
   if (!economy) {
     log::warn("map: level {} picked, but there is no economy to open it", level);
     return;
   }
   if (scene().engine().input().pointerOverUI() || mapMenuLinks().clicksBlocked()) return;
   economy->SetOpenLevel(level);
-  LevelData::GetTargetOnLevel(level);
-  GameEvent::RequestStatus(GameState::PlayMenu);
+  LevelRecord::GetTargetOnLevel(level);
+  LevelStateMachine::RequestStatus(LevelState::PlayMenu);
   if (mapMenuLinks().levelStartPopup.installed())
     mapMenuLinks().levelStartPopup(level);
   else
@@ -122,8 +122,8 @@ void LevelMap::onWake() {
 }
 
 void LevelMap::onEnable() {
-  selectionLink_ = Subscription<const void*, const LevelReachedEventArgs&>(
-      OnLevelSelected, [this](const void*, const LevelReachedEventArgs& args) { OpenLevelStart(args.Number); });
+  selectionLink_ = Subscription<const void*, const LevelSelection&>(
+      OnLevelSelected, [this](const void*, const LevelSelection& args) { OpenLevelStart(args.Number); });
 }
 
 void LevelMap::onDisable() { selectionLink_.reset(); }

@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/core/notification.h"
 #include "engine/object/component.h"
 
@@ -38,14 +38,14 @@ class MapLayout;
 class MapLevel;
 
 /// What the map's level-selected notification carries: the number of the marker tapped.
-struct LevelReachedEventArgs {
+struct LevelSelection {
   int Number = 0;
 };
 
 class LevelMap : public Component {
  public:
   inline static Ref<LevelMap> Instance;
-  using LevelSelected = Notification<const void*, const LevelReachedEventArgs&>;
+  using LevelSelected = Notification<const void*, const LevelSelection&>;
   /// Raised for every selected level that is not locked.
   inline static LevelSelected OnLevelSelected;
 
@@ -67,7 +67,7 @@ class LevelMap : public Component {
   void GoToLevel(int number);
   /// The level-selection handler: ignored without an economy, while the pointer is over a widget or
   /// while the menus block clicks; otherwise stores "OpenLevel" (through the economy), reads the
-  /// level's header (LevelData::GetTargetOnLevel), sets the level state to PlayMenu and opens the
+  /// level's header (LevelRecord::GetTargetOnLevel), sets the level state to PlayMenu and opens the
   /// level-start popup.
   void OpenLevelStart(int level);
 
@@ -99,7 +99,7 @@ class LevelMap : public Component {
   bool clickEnabled_ = true;
   bool cameBackFromWin_ = false;  // "Won" was set: the newly opened marker pops in
   Ref<MapLevel> hovered_, pressed_;
-  Subscription<const void*, const LevelReachedEventArgs&> selectionLink_;
+  Subscription<const void*, const LevelSelection&> selectionLink_;
 };
 
 }  // namespace pv

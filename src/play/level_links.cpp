@@ -1,11 +1,11 @@
 #include "play/level_links.h"
 
-#include "level/level_data.h"
+#include "level/level_record.h"
 
 namespace pv {
 
 LevelLinks::LevelLinks()
-    : currentLevel([] { return LevelData::currentLevel; }),
+    : currentLevel([] { return LevelRecord::currentLevel; }),
       stars([] { return 0; }),
       score([] { return 0; }),
       secondQueueBubble([]() -> SceneObject* { return nullptr; }),

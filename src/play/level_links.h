@@ -1,4 +1,4 @@
-// What the level state machine asks of the level controller (`mainscript`), the bubbles (`Ball`),
+// What the level state machine asks of the level controller (`LevelController`), the bubbles (`Ball`),
 // the boosts and the menu manager, as one process-wide set of hooks.
 //
 // Each hook starts with a safe default (listed below) and is filled in by the component that owns
@@ -17,8 +17,8 @@ class SceneObject;
 struct LevelLinks {
   LevelLinks();
 
-  // ---- Level controller (`mainscript`) ----
-  /// `currentLevel`, the level number being played. Default: `LevelData::currentLevel`.
+  // ---- Level controller (`LevelController`) ----
+  /// `currentLevel`, the level number being played. Default: `LevelRecord::currentLevel`.
   LevelHook<int()> currentLevel;
   /// `stars` (0..3) earned so far. Default 0.
   LevelHook<int()> stars;
@@ -41,7 +41,7 @@ struct LevelLinks {
   LevelHook<bool(SceneObject&)> isFalling;
 
   // ---- Boosts ----
-  /// `BoostVariables.ResetBoosts()`. Default: nothing.
+  /// `BoostFlags.ResetBoosts()`. Default: nothing.
   LevelHook<void()> resetBoosts;
 
   // ---- Map and menu manager ----

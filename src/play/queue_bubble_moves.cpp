@@ -1,15 +1,15 @@
 #include "play/queue_bubble_moves.h"
 
 #include "bubbles/ball.h"
-#include "bubbles/boost_variables.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/boost_flags.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/anim/tween_manager.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
-#include "play/game_event.h"
+#include "level/level_record.h"
+#include "play/level_state_machine.h"
 
 namespace pv {
 
@@ -19,9 +19,9 @@ constexpr float kQueueMoveInstantSeconds = 0.00001f;
 
 void queueMoveArrived(Ball& b) {
   b.newBall = true;
-  Square::waitForAnim = false;
+  GridCell::waitForAnim = false;
   if (SceneObject* slot = b.scene().find("boxCatapult"))
-    if (Square* sq = slot->getComponent<Square>()) checkAimBoost(*sq);
+    if (GridCell* sq = slot->getComponent<GridCell>()) checkAimBoost(*sq);
 }
 
 void queueMoveToCatapult(Ball& b, Vec2 dest) {
@@ -29,15 +29,15 @@ void queueMoveToCatapult(Ball& b, Vec2 dest) {
   b.scene().engine().tweens().moveTo(b.object(), dest, kQueueMoveSeconds).ease(Ease::Linear).onComplete([ref] {
     if (Ball* arrived = ref.get()) queueBubbleMoves().newBall(*arrived);
   });
-  Square::waitForAnim = false;
+  GridCell::waitForAnim = false;
 }
 
 void queueMoveToSlot(Ball& b, Vec2 dest) {
-  GameState s = GameEvent::CurrentStatus();
+  LevelState s = LevelStateMachine::CurrentStatus();
   float seconds;
-  if (s == GameState::Playing)
+  if (s == LevelState::Playing)
     seconds = kQueueMoveSeconds;
-  else if (s == GameState::WinProccess)
+  else if (s == LevelState::WinProcess)
     seconds = kQueueMoveInstantSeconds;
   else
     return;
@@ -46,7 +46,7 @@ void queueMoveToSlot(Ball& b, Vec2 dest) {
 
 void queueRecolor(Ball& b, ItemColor c) {
   log::info("Replace color {}", colorName(c));
-  if (const ItemKind* kind = LevelData::itemKinds().firstWith(c, ItemTypes::Simple))
+  if (const ItemKind* kind = LevelRecord::itemKinds().firstWith(c, ItemTypes::Simple))
     b.itemKind(*kind);
   else
     log::warn("queue: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));
@@ -68,8 +68,8 @@ QueueBubbleMoves& queueBubbleMoves() { return queueBubbleMovesStorage(); }
 
 void resetQueueBubbleMoves() { queueBubbleMovesStorage() = QueueBubbleMoves(); }
 
-void checkAimBoost(Square& catapultSlot) {
-  if (catapultSlot.thisName != "boxCatapult" || !BoostVariables::AimBoost) return;
+void checkAimBoost(GridCell& catapultSlot) {
+  if (catapultSlot.thisName != "boxCatapult" || !BoostFlags::AimBoost) return;
   if (SceneObject* glow = catapultSlot.aim_boost_effect.get()) glow->setActive(true);
 }
 

@@ -3,7 +3,7 @@
 // into the catapult (`newBall`: the bubble becomes launchable) and the recolouring of the catapult
 // bubble (`SetColor`).
 //
-// Each is a hook (level_links.h) whose default does what the catapult's `bouncer` and the bubble's
+// Each is a hook (level_links.h) whose default does what the catapult's `QueueMover` and the bubble's
 // `ColorManager` are to do, so the queue plays before those components exist; they install their
 // own through `set` when they are built. Destinations are world positions; the moves use the
 // engine's tweens, which die with their bubble (a bubble destroyed mid-move never runs `newBall`).
@@ -16,19 +16,19 @@
 namespace pv {
 
 class Ball;
-class Square;
+class GridCell;
 
 struct QueueBubbleMoves {
   QueueBubbleMoves();
 
-  /// Into the catapult slot: a 0.3 s linear move ending in `newBall`; `Square::waitForAnim` is
+  /// Into the catapult slot: a 0.3 s linear move ending in `newBall`; `GridCell::waitForAnim` is
   /// cleared right after the move starts.
   LevelHook<void(Ball&, Vec2)> bounceToCatapult;
   /// From the "boxFirst" to the "boxSecond" slot: 0.3 s while Playing, at once (0.00001 s) during
-  /// WinProccess, no move in any other state.
+  /// WinProcess, no move in any other state.
   LevelHook<void(Ball&, Vec2)> bounceTo;
   /// The end of a move into the catapult: the bubble is launchable (`Ball::newBall`), the swap lock
-  /// `Square::waitForAnim` is cleared and the catapult slot re-checks the aim boost.
+  /// `GridCell::waitForAnim` is cleared and the catapult slot re-checks the aim boost.
   LevelHook<void(Ball&)> newBall;
   /// Gives the bubble the first Simple kind of that colour (logged as "Replace color RED").
   LevelHook<void(Ball&, ItemColor)> SetColor;
@@ -40,6 +40,6 @@ QueueBubbleMoves& queueBubbleMoves();
 void resetQueueBubbleMoves();
 
 /// The catapult slot's `CheckAimBoost`: shows its `aim_boost_effect` while the aim boost is active.
-void checkAimBoost(Square& catapultSlot);
+void checkAimBoost(GridCell& catapultSlot);
 
 }  // namespace pv

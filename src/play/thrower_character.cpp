@@ -1,7 +1,7 @@
 #include "play/thrower_character.h"
 
 #include "engine/object/scene_object.h"
-#include "play/game_event.h"
+#include "play/level_state_machine.h"
 
 namespace pv {
 
@@ -10,7 +10,7 @@ void ThrowerCharacter::onWake() {
 }
 
 void ThrowerCharacter::onEnable() {
-  statusSub_ = StatusSubscription(GameEvent::OnStatus, [this](GameState s) { OnStatusChanged(s); });
+  statusSub_ = LevelStateSubscription(LevelStateMachine::OnStatus, [this](LevelState s) { OnStatusChanged(s); });
   threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [this] { Throw(); });
 }
 
@@ -24,15 +24,15 @@ void ThrowerCharacter::onDestroy() {
   threwSub_.reset();
 }
 
-void ThrowerCharacter::OnStatusChanged(GameState state) {
+void ThrowerCharacter::OnStatusChanged(LevelState state) {
   Animator* a = anim.get();
   if (!a) return;
   switch (state) {
-    case GameState::Playing:
+    case LevelState::Playing:
       if (!a->GetBool("Idle")) a->SetBool("Idle", true);
       break;
-    case GameState::OutOfMoves: a->SetBool("Lose", true); break;
-    case GameState::WinBanner: a->SetBool("Win", true); break;
+    case LevelState::OutOfMoves: a->SetBool("Lose", true); break;
+    case LevelState::WinBanner: a->SetBool("Win", true); break;
     default: break;
   }
 }

@@ -2,15 +2,15 @@
 // the level state through its animator: on Playing it sets the bool "Idle" (unless already set), on
 // OutOfMoves "Lose", on WinBanner "Win"; a throw fires the trigger "Throw".
 //
-// Listens to `GameEvent::OnStatus` and to the bubbles' `BallEvents::OnThrew` (every launch throws)
+// Listens to `LevelStateMachine::OnStatus` and to the bubbles' `BallEvents::OnThrew` (every launch throws)
 // while enabled. The animator is scene data; when none is given it
 // is looked up on the component's own object at wake. Without an animator it does nothing.
 // Main thread only.
 #pragma once
-#include "bubbles/ball_destroy_notification.h"
+#include "bubbles/ball_events.h"
 #include "engine/anim/animator.h"
 #include "engine/object/component.h"
-#include "play/status_notification.h"
+#include "play/level_state_notification.h"
 
 namespace pv {
 
@@ -21,7 +21,7 @@ class ThrowerCharacter : public Component {
   /// The throw animation; called at every launch (the bubbles' `OnThrew`).
   void Throw();
   /// What the character does on a state change (the `OnStatus` handler).
-  void OnStatusChanged(GameState state);
+  void OnStatusChanged(LevelState state);
 
  protected:
   void onWake() override;
@@ -30,7 +30,7 @@ class ThrowerCharacter : public Component {
   void onDestroy() override;
 
  private:
-  StatusSubscription statusSub_;
+  LevelStateSubscription statusSub_;
   BallThrewSubscription threwSub_;
 };
 

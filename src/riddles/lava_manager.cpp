@@ -20,7 +20,7 @@ Routine lavaRemovalPass(std::vector<ObjectHandle> pieces, float delay) {
 void LavaManager::onStart() {
   _lavasGamesObjects.clear();
   for (SceneObject* ch : object().children()) _lavasGamesObjects.push_back(ch->handle());
-  if (!_gameManager) _gameManager = GameManager::Instance;
+  if (!_gameManager) _gameManager = RiddleJudge::Instance;
   Ref<LavaManager> self(this);
   auto start = [self] {
     if (LavaManager* m = self.get()) m->StartDestroyLavas();

@@ -1,13 +1,13 @@
 // LavaManager: on the parent object of a variant's lava pieces. When the scene starts it collects
 // its object's direct children (in child order) into `_lavasGamesObjects`, and it listens to both
-// end notifications of the scene's GameManager: each one starts a pass that removes the pieces one
+// end notifications of the scene's RiddleJudge: each one starts a pass that removes the pieces one
 // by one, `_destroyLavaDelay` seconds apart. A second notification starts a second pass; pieces
 // already gone are skipped.
 #pragma once
 #include <vector>
 
 #include "engine/object/component.h"
-#include "riddles/game_manager.h"
+#include "riddles/riddle_judge.h"
 
 namespace pv::riddles {
 
@@ -15,7 +15,7 @@ class LavaManager : public Component {
  public:
   std::vector<ObjectHandle> _lavasGamesObjects;
   float _destroyLavaDelay = 0.01f;  // seconds of game time
-  Ref<GameManager> _gameManager;
+  Ref<RiddleJudge> _gameManager;
 
   void StartDestroyLavas();
 
@@ -24,7 +24,7 @@ class LavaManager : public Component {
   void onDisable() override;
 
  private:
-  GameManager::Listener listener_;
+  RiddleJudge::Listener listener_;
 };
 
 }  // namespace pv::riddles

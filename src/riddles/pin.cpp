@@ -6,7 +6,7 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv::riddles {
 
@@ -40,7 +40,7 @@ void Pin::OnTap() {
   scene().destroy(&object(), _timeToDestroyObject);
   pulled_ = true;
   // The pin's whoosh as it leaves its hole.
-  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
   startRoutine(pinSlide(this, objectHandle()));
 }
 

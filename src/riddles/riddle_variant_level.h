@@ -9,7 +9,7 @@
 //
 // The check runs when the variant wakes, which is during the scene load, before any start hook and
 // before the first physics step: the eleven dropped variants never spawn treasure, never make a
-// physics body and never subscribe to the scene's GameManager.
+// physics body and never subscribe to the scene's RiddleJudge.
 #pragma once
 #include "engine/object/component.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "services/open_popups.h"
-#include "ui/level/boost.h"
+#include "ui/level/boost_button.h"
 #include "ui/level/boost_shop.h"
 
 namespace popvale {
@@ -91,13 +91,13 @@ void addBoostButton(Scene& s, SceneObject& canvas, BoostType type, float x) {
   check.object().addComponent<UIPopIn>();
   check.object().setActive(false);
 
-  auto& boost = o.addComponent<Boost>();
+  auto& boost = o.addComponent<BoostButton>();
   boost.boostType = type;
   boost.check = check.object().handle();
   auto& button = o.addComponent<UIButton>();
-  Ref<Boost> ref(&boost);
+  Ref<BoostButton> ref(&boost);
   button.onClick.push_back([ref] {
-    if (Boost* b = ref.get()) b->OnClickBoost();
+    if (BoostButton* b = ref.get()) b->OnClickBoost();
   });
 }
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "economy/init_script.h"
-#include "economy/level_editor_base.h"
+#include "economy/economy.h"
+#include "economy/game_settings.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/ui_text.h"
 #include "scenes/title_art.h"
 #include "sound/audio_manager.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_clips.h"
 
 namespace popvale {
@@ -127,7 +127,7 @@ void buildMenuScene(Scene& s) {
 
   Engine* engine = &s.engine();
   playBtn.onClick.push_back([engine] {
-    if (SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->click);
+    if (SoundBank::Instance) SoundBank::Instance->PlaySound(SoundBank::Instance->click);
     if (engine->hasScene("map"))
       engine->loadScene("map");
     else if (engine->hasScene("game"))

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "level/riddle_schedule.h"
-#include "riddles/game_manager.h"
+#include "riddles/riddle_judge.h"
 #include "riddles/riddle_layout.h"
 #include "riddles/riddle_variant_level.h"
 #include "scenes/riddle_look.h"
@@ -81,7 +81,7 @@ void buildRiddleScene(Scene& s) {
   bgSprite.size = {2.f * kRiddleCameraSize * 9.f / 16.f * 1.12f, 2.f * kRiddleCameraSize * 1.12f};
   bgSprite.sortingOrder = kRiddleOrderBackground;
 
-  s.createObject("GameManager").addComponent<riddles::GameManager>();
+  s.createObject("GameManager").addComponent<riddles::RiddleJudge>();
 
   UIRect& house = riddleHud(s, layouts[size_t(kept)].title);
   cam.addComponent<CameraSize>()._gameObjectHouse = &house;

@@ -13,15 +13,15 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/world_clickable.h"
-#include "riddles/collect_object.h"
 #include "riddles/lava_manager.h"
 #include "riddles/object_spawner.h"
 #include "riddles/pin.h"
+#include "riddles/riddle_hero.h"
 #include "riddles/riddle_layout.h"
 #include "riddles/riddle_plan.h"
-#include "riddles/riddle_player.h"
+#include "riddles/riddle_result_windows.h"
 #include "riddles/riddle_variant_level.h"
-#include "riddles/window_manager.h"
+#include "riddles/treasure_piece.h"
 #include "scenes/riddle_look.h"
 
 namespace popvale {
@@ -145,7 +145,7 @@ ObjectTemplate variantTreasureTemplate(const std::string& kind) {
     c.friction = 0.3f;
     c.density = 1.5f;
     variantSprite(o, riddlelook::treasure(kind), {2.3f * kTreasureRadius, 2.3f * kTreasureRadius}, kRiddleOrderTreasure);
-    o.addComponent<CollectObject>();
+    o.addComponent<TreasurePiece>();
   };
   return t;
 }
@@ -220,7 +220,7 @@ void variantHero(Scene& s, SceneObject& root, const RiddleLayout& l) {
   variantSprite(body, riddlelook::hero(riddlelook::HeroMood::Idle), {kHeroSprite, kHeroSprite}, kRiddleOrderHero);
   auto& anim = hero.addComponent<Animator>();
   variantHeroAnimator(anim);
-  auto& player = hero.addComponent<Player>();
+  auto& player = hero.addComponent<RiddleHero>();
   player.animator = &anim;
 }
 
@@ -232,7 +232,7 @@ SceneObject& buildRiddleVariant(Scene& s, const RiddleLayout& l, ObjectHandle wi
   auto& plan = root.addComponent<RiddlePlan>();
   plan.solution = l.solution;
   plan.wrong = l.wrong;
-  auto& windows = root.addComponent<WindowManager>();
+  auto& windows = root.addComponent<RiddleResultWindows>();
   windows._gameObjectWinWindow = winWindow;
   windows._gameObjectGameOverWindow = gameOverWindow;
   windows._currentLevelSuccess = l.riddle;

@@ -17,7 +17,7 @@
 #include "platform/services.h"
 #include "services/ad_art.h"
 #include "services/open_popups.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 namespace {
@@ -83,7 +83,7 @@ UIText& overlayLabel(Scene& s, SceneObject& parent, const char* text, float size
 }
 
 void overlayClick() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
 }
 
 UIButton& overlayButton(UIRect& r, Color fill, Color edge, std::function<void()> action) {

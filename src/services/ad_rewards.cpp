@@ -1,6 +1,6 @@
 #include "services/ad_rewards.h"
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
@@ -30,14 +30,14 @@ void showRewardPopup(int index) {
 }
 
 void addCoins(int coins) {
-  if (InitScript* eco = InitScript::Instance.get())
+  if (Economy* eco = Economy::Instance.get())
     eco->AddGems(coins);
   else
     log::warn("rewarded video: no economy to pay {} coins into", coins);
 }
 
 void refillLifes() {
-  if (InitScript* eco = InitScript::Instance.get())
+  if (Economy* eco = Economy::Instance.get())
     eco->RestoreLifes();
   else
     log::warn("rewarded video: no economy to refill the lives of");

@@ -10,7 +10,7 @@
 #include "platform/notifications_desktop.h"
 #include "platform/services.h"
 #include "services/ad_overlay.h"
-#include "services/ads_events.h"
+#include "services/interstitial_ads.h"
 #include "services/platform_pump.h"
 #include "services/rate_dialog.h"
 
@@ -56,7 +56,7 @@ void installDesktopServices(Engine& engine, Trace& trace, const DesktopServiceOp
 
   engine.onSceneLoaded([](Scene& s) {
     PlatformPump::ensure(s);
-    AdsEvents::ensure(s);
+    InterstitialAds::ensure(s);
   });
 }
 

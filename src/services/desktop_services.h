@@ -4,7 +4,7 @@
 // and result becomes an `ad` trace event (kind, result) and every scheduled notification a
 // `notification` event (title, text, delay, repeat; seconds).
 //
-// After every scene load it makes sure the run's ads hook (`AdsEvents`, which asks for the banner)
+// After every scene load it makes sure the run's ads hook (`InterstitialAds`, which asks for the banner)
 // and the service pump (`PlatformPump`) exist; both survive later loads. While the application is
 // paused (no frame hook runs), the engine's paused phase polls the notification scheduler instead,
 // about once a second of the host's time.

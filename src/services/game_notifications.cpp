@@ -1,13 +1,13 @@
 #include "services/game_notifications.h"
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/store/pref_store.h"
 #include "platform/services.h"
 
 namespace pv {
 
 bool ScheduleComebackNotification(PrefStore& prefs, bool& ranOnce2) {
-  if (!InitScript::notificationReward || !ranOnce2) return false;
+  if (!Economy::notificationReward || !ranOnce2) return false;
   double hours = notify::kComebackHours;
   if (prefs.getInt(notify::kHasPlayedKey) == 0) {
     hours = notify::kFirstComebackHours;
@@ -20,20 +20,20 @@ bool ScheduleComebackNotification(PrefStore& prefs, bool& ranOnce2) {
 }
 
 bool ScheduleDailySpinNotification(double delaySeconds) {
-  if (!InitScript::notificationReward) return false;
+  if (!Economy::notificationReward) return false;
   platform().notifications->send(notify::kDailySpinTitle, notify::kDailySpinText, delaySeconds, "", "", "");
   return true;
 }
 
 bool ScheduleNewBuildingNotification() {
-  if (!InitScript::notificationReward) return false;
+  if (!Economy::notificationReward) return false;
   platform().notifications->send(notify::kNewBuildingTitle, notify::kNewBuildingText,
                                  notify::kNewBuildingHours * 3600.0, "", "", "");
   return true;
 }
 
 bool ScheduleTeasers(const std::string& attackRival, int attackHours, const std::string& stealRival, int stealHours) {
-  if (!InitScript::notificationStatusVillage) return false;
+  if (!Economy::notificationStatusVillage) return false;
   NotificationScheduler& n = *platform().notifications;
   double a = double(attackHours) * 3600.0, s = double(stealHours) * 3600.0;
   n.sendRepeating(attackRival + notify::kAttackTitleEnd, notify::kAttackText, a, a, "", "", notify::kTeaserData);

@@ -2,8 +2,8 @@
 // gates. The triggers belong to the components that own them (the popup script's pause hook, the
 // daily spin, the village's building marker, the teaser scheduler); each calls its function here.
 //
-// Gates are the economy's in-memory switches: `InitScript::notificationReward` for the comeback,
-// daily-spin and new-building notifications, `InitScript::notificationStatusVillage` for the attack
+// Gates are the economy's in-memory switches: `Economy::notificationReward` for the comeback,
+// daily-spin and new-building notifications, `Economy::notificationStatusVillage` for the attack
 // and steal teasers. A switched-off gate schedules nothing and cancels nothing. Icons are the
 // package's defaults. Main thread only.
 #pragma once

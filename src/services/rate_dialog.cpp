@@ -17,7 +17,7 @@
 #include "engine/ui/ui_text.h"
 #include "services/open_popups.h"
 #include "services/website.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 namespace {
@@ -25,7 +25,7 @@ const Color kRateInk = Color::hex("#5B3A1E");
 const Color kRateCream = Color::hex("#FFF6E4");
 
 void rateClick() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
 }
 
 const Texture& rateStarTexture() {

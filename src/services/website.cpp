@@ -1,13 +1,13 @@
 #include "services/website.h"
 
-#include "economy/level_editor_base.h"
+#include "economy/game_settings.h"
 #include "engine/core/log.h"
 #include "platform/services.h"
 
 namespace pv {
 
 std::string websiteAddress() {
-  LevelEditorBase* settings = LevelEditorBase::THIS.get();
+  GameSettings* settings = GameSettings::THIS.get();
   return settings ? settings->WebsiteUrl : std::string();
 }
 

@@ -11,12 +11,12 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "sound/audio_settings_keys.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
 void AudioManager::onStart() {
-  _soundPlayer = SoundBase::Instance.get();
+  _soundPlayer = SoundBank::Instance.get();
   Apply();
 }
 
@@ -31,7 +31,7 @@ AudioSource* AudioManager::sceneMusic(Scene& s) {
   return o ? o->getComponent<AudioSource>() : nullptr;
 }
 
-void AudioManager::setSoundVolume(Engine& engine, SoundBase* bank, bool on) {
+void AudioManager::setSoundVolume(Engine& engine, SoundBank* bank, bool on) {
   if (bank) {
     bank->SetSoundOn(on);
     return;
@@ -39,7 +39,7 @@ void AudioManager::setSoundVolume(Engine& engine, SoundBase* bank, bool on) {
   engine.audio().mixer().setFloat("soundVolume", on ? audiokeys::kSoundOnDb : audiokeys::kSoundOffDb);
 }
 
-void AudioManager::applyStored(Engine& engine, AudioSource* music, SoundBase* bank) {
+void AudioManager::applyStored(Engine& engine, AudioSource* music, SoundBank* bank) {
   PrefStore& prefs = engine.prefs();
   if (music) {
     const float v = prefs.getFloat(audiokeys::kMusic, 0.f);

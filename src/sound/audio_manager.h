@@ -13,24 +13,24 @@ namespace pv {
 class AudioSource;
 class Engine;
 class Scene;
-class SoundBase;
+class SoundBank;
 
 class AudioManager : public Component {
  public:
   /// The music; when unset, the audio source of the scene object "Music".
   Ref<AudioSource> _musicPlayer;
   /// The sound bank, found when the scene starts.
-  Ref<SoundBase> _soundPlayer;
+  Ref<SoundBank> _soundPlayer;
 
   /// Applies the stored settings now.
   void Apply();
 
   /// Steps 1–3 for any scene (used by the switches too). `music` and `bank` may be null.
-  static void applyStored(Engine& engine, AudioSource* music, SoundBase* bank);
+  static void applyStored(Engine& engine, AudioSource* music, SoundBank* bank);
   /// The music source of a scene: the AudioSource of its object "Music", shown or hidden.
   static AudioSource* sceneMusic(Scene& s);
   /// Sets "soundVolume" on the bank's mixer (the engine's mixer without a bank).
-  static void setSoundVolume(Engine& engine, SoundBase* bank, bool on);
+  static void setSoundVolume(Engine& engine, SoundBank* bank, bool on);
 
  protected:
   void onStart() override;

@@ -6,7 +6,7 @@
 #include "ads/ads_fixture.h"
 #include "engine/core/random.h"
 #include "services/game_notifications.h"
-#include "services/player_notification_mechanics.h"
+#include "services/village_teasers.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ struct NotifyGameTest : AdsFixture {
   void SetUp() override {
     AdsFixture::SetUp();
     load("game");
-    pv::InitScript::notificationReward = true;
-    pv::InitScript::notificationStatusVillage = true;
+    pv::Economy::notificationReward = true;
+    pv::Economy::notificationStatusVillage = true;
   }
 };
 
@@ -38,7 +38,7 @@ TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
 
   restart();
   load("game");
-  pv::InitScript::notificationReward = true;
+  pv::Economy::notificationReward = true;
   bool nextRun = true;
   EXPECT_TRUE(pv::ScheduleComebackNotification(prefs(), nextRun));
   ASSERT_EQ(notifications().sent().size(), 1u);
@@ -46,7 +46,7 @@ TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
 }
 
 TEST_F(NotifyGameTest, SwitchedOffRewardsScheduleNothingButTeasersStillCome) {
-  pv::InitScript::notificationReward = false;
+  pv::Economy::notificationReward = false;
   bool ranOnce2 = true;
   EXPECT_FALSE(pv::ScheduleComebackNotification(prefs(), ranOnce2));
   EXPECT_TRUE(ranOnce2);  // a later pause with the switch on may still send it
@@ -57,7 +57,7 @@ TEST_F(NotifyGameTest, SwitchedOffRewardsScheduleNothingButTeasersStillCome) {
   EXPECT_TRUE(pv::ScheduleTeasers("Rex", 3, "Mia", 5));
   ASSERT_EQ(notifications().sent().size(), 2u);
 
-  pv::InitScript::notificationReward = true;
+  pv::Economy::notificationReward = true;
   EXPECT_TRUE(pv::ScheduleDailySpinNotification(7200.5));
   EXPECT_TRUE(pv::ScheduleNewBuildingNotification());
   const auto& sent = notifications().sent();
@@ -72,7 +72,7 @@ TEST_F(NotifyGameTest, SwitchedOffRewardsScheduleNothingButTeasersStillCome) {
 
 TEST_F(NotifyGameTest, TeasersOnEveryLossOfFocus) {
   auto& obj = scene().createObject("Teasers");
-  auto& m = obj.addComponent<pv::PlayerNotificationMechanics>();
+  auto& m = obj.addComponent<pv::VillageTeasers>();
   m.minAttackDelayNotification = 2;
   m.maxAttackDelayNotification = 4;
   m.minStealDelayNotification = 7;
@@ -109,11 +109,11 @@ TEST_F(NotifyGameTest, TeasersOnEveryLossOfFocus) {
 
   // The village switch off: no teasers, and the draws still happen (the sequence does not depend on
   // the switch).
-  pv::InitScript::notificationStatusVillage = false;
+  pv::Economy::notificationStatusVillage = false;
   pv::rng().seed(99);
   engine->setFocused(false);
   int afterOff = pv::rng().range(0, 1000000);
-  pv::InitScript::notificationStatusVillage = true;
+  pv::Economy::notificationStatusVillage = true;
   m.allNamesEnemy.clear();  // scene-data error: logged, nothing scheduled
   pv::rng().seed(99);
   engine->setFocused(false);

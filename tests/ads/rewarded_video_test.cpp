@@ -8,9 +8,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "services/coin_shop_video.h"
 #include "services/reward_icon.h"
 #include "services/rewarded_video.h"
-#include "services/rewarded_video_main.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using pvtest::AdsFixture;
 
 struct RewardedTest : AdsFixture {
   pv::RewardedVideo* video = nullptr;
-  pv::RewardedVideoMain* videoMain = nullptr;
+  pv::CoinShopVideo* videoMain = nullptr;
   int goOn = 0;
 
   void SetUp() override {
@@ -26,7 +26,7 @@ struct RewardedTest : AdsFixture {
     extra = [this](pv::Scene& s) {
       auto& shop = s.createObject("MenuCurrencyShop");
       video = &s.createObject("WatchVideo", &shop).addComponent<pv::RewardedVideo>();
-      videoMain = &s.createObject("WatchCoinVideo", &shop).addComponent<pv::RewardedVideoMain>();
+      videoMain = &s.createObject("WatchCoinVideo", &shop).addComponent<pv::CoinShopVideo>();
       s.createObject("MenuLifeShop");
       auto& popup = s.createObject("RewardPopup");
       auto& icon = s.createObject("Icon", &popup).addComponent<pv::UIImage>();
@@ -59,7 +59,7 @@ struct RewardedTest : AdsFixture {
 };
 
 TEST_F(RewardedTest, SkippedVideoPaysNothing) {
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::Gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
   video->ShowRewardedAds();
   engine->frame();
@@ -70,7 +70,7 @@ TEST_F(RewardedTest, SkippedVideoPaysNothing) {
   click("SkipAd");
   engine->frame();
   EXPECT_FALSE(active("AdsCanvas/AdRewarded"));
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  EXPECT_EQ(pv::Economy::Gems, gems);
   EXPECT_FALSE(popup()->activeSelf());
   EXPECT_TRUE(shopOpen());
   EXPECT_EQ(analyticsNames(), (std::vector<std::string>{"level 7 show rewarded", "level 7 no rewarded"}));
@@ -79,16 +79,16 @@ TEST_F(RewardedTest, SkippedVideoPaysNothing) {
 }
 
 TEST_F(RewardedTest, WatchedVideoPaysFiftyThousandCoinsBeforeReportingIt) {
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::Gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
   video->ShowRewardedAds();
   frames(5 * 60 + 1);
   EXPECT_FALSE(active("SkipAd"));
   ASSERT_TRUE(active("AdRewarded/CloseAd"));
-  EXPECT_EQ(pv::InitScript::Gems, gems);  // nothing before the player closes it
+  EXPECT_EQ(pv::Economy::Gems, gems);  // nothing before the player closes it
   click("AdRewarded/CloseAd");
   engine->frame();
-  EXPECT_EQ(pv::InitScript::Gems, gems + 50000);
+  EXPECT_EQ(pv::Economy::Gems, gems + 50000);
   EXPECT_EQ(prefs().getInt("Gems"), gems + 50000);
   ASSERT_EQ(analytics->count("level 7 rewarded showed"), 1);
   EXPECT_EQ(analytics->events.back().name, "level 7 rewarded showed");
@@ -117,18 +117,18 @@ TEST_F(RewardedTest, EachRewardPaysWhatItSays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.reward));
-    pv::InitScript::Instance->SetGems(10);
-    pv::InitScript::Lifes = 1;
-    int stars = pv::InitScript::Stars, shields = pv::InitScript::Shields;
+    pv::Economy::Instance->SetGems(10);
+    pv::Economy::Lifes = 1;
+    int stars = pv::Economy::Stars, shields = pv::Economy::Shields;
     popup()->setActive(false);
     goOn = 0;
     analytics->events.clear();
     video->currentReward = c.reward;
     video->ShowRewardedAds();
-    EXPECT_EQ(pv::InitScript::Gems, 10 + c.gems);
-    EXPECT_EQ(pv::InitScript::Lifes, 1 + c.lifes);
-    EXPECT_EQ(pv::InitScript::Stars, stars);
-    EXPECT_EQ(pv::InitScript::Shields, shields);
+    EXPECT_EQ(pv::Economy::Gems, 10 + c.gems);
+    EXPECT_EQ(pv::Economy::Lifes, 1 + c.lifes);
+    EXPECT_EQ(pv::Economy::Stars, stars);
+    EXPECT_EQ(pv::Economy::Shields, shields);
     EXPECT_EQ(goOn, c.goOn);
     EXPECT_EQ(popup()->activeSelf(), c.popupText != nullptr);
     if (c.popupText) {
@@ -143,10 +143,10 @@ TEST_F(RewardedTest, NoVideoToShowIsNoReward) {
   pv::FakeAds& fake = useFakeAds();
   fake.fill[int(pv::AdKind::Rewarded)] = false;
   fake.initialize();
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::Gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
   video->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  EXPECT_EQ(pv::Economy::Gems, gems);
   EXPECT_EQ(analyticsNames(), (std::vector<std::string>{"level 7 show rewarded", "level 7 no rewarded"}));
   EXPECT_TRUE(logged("Completed False"));
   EXPECT_TRUE(logged("No Reward"));
@@ -155,14 +155,14 @@ TEST_F(RewardedTest, NoVideoToShowIsNoReward) {
 TEST_F(RewardedTest, AWatchedVideoIsPaidEvenWhenItsPopupIsGone) {
   pv::FakeAds& fake = useFakeAds();
   fake.initialize();
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::Gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
   video->ShowRewardedAds();
   prefs().setInt("OpenLevel", 8);  // read again when the video ends
   scene().destroy(scene().findAny("MenuCurrencyShop"));
   engine->frame();
   fake.finishRewarded(true);
-  EXPECT_EQ(pv::InitScript::Gems, gems + 50000);
+  EXPECT_EQ(pv::Economy::Gems, gems + 50000);
   EXPECT_EQ(analyticsNames(), (std::vector<std::string>{"level 7 show rewarded", "level 8 rewarded showed"}));
   EXPECT_TRUE(popup()->activeSelf());  // the closed shop's hook lapsed with it; no crash
 }
@@ -170,15 +170,15 @@ TEST_F(RewardedTest, AWatchedVideoIsPaidEvenWhenItsPopupIsGone) {
 TEST_F(RewardedTest, CoinShopVideoPaysOnlyWhenWatched) {
   pv::FakeAds& fake = useFakeAds();
   fake.initialize();
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::Gems;
   fake.rewardedWatched = false;
   videoMain->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  EXPECT_EQ(pv::Economy::Gems, gems);
   EXPECT_TRUE(shopOpen());
   EXPECT_TRUE(logged("No Reward"));
   fake.rewardedWatched = true;
   videoMain->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems + 50000);
+  EXPECT_EQ(pv::Economy::Gems, gems + 50000);
   EXPECT_FALSE(shopOpen());
   EXPECT_TRUE(popup()->activeSelf());
   EXPECT_EQ(popupText(), "50 000 coins!");
@@ -186,20 +186,20 @@ TEST_F(RewardedTest, CoinShopVideoPaysOnlyWhenWatched) {
 }
 
 TEST_F(RewardedTest, DirectRewardsAndShortSceneData) {
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::Gems;
   video->GetCoins(250);
-  EXPECT_EQ(pv::InitScript::Gems, gems + 250);
+  EXPECT_EQ(pv::Economy::Gems, gems + 250);
   EXPECT_FALSE(shopOpen());
   EXPECT_EQ(popupText(), "50 000 coins!");
-  pv::InitScript::Lifes = 0;
+  pv::Economy::Lifes = 0;
   video->GetLifes();
-  EXPECT_EQ(pv::InitScript::Lifes, pv::InitScript::CapOfLife);
+  EXPECT_EQ(pv::Economy::Lifes, pv::Economy::CapOfLife);
   EXPECT_EQ(popupText(), "Lives refilled!");
   video->ContinuePlay();
   EXPECT_EQ(goOn, 1);
   scene().findAny("MenuCurrencyShop")->setActive(true);
   videoMain->GetCoins(5);
-  EXPECT_EQ(pv::InitScript::Gems, gems + 255);
+  EXPECT_EQ(pv::Economy::Gems, gems + 255);
   scene().findAny("MenuCurrencyShop")->setActive(true);
   videoMain->ClosePopMoreCoins();
   EXPECT_FALSE(shopOpen());
@@ -220,7 +220,7 @@ TEST_F(RewardedTest, DirectRewardsAndShortSceneData) {
   popup()->setActive(false);
   video->currentReward = pv::RewardedAdsType::GetGems;
   video->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems + 255 + 50000);
+  EXPECT_EQ(pv::Economy::Gems, gems + 255 + 50000);
   EXPECT_FALSE(popup()->activeSelf());
   video->currentReward = pv::RewardedAdsType::GetGoOn;
   video->ShowRewardedAds();

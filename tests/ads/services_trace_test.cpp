@@ -50,9 +50,9 @@ struct ServicesTraceTest : AdsFixture {
 
 TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
   load("plain", /*adsHook=*/false);  // the installer brings the hook and the pump
-  EXPECT_TRUE(pv::AdsEvents::THIS);
+  EXPECT_TRUE(pv::InterstitialAds::THIS);
   EXPECT_TRUE(pv::PlatformPump::Instance);
-  pv::AdsEvents::THIS->ShowAds();
+  pv::InterstitialAds::THIS->ShowAds();
   engine->frame();
   click("CloseAd");
   pv::platform().ads->showRewardedVideo({});
@@ -68,7 +68,7 @@ TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
     EXPECT_TRUE(j.contains("frame"));
   }
 
-  pv::InitScript::notificationReward = true;
+  pv::Economy::notificationReward = true;
   bool ranOnce2 = true;
   pv::ScheduleComebackNotification(prefs(), ranOnce2);
   pv::platform().notifications->sendRepeating("Rex attacked your village!", "Come back and revenge!", 7200, 7200, "",

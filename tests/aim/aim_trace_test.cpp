@@ -27,10 +27,10 @@ TEST_F(AimTrace, StraightShotEndsOnTheBubbleAimedAt) {
     ASSERT_NE(target, nullptr) << col;
     aimAt(target->object().position());
     aimAt(target->object().position() + Vec2{0.01f, 0.f});  // a moving pointer re-places the dots
-    pv::mainscript& m = ctrl();
+    pv::LevelController& m = ctrl();
     EXPECT_EQ(m.BallOnLine[0].get(), target) << "column " << col;
     EXPECT_FALSE(m.touchTheBorder[0]);
-    const auto& wp = pv::DrawLine::waypoints;
+    const auto& wp = pv::AimLine::waypoints;
     EXPECT_NEAR(wp[1].x, wp[2].x, 1e-5f);
     EXPECT_NEAR(wp[1].y, wp[2].y, 1e-5f);
     // The segment ends on the bubble's box, below its centre.
@@ -54,7 +54,7 @@ TEST_F(AimTrace, ShotOffTheRightWallEndsOnTheBubbleBehindTheReflection) {
   aimAt(mirrored);
   aimAt(mirrored + Vec2{0.f, 0.001f});
 
-  pv::mainscript& m = ctrl();
+  pv::LevelController& m = ctrl();
   EXPECT_EQ(m.BallOnLine[0].get(), target);
   EXPECT_TRUE(m.touchTheBorder[0]);
   // Where the aim crosses the wall's face.
@@ -62,7 +62,7 @@ TEST_F(AimTrace, ShotOffTheRightWallEndsOnTheBubbleBehindTheReflection) {
   Vec2 expectedWall = w0 + (mirrored - w0) * k;
   EXPECT_NEAR(m.collidingPoints[0].x, expectedWall.x, 1e-3f);
   EXPECT_NEAR(m.collidingPoints[0].y, expectedWall.y, 0.01f);
-  const auto& wp = pv::DrawLine::waypoints;
+  const auto& wp = pv::AimLine::waypoints;
   EXPECT_NEAR(wp[1].x, m.collidingPoints[0].x, 1e-5f);
   EXPECT_LT(Vec2::distance(wp[2], t), 0.5f) << "the second segment runs to the bubble";
   // Three dots on the reflected segment without the aim boost; the last of a chain is never seen.
@@ -71,12 +71,12 @@ TEST_F(AimTrace, ShotOffTheRightWallEndsOnTheBubbleBehindTheReflection) {
 
 TEST_F(AimTrace, AimBoostLengthensAndLightsTheReflectedSegment) {
   ASSERT_TRUE(playLevel({{{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}));
-  pv::BoostVariables::AimBoost = true;
+  pv::BoostFlags::AimBoost = true;
   Vec2 t = fieldBubbles()[0]->object().position();
   Vec2 mirrored{2.f * wallInnerX("RightBorder") - t.x, t.y};
   aimAt(mirrored);
   aimAt(mirrored + Vec2{0.f, 0.001f});
-  const auto& wp = pv::DrawLine::waypoints;
+  const auto& wp = pv::AimLine::waypoints;
   int expected = std::min(25, int(std::ceil(Vec2::distance(wp[1], wp[2]) / 0.5f)));
   EXPECT_EQ(shownDots(0, true), expected - 1) << "the last dot of the chain is never seen";
   for (auto& d : line().pointers2[0]) {
@@ -93,13 +93,13 @@ TEST_F(AimTrace, TopWallGivesAFreeCellOnTheLine) {
   Vec2 up = w0 + Vec2{0.3f, 8.f};
   aimAt(up);
   aimAt(up + Vec2{0.f, 0.01f});
-  pv::mainscript& m = ctrl();
+  pv::LevelController& m = ctrl();
   EXPECT_EQ(m.BallOnLine[0].get(), nullptr);
   EXPECT_FALSE(m.touchTheBorder[0]);
   pv::SceneObject* top = scene().find("TopBorder");
   float face = top->position().y - top->getComponent<pv::BoxCollider2D>()->size.y * 0.5f;
   EXPECT_NEAR(m.collidingPoints[0].y, face, 1e-3f);
-  pv::Square* cell = m.reverseMesh[0].get();
+  pv::GridCell* cell = m.reverseMesh[0].get();
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->Busy(), nullptr);
   // The cell lies on the aim: its centre within a cell of the line from the catapult.
@@ -159,7 +159,7 @@ TEST_F(AimTrace, TriplePowerupTracesThreeRaysOffsetSideways) {
   Vec2 aim = catapult() + Vec2{0.f, 6.f};
   aimAt(aim);
   aimAt(aim + Vec2{0.01f, 0.f});
-  pv::mainscript& m = ctrl();
+  pv::LevelController& m = ctrl();
   for (int r = 0; r < 3; ++r) {
     ASSERT_NE(m.BallOnLine[size_t(r)].get(), nullptr) << r;
     EXPECT_GT(shownDots(r, false), 0) << r;
@@ -182,17 +182,17 @@ TEST_F(AimTrace, NothingIsTracedOverAWidgetOrOutsidePlay) {
   EXPECT_EQ(shownDotsAll(), 0);
   release();
 
-  pv::mainscript::StopControl = true;
+  pv::LevelController::StopControl = true;
   aimAt(aim);
   aimAt(aim + Vec2{0.1f, 0.f});
   EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
   EXPECT_EQ(shownDotsAll(), 0);
   release();
-  pv::mainscript::StopControl = false;
+  pv::LevelController::StopControl = false;
 
-  setStatus(pv::GameState::WaitForPopup);
+  setStatus(pv::LevelState::WaitForPopup);
   engine->frame();
-  ASSERT_NE(status(), pv::GameState::Playing);
+  ASSERT_NE(status(), pv::LevelState::Playing);
   aimAt(aim);
   aimAt(aim + Vec2{0.1f, 0.f});
   EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
@@ -211,7 +211,7 @@ TEST_F(AimTrace, RayMeetingOnlyOtherObjectsEndsTenUnitsOut) {
   engine->frame();
   aimAt(aim);
   aimAt(aim + Vec2{0.f, 0.01f});
-  const auto& wp = pv::DrawLine::waypoints;
+  const auto& wp = pv::AimLine::waypoints;
   Vec2 want = catapult() + (aim + Vec2{0.f, 0.01f} - catapult()).normalized() * 10.f;
   EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
   EXPECT_FALSE(ctrl().touchTheBorder[0]);
@@ -237,10 +237,10 @@ TEST_F(AimTrace, OnlyRealWallsStopTheRay) {
     engine->frame();
     aimAt(aim);
     aimAt(aim + Vec2{0.01f, 0.f});
-    pv::mainscript& m = ctrl();
+    pv::LevelController& m = ctrl();
     if (c.stops) {
       EXPECT_NEAR(m.collidingPoints[0].y, catapult().y + 3.5f, 1e-3f) << c.name;
-      EXPECT_NEAR(pv::DrawLine::waypoints[1].y, catapult().y + 3.5f, 1e-3f) << c.name;
+      EXPECT_NEAR(pv::AimLine::waypoints[1].y, catapult().y + 3.5f, 1e-3f) << c.name;
     } else {
       EXPECT_NE(m.BallOnLine[0].get(), nullptr) << c.name << " on layer " << c.layer;
       EXPECT_FALSE(m.touchTheBorder[0]);

@@ -33,7 +33,7 @@ struct ShotReports : aimtest::AimFixture {
       if (b->square && b->square->row == row && b->square->col == col) return b;
     return nullptr;
   }
-  Vec2 cellPos(int row, int col) { return pv::creatorBall::Instance->GetSquare(row, col)->object().position(); }
+  Vec2 cellPos(int row, int col) { return pv::GridBuilder::Instance->GetSquare(row, col)->object().position(); }
   /// Holds the aim at `p` for a few frames (so the line traces it) and releases; the shot bubble.
   Ball* shootAt(Vec2 p) {
     runUntil([this] { return ctrl().catapultBubble() && ctrl().catapultBubble()->newBall; }, 2.0);
@@ -45,7 +45,7 @@ struct ShotReports : aimtest::AimFixture {
     return b;
   }
   bool beside(int row, int col, const pv::Ball& target) {
-    for (pv::Square* sq : pv::creatorBall::Instance->GetSquaresAround(target.square.get(), 1))
+    for (pv::GridCell* sq : pv::GridBuilder::Instance->GetSquaresAround(target.square.get(), 1))
       if (sq->row == row && sq->col == col) return true;
     return false;
   }
@@ -77,7 +77,7 @@ TEST_F(ShotReports, EachShotIsReportedOnceWithWhatItWasAndAgreesWithTheAimLine) 
     } else {
       aim = cellBall(c.targetRow, c.targetCol)->object().position();
     }
-    const float movesBefore = pv::LevelData::LimitAmount();
+    const float movesBefore = pv::LevelRecord::LimitAmount();
     Ball* b = shootAt(aim);
     ASSERT_NE(b, nullptr);
     const pv::ItemColor colour = b->itemKind()->color;

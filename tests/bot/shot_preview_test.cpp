@@ -39,7 +39,7 @@ TEST_P(ShotPreview, EveryOfferedShotIsWhatTheAimingLineShows) {
     if (o.kind == pv::ShotPath::Kind::Bank) ++(o.aim.x < 0.f ? leftBanks : rightBanks);
     aimAt(o.aim);
     aimAt(o.aim);
-    const pv::mainscript& ms = ctrl();
+    const pv::LevelController& ms = ctrl();
     bool ok = false;
     switch (o.kind) {
       case pv::ShotPath::Kind::Straight:

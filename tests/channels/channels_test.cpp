@@ -16,9 +16,9 @@
 #include "engine/ui/ui_text.h"
 #include "ui/channels/channel_listen.h"
 #include "ui/channels/event_channels.h"
-#include "ui/channels/my_event_listener.h"
+#include "ui/channels/map_link.h"
 #include "ui/channels/view_listeners.h"
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using pv::eventChannels;
 
 /// A listener that records what it hears into a shared log, subscribed the way every listener is.
 struct HearingListener : pv::Component {
-  pv::IntEventChannelSO* channel = nullptr;
+  pv::IntChannel* channel = nullptr;
   std::vector<std::string>* heard = nullptr;
   std::string id;
   std::function<void(int)> alsoDo;
@@ -52,12 +52,12 @@ struct ChannelsTest : pvtest::EngineFixture {
     EngineFixture::TearDown();
     eventChannels().dropAllListeners();
   }
-  pv::IntEventChannelSO& testChannel(const std::string& name) {
-    auto* c = eventChannels().find<pv::IntEventChannelSO>(name);
+  pv::IntChannel& testChannel(const std::string& name) {
+    auto* c = eventChannels().find<pv::IntChannel>(name);
     EXPECT_NE(c, nullptr);
     return *c;
   }
-  HearingListener& listener(pv::Scene& s, const std::string& id, pv::IntEventChannelSO& ch) {
+  HearingListener& listener(pv::Scene& s, const std::string& id, pv::IntChannel& ch) {
     auto& l = s.createObject(id).addComponent<HearingListener>();
     l.channel = &ch;
     l.heard = &heard;
@@ -97,21 +97,21 @@ TEST_F(ChannelsTest, ARaiseNobodyHearsIsLostAndNotReplayedLater) {
 
 TEST_F(ChannelsTest, OneChannelPerNameWhateverAsksForIt) {
   auto& all = eventChannels();
-  EXPECT_EQ(all.find<pv::IntEventChannelSO>("ChangeCoinsTextEvent"), &all.ChangeCoinsTextEvent);
-  EXPECT_EQ(all.find<pv::VoidEventChannelSO>("PlaySoundCoinsEvent"), &all.PlaySoundCoinsEvent);
-  EXPECT_EQ(all.find<pv::goBack>("goBack"), &all.GoBack);
+  EXPECT_EQ(all.find<pv::IntChannel>("ChangeCoinsTextEvent"), &all.ChangeCoinsTextEvent);
+  EXPECT_EQ(all.find<pv::VoidChannel>("PlaySoundCoinsEvent"), &all.PlaySoundCoinsEvent);
+  EXPECT_EQ(all.find<pv::BackToMapChannel>("goBack"), &all.GoBack);
   EXPECT_EQ(all.ChangeCoinsTextEvent.Guid(), "channel:ChangeCoinsTextEvent");
 
   const size_t before = all.size();
-  auto* made = all.find<pv::VoidEventChannelSO>("PlaySoundEffectEventOfATest");
+  auto* made = all.find<pv::VoidChannel>("PlaySoundEffectEventOfATest");
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(all.find<pv::VoidEventChannelSO>("PlaySoundEffectEventOfATest"), made);
+  EXPECT_EQ(all.find<pv::VoidChannel>("PlaySoundEffectEventOfATest"), made);
   EXPECT_EQ(all.size(), before + 1);
 
   // A field of another payload under a known name would never meet the others: refused, loudly.
   pvtest::LogCapture logs;
-  EXPECT_EQ(all.find<pv::BoolEventChannelSO>("ChangeCoinsTextEvent"), nullptr);
-  EXPECT_EQ(all.find<pv::IntEventChannelSO>("PlaySoundEffectEventOfATest"), nullptr);
+  EXPECT_EQ(all.find<pv::BoolChannel>("ChangeCoinsTextEvent"), nullptr);
+  EXPECT_EQ(all.find<pv::IntChannel>("PlaySoundEffectEventOfATest"), nullptr);
   EXPECT_EQ(logs.count(pv::log::Level::Error, "ChangeCoinsTextEvent"), 1);
   EXPECT_EQ(all.size(), before + 1);
 }
@@ -123,7 +123,7 @@ TEST_F(ChannelsTest, ARaiseReachesListenersOfTheNameInWhicheverSceneIsLoaded) {
     auto& label = s.createObject("Coins");
     label.addComponent<pv::UIText>();
     coins = &label.addComponent<pv::UITextController>();
-    coins->UpdateUITextEvent = all.find<pv::IntEventChannelSO>("ChangeCoinsTextEvent");
+    coins->UpdateUITextEvent = all.find<pv::IntChannel>("ChangeCoinsTextEvent");
   };
   loadScene("Level_1", build);
   all.ChangeCoinsTextEvent.RaiseEvent(5);
@@ -139,7 +139,7 @@ TEST_F(ChannelsTest, ListenersLeaveWithTheirSceneAndAreNeverCalledAfterIt) {
   loadScene("Level_1", [&](pv::Scene& s) {
     listener(s, "a", ch);
     auto& panel = s.createObject("Panel");
-    panel.addComponent<pv::UIController>().ToggleEventChannel = eventChannels().find<pv::BoolEventChannelSO>("SceneBoundPanelEvent");
+    panel.addComponent<pv::UIController>().ToggleEventChannel = eventChannels().find<pv::BoolChannel>("SceneBoundPanelEvent");
   });
   EXPECT_EQ(ch.OnEventRaised.listenerCount(), 1u);
   EXPECT_EQ(eventChannels().listenerCount("SceneBoundPanelEvent"), 1u);
@@ -147,7 +147,7 @@ TEST_F(ChannelsTest, ListenersLeaveWithTheirSceneAndAreNeverCalledAfterIt) {
   EXPECT_EQ(ch.OnEventRaised.listenerCount(), 0u);
   EXPECT_EQ(eventChannels().listenerCount("SceneBoundPanelEvent"), 0u);
   ch.RaiseEvent(3);
-  eventChannels().find<pv::BoolEventChannelSO>("SceneBoundPanelEvent")->RaiseEvent(true);
+  eventChannels().find<pv::BoolChannel>("SceneBoundPanelEvent")->RaiseEvent(true);
   EXPECT_TRUE(heard.empty());
 }
 
@@ -174,7 +174,7 @@ TEST_F(ChannelsTest, AListenerDestroyedDuringARaiseIsNotCalledByIt) {
 }
 
 TEST_F(ChannelsTest, PanelToggleShowsWhenThePayloadDiffersFromInvert) {
-  auto* ch = eventChannels().find<pv::BoolEventChannelSO>("PanelToggleEvent");
+  auto* ch = eventChannels().find<pv::BoolChannel>("PanelToggleEvent");
   pv::UIController *plain = nullptr, *inverted = nullptr, *hidden = nullptr;
   pv::SceneObject* asleep = nullptr;
   loadScene("Level_1", [&](pv::Scene& s) {
@@ -207,7 +207,7 @@ TEST_F(ChannelsTest, PanelToggleShowsWhenThePayloadDiffersFromInvert) {
 
 TEST_F(ChannelsTest, ButtonPictureAndNumberListenersShowWhatIsRaised) {
   auto& all = eventChannels();
-  auto* interactable = all.find<pv::BoolEventChannelSO>("InteractableSpinButtonEvent");
+  auto* interactable = all.find<pv::BoolChannel>("InteractableSpinButtonEvent");
   pv::UIButton* button = nullptr;
   pv::UIButtonController* inverted = nullptr;
   pv::UIImage* prize = nullptr;
@@ -281,7 +281,7 @@ TEST_F(ChannelsTest, GoBackAndTheClickableLoadTheMapWhateverListens) {
   loadScene("Level_1", [](pv::Scene& s) {
     auto& sign = s.createObject("MapSign");
     sign.addComponent<pv::BoxCollider2D>().size = {2.f, 2.f};
-    sign.addComponent<pv::MyEventListener>();
+    sign.addComponent<pv::MapLink>();
   });
   std::string why;
   ASSERT_TRUE(pv::clickObject(*scene().find("MapSign"), why)) << why;

@@ -10,12 +10,12 @@ using namespace pv;
 using ctrltest::LevelSpec;
 
 namespace {
-void ctrlGiveColor(Ball& b, ItemColor c) { b.itemKind(*LevelData::itemKinds().firstWith(c, ItemTypes::Simple)); }
+void ctrlGiveColor(Ball& b, ItemColor c) { b.itemKind(*LevelRecord::itemKinds().firstWith(c, ItemTypes::Simple)); }
 
 std::vector<ItemColor> ctrlPaletteValues() {
   std::vector<ItemColor> out;
   int expectKey = 0;
-  for (const auto& [key, color] : mainscript::colorsDict) {
+  for (const auto& [key, color] : LevelController::colorsDict) {
     EXPECT_EQ(key, expectKey++) << "keys run 0 … n − 1";
     out.push_back(color);
   }
@@ -72,7 +72,7 @@ TEST_F(LivePalette, OnlyACatapultBubbleWhoseColourLeftTheFieldIsRecoloured) {
   for (Ball* b : fieldBubbles()) b->destroyed = true;
   ctrlGiveColor(front, ItemColor::ORANGE);
   ctrl().SetColorsForNewBall();
-  EXPECT_TRUE(mainscript::colorsDict.empty());
+  EXPECT_TRUE(LevelController::colorsDict.empty());
   EXPECT_EQ(front.itemKind()->color, ItemColor::ORANGE);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Queue, TheBubblesWaitingNeverOutnumberTheMovesLeft) {
     SCOPED_TRACE(testing::Message() << k.moves << " moves, extra switch " << k.extraSwitch);
     TearDown();
     SetUp();
-    BoostVariables::ExtraSwitchBallsBoost = k.extraSwitch;
+    BoostFlags::ExtraSwitchBallsBoost = k.extraSwitch;
     ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, k.moves}));
     seconds(0.5);
     EXPECT_NE(ctrl().catapultBubble(), nullptr) << "even the last move gets its bubble";
@@ -136,7 +136,7 @@ TEST_F(Queue, ADestroyedQueueBubbleEmptiesItsSlot) {
 }
 
 TEST_F(Queue, TheThirdBubbleMovesUpWithTheExtraSwitch) {
-  BoostVariables::ExtraSwitchBallsBoost = true;
+  BoostFlags::ExtraSwitchBallsBoost = true;
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   seconds(0.5);
   Ball* third = ctrl().firstBubble();
@@ -165,7 +165,7 @@ TEST_F(Swap, TheSwapButtonExchangesTheTwoFrontBubbles) {
 
   std::string why;
   ASSERT_TRUE(clickObject(*findForClick(scene(), "Change"), why)) << why;
-  EXPECT_TRUE(Square::waitForAnim);
+  EXPECT_TRUE(GridCell::waitForAnim);
   EXPECT_EQ(plays("swish[0]"), 1);
   EXPECT_FALSE(front->newBall);
   EXPECT_EQ(ctrlOrderOf(*front), nextOrder);
@@ -181,7 +181,7 @@ TEST_F(Swap, TheSwapButtonExchangesTheTwoFrontBubbles) {
   EXPECT_EQ(plays("swish[0]"), 1);
 
   seconds(0.35);
-  EXPECT_FALSE(Square::waitForAnim);
+  EXPECT_FALSE(GridCell::waitForAnim);
   EXPECT_TRUE(next->newBall) << "the new catapult bubble is ready to launch";
   EXPECT_LT(Vec2::distance(next->object().position(), catapultPos), 1e-3f);
   EXPECT_LT(Vec2::distance(front->object().position(), secondPos), 1e-3f);
@@ -195,9 +195,9 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
     std::function<void(ctrltest::ControllerFixture&)> prepare;
   } cases[] = {
       {"powerup on the catapult", [](auto& f) { f.ctrl().catapultBubble()->PowerUp(Powerups::FIRE); }},
-      {"swap lock set", [](auto&) { Square::waitForAnim = true; }},
+      {"swap lock set", [](auto&) { GridCell::waitForAnim = true; }},
       {"no next bubble", [](auto& f) { f.slot("boxSecond").Busy(nullptr); }},
-      {"not playing", [](auto& f) { f.setStatus(GameState::Pause); }},
+      {"not playing", [](auto& f) { f.setStatus(LevelState::Pause); }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -206,14 +206,14 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
     ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
     Ball* front = ctrl().catapultBubble();
     engine->audio().clearRecordedPlays();
-    const bool lockBefore = (k.prepare(*this), Square::waitForAnim);
+    const bool lockBefore = (k.prepare(*this), GridCell::waitForAnim);
     engine->audio().clearRecordedPlays();  // a popup that a state opens may sound as it opens
     std::string why;
     clickObject(*findForClick(scene(), "Change"), why);
     EXPECT_EQ(ctrl().catapultBubble(), front);
     EXPECT_EQ(plays("swish[0]"), 0);
-    EXPECT_EQ(Square::waitForAnim, lockBefore);
-    Square::waitForAnim = false;
+    EXPECT_EQ(GridCell::waitForAnim, lockBefore);
+    GridCell::waitForAnim = false;
   }
 }
 
@@ -221,10 +221,10 @@ TEST_F(Swap, ABubbleDestroyedMidSwapReleasesTheLock) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   Ball* next = ctrl().secondBubble();
   ctrl().ChangeBoost();
-  ASSERT_TRUE(Square::waitForAnim);
+  ASSERT_TRUE(GridCell::waitForAnim);
   scene().destroy(&next->object());
   frames(3);
-  EXPECT_FALSE(Square::waitForAnim) << "the queue goes on";
+  EXPECT_FALSE(GridCell::waitForAnim) << "the queue goes on";
   EXPECT_TRUE(runUntil([&] { return ctrl().catapultBubble() && ctrl().secondBubble(); }, 1.0));
 }
 
@@ -236,7 +236,7 @@ TEST_F(Swap, APowerupGoesToTheCatapultBubble) {
 }
 
 TEST_F(Queue, TheCatapultGlowsWithTheAimBoostOnceItsBubbleHasArrived) {
-  BoostVariables::AimBoost = true;
+  BoostFlags::AimBoost = true;
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   SceneObject* glow = slot("boxCatapult").aim_boost_effect.get();
   ASSERT_NE(glow, nullptr);
@@ -245,7 +245,7 @@ TEST_F(Queue, TheCatapultGlowsWithTheAimBoostOnceItsBubbleHasArrived) {
   EXPECT_FALSE(glow->activeSelf()) << "hidden while the bubbles swap";
   seconds(0.35);
   EXPECT_TRUE(glow->activeSelf());
-  BoostVariables::AimBoost = false;
+  BoostFlags::AimBoost = false;
   ctrl().catapultBubble()->setTarget = true;
   frames(2);
   seconds(0.35);
@@ -257,7 +257,7 @@ TEST_F(Queue, OneMoveLeftWithAnEmptyQueueStillGetsItsBubble) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   scene().destroy(&ctrl().catapultBubble()->object());
   scene().destroy(&ctrl().secondBubble()->object());
-  LevelData::LimitAmount(1);
+  LevelRecord::LimitAmount(1);
   frames(3);
   EXPECT_NE(ctrl().catapultBubble(), nullptr) << "otherwise the level would wait for ever";
   seconds(0.5);

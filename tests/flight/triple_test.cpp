@@ -38,7 +38,7 @@ TEST_F(TripleShot, TheLauncherTakesTwoExtrasAlongRaysOneAndTwoForOneMove) {
   pv::Ball* launcher = ctrl().catapultBubble();
   launcher->PowerUp(pv::Powerups::TRIPLE);
   threwSub = pv::BallThrewSubscription(pv::BallEvents::OnThrew, [this] { ++threw; });
-  const float moves = pv::LevelData::LimitAmount();
+  const float moves = pv::LevelRecord::LimitAmount();
   Vec2 aim = fieldAt(3, 5)->object().position();
   aimAt(aim);
   aimAt(aim + Vec2{0.f, 0.001f});
@@ -48,7 +48,7 @@ TEST_F(TripleShot, TheLauncherTakesTwoExtrasAlongRaysOneAndTwoForOneMove) {
   release();
 
   ASSERT_TRUE(launcher->launched);
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), moves - 1.f) << "the extras spend no move";
+  EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), moves - 1.f) << "the extras spend no move";
   EXPECT_EQ(threw, 3);
   std::vector<pv::Ball*> ex = extras();
   ASSERT_EQ(ex.size(), 2u) << "the extras launch no extras of their own";

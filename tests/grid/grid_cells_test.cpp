@@ -14,9 +14,9 @@ using gridtest::levelText;
 namespace {
 using Cell = std::pair<int, int>;
 
-std::vector<Cell> cellsOf(const std::vector<Square*>& v) {
+std::vector<Cell> cellsOf(const std::vector<GridCell*>& v) {
   std::vector<Cell> out;
-  for (const Square* s : v) out.emplace_back(s->row, s->col);
+  for (const GridCell* s : v) out.emplace_back(s->row, s->col);
   return out;
 }
 
@@ -44,7 +44,7 @@ struct GridCells : gridtest::GridFixture {
 };
 
 TEST_F(GridCells, CellsAreBuiltRowMajorWhereTheGeometryPutsThem) {
-  creatorBall& g = grid();
+  GridBuilder& g = grid();
   ASSERT_EQ(g.squares.size(), 71u * 11u);
   EXPECT_EQ(g.lastRow, 70);
   EXPECT_EQ(g.maxRows, 70);
@@ -61,7 +61,7 @@ TEST_F(GridCells, CellsAreBuiltRowMajorWhereTheGeometryPutsThem) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "cell " << k.r << "," << k.c);
-    Square* sq = g.squares[size_t(11 * k.r + k.c)].get();
+    GridCell* sq = g.squares[size_t(11 * k.r + k.c)].get();
     ASSERT_NE(sq, nullptr);
     EXPECT_EQ(sq->row, k.r);
     EXPECT_EQ(sq->col, k.c);
@@ -130,7 +130,7 @@ TEST_F(GridCells, WiderRadiusCoversTheRingAndRepeatsCellsReachedTwice) {
 
   // At a corner the widening stays inside the grid.
   for (int radius : {2, 3, 4}) {
-    for (const Square* s : grid().GetSquaresAround(grid().GetSquare(0, 0), radius)) {
+    for (const GridCell* s : grid().GetSquaresAround(grid().GetSquare(0, 0), radius)) {
       EXPECT_GE(s->row, 0);
       EXPECT_LT(s->row, 70);
       EXPECT_GE(s->col, 0);
@@ -148,7 +148,7 @@ TEST_F(GridCells, GetSquareClampsIntoTheLevelAndNeverReturnsNone) {
       {1000, -1000, 69, 0}, {5, 11, 5, 10}, {INT_MIN, INT_MAX, 0, 10}, {INT_MAX, INT_MIN, 69, 0},
   };
   for (const Case& k : cases) {
-    Square* s = grid().GetSquare(k.r, k.c);
+    GridCell* s = grid().GetSquare(k.r, k.c);
     ASSERT_NE(s, nullptr) << k.r << "," << k.c;
     EXPECT_EQ(Cell(s->row, s->col), Cell(k.wantR, k.wantC)) << k.r << "," << k.c;
   }
@@ -156,17 +156,17 @@ TEST_F(GridCells, GetSquareClampsIntoTheLevelAndNeverReturnsNone) {
 
 TEST_F(GridCells, AWrongLevelSizeCannotReachOutsideTheGrid) {
   // A SIZE line wider or taller than the grid, or none at all: the clamps keep to the cells that exist.
-  creatorBall& g = grid();
+  GridBuilder& g = grid();
   for (auto [rows, cols] : {std::pair{200, 40}, std::pair{0, 0}, std::pair{-5, -5}}) {
     g.maxRows = rows;
     g.maxCols = cols;
     SCOPED_TRACE(testing::Message() << "size " << cols << "/" << rows);
     for (Cell probe : {Cell{-1, -1}, Cell{100, 100}, Cell{70, 10}, Cell{71, 11}}) {
-      Square* s = g.GetSquare(probe.first, probe.second);
+      GridCell* s = g.GetSquare(probe.first, probe.second);
       ASSERT_NE(s, nullptr);
       EXPECT_LE(s->row, 70);
       EXPECT_LE(s->col, 10);
-      for (const Square* n : g.GetSquaresAround(s, 2)) EXPECT_LE(n->col, 10);
+      for (const GridCell* n : g.GetSquaresAround(s, 2)) EXPECT_LE(n->col, 10);
     }
     EXPECT_FALSE(g.GetSquares({50, 500}, {-7, -9}, false).empty());
   }
@@ -236,7 +236,7 @@ TEST_F(GridCells, OnlyTheTopRowKeepsItsCollidersAndNeighbourhoodsSwitchOn) {
 }
 
 TEST_F(GridCells, AnEmptyCellTakesABubbleThatKeepsTouchingIt) {
-  Square* cell = grid().GetSquare(0, 2);  // row 0: collider on, and empty
+  GridCell* cell = grid().GetSquare(0, 2);  // row 0: collider on, and empty
   ASSERT_FALSE(cell->busy);
   Vec2 at = cell->object().position();
   auto make = [&](const char* name) -> SceneObject& {
@@ -258,7 +258,7 @@ TEST_F(GridCells, AnEmptyCellTakesABubbleThatKeepsTouchingIt) {
   frames(3);
   ASSERT_TRUE(cell->busy);
   EXPECT_EQ(cell->Busy(), flying.getComponent<Ball>());
-  Square* got = flying.getComponent<Ball>()->square.get();
+  GridCell* got = flying.getComponent<Ball>()->square.get();
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got, cell) << got->row << "," << got->col << " " << got->object().name();
   // Once it is gone, the cell reads as empty.

@@ -90,7 +90,7 @@ TEST_F(GridScroll, TheGrownRowContinuesTheGrid) {
   ASSERT_EQ(grid().lastRow, 71);
   SceneObject& m = meshes();
   for (int c = 0; c < 11; ++c) {
-    Square* s = grid().squares[size_t(71 * 11 + c)].get();
+    GridCell* s = grid().squares[size_t(71 * 11 + c)].get();
     EXPECT_EQ(s->row, 71);
     EXPECT_EQ(s->col, c);
     EXPECT_FLOAT_EQ(s->offset, 0.33f);

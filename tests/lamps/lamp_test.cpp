@@ -17,9 +17,9 @@ TEST_F(LampFixture, FifteenBubblesOfItsColourFillALampOnlyWhilePlayingOrBlocked)
   Lamp& fire = lamp("LampFire");
   ASSERT_EQ(fire.colorLamp, popvale::kLampColorFire);
   const struct {
-    GameState state;
+    LevelState state;
     bool counts;
-  } cases[] = {{GameState::Playing, true}, {GameState::BlockedGame, true}, {GameState::Pause, false}, {GameState::WaitForPopup, false}};
+  } cases[] = {{LevelState::Playing, true}, {LevelState::BlockedGame, true}, {LevelState::Pause, false}, {LevelState::WaitForPopup, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.state));
     fire.fillRect->fillAmount = 0.f;
@@ -118,16 +118,16 @@ TEST_F(LampFixture, ATapDoesNothingUnlessEveryConditionHolds) {
   const struct {
     const char* why;
     int bubbles;                 // of the lamp's colour destroyed before the tap
-    GameState state;
+    LevelState state;
     Powerups alreadyCarried;
     bool rainbow;                // the launcher bubble is a colour-boost bubble
     bool emptyCatapult;
   } cases[] = {
-      {"partly charged", 14, GameState::Playing, Powerups::NONE, false, false},
-      {"paused", 15, GameState::Pause, Powerups::NONE, false, false},
-      {"bubble already carries a powerup", 15, GameState::Playing, Powerups::GROW, false, false},
-      {"rainbow bubble", 15, GameState::Playing, Powerups::NONE, true, false},
-      {"no bubble on the catapult", 15, GameState::Playing, Powerups::NONE, false, true},
+      {"partly charged", 14, LevelState::Playing, Powerups::NONE, false, false},
+      {"paused", 15, LevelState::Pause, Powerups::NONE, false, false},
+      {"bubble already carries a powerup", 15, LevelState::Playing, Powerups::GROW, false, false},
+      {"rainbow bubble", 15, LevelState::Playing, Powerups::NONE, true, false},
+      {"no bubble on the catapult", 15, LevelState::Playing, Powerups::NONE, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "level/target_manager.h"
 #include "level_support.h"
 
@@ -11,7 +11,7 @@ using pvtest::LogCapture;
 TEST(TargetManagerTest, RescuePetsCountsTowardsTheTotal) {
   TargetManager m(TargetType::RescuePets);
   ASSERT_NE(m.target, nullptr);
-  EXPECT_NE(dynamic_cast<CubTarget*>(m.target.get()), nullptr);
+  EXPECT_NE(dynamic_cast<PetTarget*>(m.target.get()), nullptr);
   m.SetTotalTargetCount(4);
   for (int i = 0; i < 3; ++i) {
     m.AddTargetCount(1);
@@ -24,7 +24,7 @@ TEST(TargetManagerTest, RescuePetsCountsTowardsTheTotal) {
   m.AddTargetCount(3);  // no upper bound
   EXPECT_EQ(m.GetTargetCount(), 7);
   // Through the interface as well.
-  const ITargetCheck& check = *m.target;
+  const TargetCheck& check = *m.target;
   EXPECT_TRUE(check.CheckTargetComplete());
 }
 
@@ -56,40 +56,40 @@ TEST(TargetManagerTest, OnlyTopAndRoundAskForCubs) {
 }
 
 TEST_F(LevelFixture, WinNeedsEveryPetAndAStar) {
-  LevelData::SetTarget(TargetType::RescuePets);
-  LevelData::SetTotalTargetCount(2);
+  LevelRecord::SetTarget(TargetType::RescuePets);
+  LevelRecord::SetTotalTargetCount(2);
   int stars = 0;
-  LevelData::setStarsSource([&] { return stars; });
-  LevelData::AddTargetCount(2);
-  EXPECT_FALSE(LevelData::CheckTargetComplete());  // pets saved, no star yet
+  LevelRecord::setStarsSource([&] { return stars; });
+  LevelRecord::AddTargetCount(2);
+  EXPECT_FALSE(LevelRecord::CheckTargetComplete());  // pets saved, no star yet
   stars = 1;
-  EXPECT_TRUE(LevelData::CheckTargetComplete());
-  LevelData::SetTotalTargetCount(3);
-  EXPECT_FALSE(LevelData::CheckTargetComplete());  // a star, a pet still missing
-  EXPECT_EQ(LevelData::GetTargetCount(), 2);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 3);
+  EXPECT_TRUE(LevelRecord::CheckTargetComplete());
+  LevelRecord::SetTotalTargetCount(3);
+  EXPECT_FALSE(LevelRecord::CheckTargetComplete());  // a star, a pet still missing
+  EXPECT_EQ(LevelRecord::GetTargetCount(), 2);
+  EXPECT_EQ(LevelRecord::GetTotalTargetCount(), 3);
 }
 
 TEST_F(LevelFixture, WithoutAStarSourceTheLevelIsNeverWon) {
-  LevelData::SetTarget(TargetType::RescuePets);
-  EXPECT_FALSE(LevelData::CheckTargetComplete());
-  LevelData::setStarsSource([] { return 3; });
-  EXPECT_TRUE(LevelData::CheckTargetComplete());
-  LevelData::resetForTests();
-  EXPECT_FALSE(LevelData::CheckTargetComplete());  // no manager after a reset
+  LevelRecord::SetTarget(TargetType::RescuePets);
+  EXPECT_FALSE(LevelRecord::CheckTargetComplete());
+  LevelRecord::setStarsSource([] { return 3; });
+  EXPECT_TRUE(LevelRecord::CheckTargetComplete());
+  LevelRecord::resetForTests();
+  EXPECT_FALSE(LevelRecord::CheckTargetComplete());  // no manager after a reset
 }
 
 TEST_F(LevelFixture, TargetQueriesWithoutAManager) {
-  EXPECT_EQ(LevelData::targetManager, nullptr);
-  EXPECT_FALSE(LevelData::IsTargetCubs());
-  EXPECT_EQ(LevelData::GetTarget(), TargetType::Top);
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);
-  LevelData::AddTargetCount(1);
-  LevelData::SetTotalTargetCount(1);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 0);
-  LevelData::SetTarget(TargetType::RescuePets);
-  EXPECT_TRUE(LevelData::IsTargetCubs());
-  LevelData::AddTargetCount(1);
-  LevelData::SetTarget(TargetType::RescuePets);  // a new manager restarts the count
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);
+  EXPECT_EQ(LevelRecord::targetManager, nullptr);
+  EXPECT_FALSE(LevelRecord::IsTargetCubs());
+  EXPECT_EQ(LevelRecord::GetTarget(), TargetType::Top);
+  EXPECT_EQ(LevelRecord::GetTargetCount(), 0);
+  LevelRecord::AddTargetCount(1);
+  LevelRecord::SetTotalTargetCount(1);
+  EXPECT_EQ(LevelRecord::GetTotalTargetCount(), 0);
+  LevelRecord::SetTarget(TargetType::RescuePets);
+  EXPECT_TRUE(LevelRecord::IsTargetCubs());
+  LevelRecord::AddTargetCount(1);
+  LevelRecord::SetTarget(TargetType::RescuePets);  // a new manager restarts the count
+  EXPECT_EQ(LevelRecord::GetTargetCount(), 0);
 }

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "economy/economy.h"
 #include "economy/economy_keys.h"
-#include "economy/init_script.h"
-#include "economy/level_editor_base.h"
-#include "economy/lifes_add_counter.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_scene.h"
@@ -25,18 +25,18 @@
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "map/level_map.h"
 #include "map/map_camera.h"
 #include "map/map_layout.h"
 #include "map/map_level.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
-#include "play/game_event.h"
 #include "play/level_links.h"
+#include "play/level_state_machine.h"
 #include "scenes/map_scene.h"
 #include "scenes/scenes.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 #include "ui/menus/menu_manager.h"
 
 namespace maptest {

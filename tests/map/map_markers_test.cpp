@@ -27,7 +27,7 @@ TEST_F(MapMarkers, FreshInstallOpensOnlyTheFirstLevel) {
   openMap();
   ASSERT_TRUE(pv::LevelMap::Instance);
   EXPECT_EQ(map().Count(), levels());
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(status(), pv::LevelState::Map);
   // The state machine learns how many levels the map has (for the congratulations after the last).
   EXPECT_EQ(pv::levelLinks().mapLevelCount(), levels());
 
@@ -137,7 +137,7 @@ TEST_F(EmptyMap, AMapWithoutLevelFilesStillOpens) {
   ASSERT_TRUE(pv::LevelMap::Instance);
   EXPECT_EQ(map().Count(), 0);
   EXPECT_EQ(map().NewestOpenLevel(), 0);
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(status(), pv::LevelState::Map);
   map().GoToLevel(1);  // nothing to pick
   seconds(1.0);
   EXPECT_EQ(sceneName(), "map");

@@ -14,12 +14,12 @@ namespace {
 struct MapSelection : MapFixture {
   int selected = 0;
   int lastSelected = 0;
-  pv::Subscription<const void*, const pv::LevelReachedEventArgs&> watch;
+  pv::Subscription<const void*, const pv::LevelSelection&> watch;
 
   void openMap() {
     MapFixture::openMap();
-    watch = pv::Subscription<const void*, const pv::LevelReachedEventArgs&>(
-        pv::LevelMap::OnLevelSelected, [this](const void*, const pv::LevelReachedEventArgs& a) {
+    watch = pv::Subscription<const void*, const pv::LevelSelection&>(
+        pv::LevelMap::OnLevelSelected, [this](const void*, const pv::LevelSelection& a) {
           ++selected;
           lastSelected = a.Number;
         });
@@ -33,17 +33,17 @@ struct MapSelection : MapFixture {
 TEST_F(MapSelection, ClickingAnOpenMarkerSelectsItsLevelAndStartsIt) {
   setStars(1, 1);
   openMap();
-  std::vector<pv::GameState> told;
-  pv::StatusSubscription sub(pv::GameEvent::OnStatus, [&](pv::GameState s) { told.push_back(s); });
+  std::vector<pv::LevelState> told;
+  pv::LevelStateSubscription sub(pv::LevelStateMachine::OnStatus, [&](pv::LevelState s) { told.push_back(s); });
 
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(lastSelected, 2);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 2);
-  EXPECT_EQ(pv::InitScript::openLevel, 2);
-  EXPECT_EQ(pv::LevelData::GetTarget(), pv::TargetType::RescuePets);  // the level's header was read
-  EXPECT_EQ(told, std::vector<pv::GameState>{pv::GameState::PlayMenu});
-  EXPECT_EQ(status(), pv::GameState::PlayMenu);
+  EXPECT_EQ(pv::Economy::openLevel, 2);
+  EXPECT_EQ(pv::LevelRecord::GetTarget(), pv::TargetType::RescuePets);  // the level's header was read
+  EXPECT_EQ(told, std::vector<pv::LevelState>{pv::LevelState::PlayMenu});
+  EXPECT_EQ(status(), pv::LevelState::PlayMenu);
   // Until the menus bring the level-start popup, the level itself opens.
   engine->frame();
   EXPECT_EQ(sceneName(), "game");
@@ -66,7 +66,7 @@ TEST_F(MapSelection, ALockedMarkerDoesNothing) {
   seconds(1.0);
   EXPECT_EQ(selected, 0);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 0);
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(status(), pv::LevelState::Map);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(gameLoads, 0);
   // The little shake it gives has ended.
@@ -97,7 +97,7 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     EXPECT_FLOAT_EQ(marker(2).object().localScale().x, 1.f);  // a blocked press does not grow it
     release(screenOfMarker(2));
     EXPECT_EQ(selected, 0);
-    EXPECT_EQ(status(), pv::GameState::Map);
+    EXPECT_EQ(status(), pv::LevelState::Map);
 
     w.block(false);
     EXPECT_TRUE(pv::LevelMap::GetIsClickEnabled());
@@ -175,7 +175,7 @@ TEST_F(MapSelection, TheMenusOpenTheirPopupInsteadOfStartingTheLevel) {
   pv::mapMenuLinks().levelStartPopup.set([&](int level) { popupFor = level; }, map().objectHandle());
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(popupFor, 2);
-  EXPECT_EQ(status(), pv::GameState::PlayMenu);
+  EXPECT_EQ(status(), pv::LevelState::PlayMenu);
   frames(5);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(gameLoads, 0);
@@ -189,10 +189,10 @@ TEST_F(MapSelection, WithoutALifeTheLevelDoesNotStart) {
   prefs().setInt("Lifes", 0);
   setStars(1, 1);
   openMap();
-  ASSERT_EQ(pv::InitScript::Lifes, 0);
+  ASSERT_EQ(pv::Economy::Lifes, 0);
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(prefs().getInt("OpenLevel"), 2);
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(status(), pv::LevelState::Map);
   frames(5);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(gameLoads, 0);

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "aim/aim_fixture.h"
-#include "bubbles/ball_destroy_notification.h"
+#include "bubbles/ball_events.h"
 #include "bubbles/match/pot.h"
 #include "engine/components/rigidbody.h"
 
@@ -25,7 +25,7 @@ struct Match : AimFixture {
       if (b->square && b->square->row == row && b->square->col == col) return b;
     return nullptr;
   }
-  const pv::ItemKind& kind(int code) { return *pv::LevelData::itemKinds().find(code); }
+  const pv::ItemKind& kind(int code) { return *pv::LevelRecord::itemKinds().find(code); }
   /// Gives the catapult bubble `code`'s kind and shoots it at `p`; returns it.
   Ball* shoot(int code, Vec2 p) {
     Ball* b = ctrl().catapultBubble();
@@ -37,7 +37,7 @@ struct Match : AimFixture {
     release();
     return b;
   }
-  bool shotResolved() { return status() == pv::GameState::Playing && !ctrl().newBall; }
+  bool shotResolved() { return status() == pv::LevelState::Playing && !ctrl().newBall; }
 };
 
 TEST_F(Match, AShotIntoAPairPopsThreeScoringTwentyThirtyForty) {
@@ -56,7 +56,7 @@ TEST_F(Match, AShotIntoAPairPopsThreeScoringTwentyThirtyForty) {
   ASSERT_TRUE(runUntil([&] { return !shot && shotResolved(); }, 5.0));
   EXPECT_FALSE(left);
   EXPECT_FALSE(right);
-  EXPECT_EQ(pv::mainscript::score, 20 + 30 + 40);
+  EXPECT_EQ(pv::LevelController::score, 20 + 30 + 40);
   EXPECT_EQ(destroyEvents, 3);
   EXPECT_GE(ctrl().ComboCount(), 1);
   for (const Ref<Ball>& b : others) {
@@ -72,7 +72,7 @@ TEST_F(Match, AShotBesideASingleBubbleOfItsColourPopsNothingAndEndsTheCombo) {
   Ball* shot = shoot(kBlue, at(0, 5)->object().position());
   ASSERT_TRUE(runUntil([&] { return shot->square && shotResolved(); }, 5.0));
   EXPECT_EQ(fieldBubbles().size(), before + 1) << "the shot stays where it attached";
-  EXPECT_EQ(pv::mainscript::score, 0);
+  EXPECT_EQ(pv::LevelController::score, 0);
   EXPECT_EQ(ctrl().ComboCount(), 0);
   EXPECT_GE(ctrl().bounceCounter, 1);
 }
@@ -82,7 +82,7 @@ TEST_F(Match, CutOffBubblesFallAndAFreedPetFliesToTheGoalAndCounts) {
   LevelSpec l{{{0, 0, 0, 0, kBlue, kBlue, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, kPetGreen, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, kRed, 0, 0, 0, 0, 0}}};
   l.star1 = 50;
   ASSERT_TRUE(playLevel(l));
-  ASSERT_EQ(pv::LevelData::GetTotalTargetCount(), 1);
+  ASSERT_EQ(pv::LevelRecord::GetTotalTargetCount(), 1);
   Ref<Ball> pet = at(1, 5), red = at(2, 5);
   ASSERT_TRUE(pet && red);
   shoot(kBlue, at(0, 4)->object().position());
@@ -92,9 +92,9 @@ TEST_F(Match, CutOffBubblesFallAndAFreedPetFliesToTheGoalAndCounts) {
   ASSERT_TRUE(red->square);
   EXPECT_FALSE(red->square->busy) << "its cell is free again";
   ASSERT_TRUE(runUntil([&] { return !pet; }, 2.0)) << "the pet reaches the goal and goes";
-  EXPECT_EQ(pv::LevelData::GetTargetCount(), 1);
+  EXPECT_EQ(pv::LevelRecord::GetTargetCount(), 1);
   ASSERT_TRUE(runUntil([&] { return !red; }, 5.0)) << "a fallen bubble is removed far below the field";
-  EXPECT_TRUE(runUntil([&] { return status() >= pv::GameState::WinProccess; }, 3.0)) << "every pet rescued with a star wins";
+  EXPECT_TRUE(runUntil([&] { return status() >= pv::LevelState::WinProcess; }, 3.0)) << "every pet rescued with a star wins";
 }
 
 TEST_F(Match, AGroupNamingABubbleTwiceDestroysItOnceWithTheFirstMultiplier) {
@@ -105,7 +105,7 @@ TEST_F(Match, AGroupNamingABubbleTwiceDestroysItOnceWithTheFirstMultiplier) {
   ASSERT_TRUE(runUntil([&] { return done; }, 2.0));
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
-  EXPECT_EQ(pv::mainscript::score, 20 + 30);
+  EXPECT_EQ(pv::LevelController::score, 20 + 30);
 }
 
 TEST_F(Match, StoneSurvivesAPopAndAShellOpensIntoTheKindItHides) {
@@ -119,7 +119,7 @@ TEST_F(Match, StoneSurvivesAPopAndAShellOpensIntoTheKindItHides) {
   ASSERT_TRUE(shell);
   EXPECT_EQ(shell->itemKind()->code, kBlue) << "the shell turned into its blue bubble";
   EXPECT_FALSE(shell->Destroyed());
-  EXPECT_EQ(pv::mainscript::score, 0);
+  EXPECT_EQ(pv::LevelController::score, 0);
   // A power destroys the stone all the same.
   done = false;
   ctrl().destroyBallsArray({stone}, 0.00001f, true, [&] { done = true; });
@@ -136,13 +136,13 @@ TEST_F(Match, TheEndOfAShotWaitsLongerForLargerGroups) {
     ASSERT_TRUE(playLevel({{{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2}}}));
     pv::SceneObject& flying = scene().createObject("flying ball");
     ctrl().newBall = flying.handle();
-    setStatus(pv::GameState::BlockedGame);
+    setStatus(pv::LevelState::BlockedGame);
     ctrl().countOfPreparedToDestroy = c.group;
     const double start = now();
     ctrl().SeekAndDestroyAloneBall();
     ASSERT_TRUE(runUntil([&] { return !ctrl().newBall; }, 3.0));
     EXPECT_NEAR(now() - start, c.wait, 0.05) << c.group << " bubbles";
-    EXPECT_EQ(status(), pv::GameState::Playing);
+    EXPECT_EQ(status(), pv::LevelState::Playing);
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(Match, AFallingBubbleCaughtByAPotPopsAndScores) {
   pv::BallDestroySubscription sub(pv::BallEvents::OnDestroy, [&](pv::ItemColor) { ++events; });
   ASSERT_TRUE(runUntil([&] { return !b; }, 3.0));
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(pv::mainscript::score, 10);
+  EXPECT_EQ(pv::LevelController::score, 10);
   EXPECT_GE(plays("bubble_cannon"), 1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(Match, AnAttachedShotIsPartOfTheFieldForTheNextShot) {
   Ref<Ball> second = shoot(kBlue, first->object().position());
   ASSERT_TRUE(runUntil([&] { return !second && shotResolved(); }, 5.0));
   EXPECT_FALSE(first);
-  EXPECT_EQ(pv::mainscript::score, 20 + 30 + 40);
+  EXPECT_EQ(pv::LevelController::score, 20 + 30 + 40);
 }
 }  // namespace
 

@@ -100,7 +100,7 @@ TEST_F(KindChange, TheColourComponentRecoloursAndLiftsOverlays) {
   EXPECT_TRUE(spriteOf(*cloud)->enabled());
   const pv::ItemColor c = cloud->itemKind()->color;
   bool inPalette = false;
-  for (const auto& e : pv::LevelData::colorsDict) inPalette = inPalette || e.second == c;
+  for (const auto& e : pv::LevelRecord::colorsDict) inPalette = inPalette || e.second == c;
   EXPECT_TRUE(inPalette) << pv::colorName(c);
 
   // The queue's recolouring of the catapult bubble now goes through the bubble's colour component.

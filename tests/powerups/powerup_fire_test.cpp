@@ -47,7 +47,7 @@ TEST_F(PowerupFire, FireAndTripleClearTheirRadiusAndOnlyFireDropsItsBadgeFirst) 
     pv::ObjectHandle badge = overlays(*power).front()->handle();
 
     std::set<Ball*> area;
-    for (pv::Square* sq : pv::creatorBall::Instance->GetSquaresAround(power->square.get(), c.radius))
+    for (pv::GridCell* sq : pv::GridBuilder::Instance->GetSquaresAround(power->square.get(), c.radius))
       if (Ball* b = sq->busy.get()) area.insert(b);
     ASSERT_EQ(area.size(), c.cleared);
     std::vector<Ref<Ball>> inside(area.begin(), area.end()), outside;

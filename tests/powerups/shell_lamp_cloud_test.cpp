@@ -21,7 +21,7 @@ struct Specials : PowerupsFixture {
   }
   SpriteRenderer* spriteOf(Ball& b) { return b.object().getComponent<SpriteRenderer>(); }
   bool inPalette(pv::ItemColor c) {
-    for (const auto& e : pv::LevelData::colorsDict)
+    for (const auto& e : pv::LevelRecord::colorsDict)
       if (e.second == c) return true;
     return false;
   }
@@ -144,8 +144,8 @@ TEST_F(Specials, OverlaysSitOnTheBubbleInFrontBehindOrInsteadOfIt) {
     pv::ItemKind k = kind(kBlue);
     k.prefab = "shell_ice";
     k.applyingPrefab = c.mode;
-    pv::Square* cell = pv::creatorBall::Instance->GetSquare(3, int(c.mode) + 2);
-    Ball& b = pv::creatorBall::Instance->createBall(cell->object().position(), pv::ItemColor::BLUE, false, 3, &k);
+    pv::GridCell* cell = pv::GridBuilder::Instance->GetSquare(3, int(c.mode) + 2);
+    Ball& b = pv::GridBuilder::Instance->createBall(cell->object().position(), pv::ItemColor::BLUE, false, 3, &k);
     SpriteRenderer* own = spriteOf(b);
     own->sortingOrder = 5;
     std::vector<pv::SceneObject*> ov = overlays(b);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bot/riddle_autoplay.h"
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/physics_scene.h"
@@ -24,16 +24,16 @@
 #include "level/riddle_schedule.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
-#include "riddles/collect_object.h"
-#include "riddles/game_manager.h"
 #include "riddles/object_spawner.h"
 #include "riddles/pin.h"
+#include "riddles/riddle_judge.h"
 #include "riddles/riddle_plan.h"
+#include "riddles/riddle_result_windows.h"
 #include "riddles/riddle_variant_level.h"
-#include "riddles/window_manager.h"
+#include "riddles/treasure_piece.h"
 #include "scenes/riddle_scene.h"
 #include "scenes/scenes.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 #include "ui/windows/flow_windows.h"
 
 namespace riddletest {
@@ -46,12 +46,12 @@ struct RiddleFixture : testenv::SceneTest {
   void SetUp() override { start(testenv::shippedAssets()); }
   void TearDown() override {
     testenv::SceneTest::TearDown();
-    pv::riddles::GameManager::Instance = {};
+    pv::riddles::RiddleJudge::Instance = {};
   }
 
   /// A fresh engine over `assetsDir` (SetUp uses the shipped assets) with the random source `seed`.
   void start(const std::string& assetsDir, std::uint64_t seed = 11) {
-    pv::riddles::GameManager::Instance = {};
+    pv::riddles::RiddleJudge::Instance = {};
     startEngineOn(assetsDir, seed);
     pv::platform().analytics = std::make_unique<pv::FakeAnalytics>();
     engine->registerScene("riddle", popvale::kSceneRiddle, popvale::buildRiddleScene);
@@ -71,8 +71,8 @@ struct RiddleFixture : testenv::SceneTest {
 
   pv::PrefStore& prefs() { return engine->prefs(); }
   pv::SceneObject* find(const std::string& name) { return pv::findForClick(scene(), name); }
-  pv::riddles::GameManager& gm() { return *pv::riddles::GameManager::Instance.get(); }
-  pv::riddles::WindowManager& windows() { return *scene().findObjectOfType<pv::riddles::WindowManager>(); }
+  pv::riddles::RiddleJudge& gm() { return *pv::riddles::RiddleJudge::Instance.get(); }
+  pv::riddles::RiddleResultWindows& windows() { return *scene().findObjectOfType<pv::riddles::RiddleResultWindows>(); }
   pv::riddles::Pin& pin(const std::string& name) { return *find(name)->getComponent<pv::riddles::Pin>(); }
   bool winUp() { return windows()._gameObjectWinWindow->activeInHierarchy(); }
   bool overUp() { return windows()._gameObjectGameOverWindow->activeInHierarchy(); }

@@ -1,4 +1,4 @@
-// How a riddle ends: GameManager's notifications, payout and sounds, the treasure's fade when lava
+// How a riddle ends: RiddleJudge's notifications, payout and sounds, the treasure's fade when lava
 // reaches it, the result windows' analytics events, and Next.
 #include "riddle_fixture.h"
 
@@ -9,8 +9,8 @@
 namespace riddletest {
 namespace {
 
-using pv::riddles::CollectObject;
-using pv::riddles::GameManager;
+using pv::riddles::TreasurePiece;
+using pv::riddles::RiddleJudge;
 
 struct RiddleResultTest : RiddleFixture {
   int wins = 0, overs = 0;
@@ -18,19 +18,19 @@ struct RiddleResultTest : RiddleFixture {
     gm().OnWin.subscribe([this] { ++wins; });
     gm().OnGameOver.subscribe([this] { ++overs; });
   }
-  pv::SoundBase& bank() { return *pv::SoundBase::Instance.get(); }
+  pv::SoundBank& bank() { return *pv::SoundBank::Instance.get(); }
 };
 
 TEST_F(RiddleResultTest, WinTwicePaysAndNotifiesOnce) {
   openRiddle(1, 3);
   listen();
-  const int gems = pv::InitScript::Gems;
+  const int gems = pv::Economy::Gems;
   gm().Win();
   gm().Win();
   EXPECT_EQ(wins, 1);
   EXPECT_TRUE(gm().decided());
-  EXPECT_EQ(pv::InitScript::Gems - gems, GameManager::kWinCoins);
-  EXPECT_EQ(prefs().getInt("Gems"), pv::InitScript::Gems);
+  EXPECT_EQ(pv::Economy::Gems - gems, RiddleJudge::kWinCoins);
+  EXPECT_EQ(prefs().getInt("Gems"), pv::Economy::Gems);
   EXPECT_EQ(plays(bank().winSound), 1);
   EXPECT_EQ(plays(bank().baby[1]), 1);
   EXPECT_TRUE(winUp());
@@ -47,7 +47,7 @@ TEST_F(RiddleResultTest, TheFirstResultIsFinal) {
     analytics().clear();
     auto& rate = static_cast<pv::FakeRatePopup&>(*pv::platform().rate);
     const int rateShows = rate.shows;
-    const int gems = pv::InitScript::Gems;
+    const int gems = pv::Economy::Gems;
     if (winFirst) {
       gm().Win();
       gm().GameOver();
@@ -62,7 +62,7 @@ TEST_F(RiddleResultTest, TheFirstResultIsFinal) {
     EXPECT_EQ(overUp(), !winFirst);
     EXPECT_EQ(analytics().events(), std::vector<std::string>{winFirst ? "riddle3_pass" : "riddle3_fail"});
     EXPECT_EQ(rate.shows - rateShows, winFirst ? 1 : 0);
-    EXPECT_EQ(pv::InitScript::Gems - gems, winFirst ? GameManager::kWinCoins : 0);
+    EXPECT_EQ(pv::Economy::Gems - gems, winFirst ? RiddleJudge::kWinCoins : 0);
     EXPECT_EQ(plays(bank().winSound), winFirst ? 1 : 0);
     EXPECT_EQ(plays(bank().gameOver), winFirst ? 0 : 1);
   }
@@ -88,7 +88,7 @@ TEST_F(RiddleResultTest, ALostRiddleStaysLostWhenACoinStillRollsToTheHero) {
 TEST_F(RiddleResultTest, LavaOnTheTreasureLosesAtOnceAndAllTreasureFades) {
   openRiddle(1, 3);
   frames(30);  // the treasure settles on its pin
-  auto pieces = scene().findObjectsOfType<CollectObject>();
+  auto pieces = scene().findObjectsOfType<TreasurePiece>();
   ASSERT_GE(pieces.size(), 2u);
   std::vector<pv::ObjectHandle> handles;
   for (auto* c : pieces) handles.push_back(c->object().handle());
@@ -118,17 +118,17 @@ TEST_F(RiddleResultTest, LavaOnTheTreasureLosesAtOnceAndAllTreasureFades) {
 TEST_F(RiddleResultTest, ResultAfterTryAgainInTheSameFramePaysNothing) {
   openRiddle(1, 3);
   gm().GameOver();
-  const int gems = pv::InitScript::Gems;
+  const int gems = pv::Economy::Gems;
   engine->audio().clearRecordedPlays();
   windows().TryAgain();
   EXPECT_FALSE(gm().IsGameOver);  // reset on the manager of the scene being left
   gm().Win();                     // a coin still rolling into the hero in this frame
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  EXPECT_EQ(pv::Economy::Gems, gems);
   EXPECT_EQ(plays(bank().winSound), 0);
   frames(2);
   EXPECT_FALSE(gm().IsGameOver);  // the new attempt's manager
   gm().Win();
-  EXPECT_EQ(pv::InitScript::Gems - gems, GameManager::kWinCoins);
+  EXPECT_EQ(pv::Economy::Gems - gems, RiddleJudge::kWinCoins);
 }
 
 struct ResultEventCase {

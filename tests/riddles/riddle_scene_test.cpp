@@ -26,7 +26,7 @@ TEST_P(RiddleVariantSelection, OnlyTheVariantOfSuccessStays) {
   // The dropped variants left nothing in the physics world: one hero, one spawner's treasure.
   EXPECT_EQ(scene().findAllWithTag("Player").size(), 1u);
   EXPECT_EQ(scene().findObjectsOfType<pv::riddles::ObjectSpawner>().size(), 1u);
-  EXPECT_GT(scene().findObjectsOfType<pv::riddles::CollectObject>().size(), 0u);
+  EXPECT_GT(scene().findObjectsOfType<pv::riddles::TreasurePiece>().size(), 0u);
   pv::SceneObject* title = scene().findAny("HUD/House/RiddleTitle/Title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->getComponent<pv::UIText>()->text, "Riddle " + std::to_string(success + 1));
@@ -63,7 +63,7 @@ TEST_P(RiddlePlans, SolutionWinsAndWrongLoses) {
   start(testenv::shippedAssets(), std::uint64_t(seed));
   openRiddle(riddle - 1, pv::riddles::levelOfRiddle(riddle));
   if (auto* intro = scene().findObjectOfType<pv::InitialSceneImage>()) intro->CloseImage();
-  const int gemsBefore = pv::InitScript::Gems;
+  const int gemsBefore = pv::Economy::Gems;
   pv::RiddleBot& bot = playPlan(wrong);
   ASSERT_TRUE(bot.finished()) << "riddle " << riddle << " was not decided";
   EXPECT_GT(bot.pulls(), 0);
@@ -71,7 +71,7 @@ TEST_P(RiddlePlans, SolutionWinsAndWrongLoses) {
   EXPECT_EQ(bot.won(), !wrong) << "riddle " << riddle;
   EXPECT_EQ(winUp(), !wrong);
   EXPECT_EQ(overUp(), wrong);
-  EXPECT_EQ(pv::InitScript::Gems - gemsBefore, wrong ? 0 : pv::riddles::GameManager::kWinCoins);
+  EXPECT_EQ(pv::Economy::Gems - gemsBefore, wrong ? 0 : pv::riddles::RiddleJudge::kWinCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RiddlePlans,
@@ -103,7 +103,7 @@ TEST_F(RiddleFixture, AutoplayStepClosesTheIntroAndPlaysTheFirstRiddleToItsWin) 
 
 TEST_F(RiddleFixture, TryAgainRebuildsTheSameVariantWithAFreshStart) {
   openRiddle(1, 3);
-  pv::riddles::GameManager* first = &gm();
+  pv::riddles::RiddleJudge* first = &gm();
   ASSERT_FALSE(playPlan(true).won());
   ASSERT_TRUE(overUp());
   EXPECT_EQ(analytics().count("riddle2_fail"), 1);
@@ -115,7 +115,7 @@ TEST_F(RiddleFixture, TryAgainRebuildsTheSameVariantWithAFreshStart) {
   auto variants = scene().findObjectsOfType<RiddleVariantLevel>(true);
   ASSERT_EQ(variants.size(), 1u);
   EXPECT_EQ(variants[0]->_riddleNumber, 1);
-  ASSERT_TRUE(pv::riddles::GameManager::Instance);
+  ASSERT_TRUE(pv::riddles::RiddleJudge::Instance);
   EXPECT_NE(&gm(), first);
   EXPECT_FALSE(gm().IsGameOver);
   EXPECT_FALSE(overUp());

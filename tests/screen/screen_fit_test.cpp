@@ -13,10 +13,10 @@
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_rect.h"
 #include "grid/grid_fixture.h"
-#include "play/mainscript.h"
+#include "play/level_controller.h"
 #include "ui/screen/background.h"
 #include "ui/screen/camera_size.h"
-#include "ui/screen/fit_workground_to_camera.h"
+#include "ui/screen/fit_backdrop_to_camera.h"
 #include "ui/screen/screen_ratio.h"
 
 namespace {
@@ -165,7 +165,7 @@ struct FitterTest : pvtest::EngineFixture {
       cam->orthographicSize = 5.f;
       picture = &s.createObject("Workground");
       picture->setLocalScale(scale);
-      auto& fit = picture->addComponent<pv::FitWorkgroundToCamera>();
+      auto& fit = picture->addComponent<pv::FitBackdropToCamera>();
       fit.cover = cover;
       fit.scalePerUnit = perUnit;
     });

@@ -30,7 +30,7 @@ TEST_F(FlowWindows, TutorialPagePerLevel) {
     frames(3);
     SceneObject* popup = obj("Tutorial");
     auto* tut = popup->getComponent<Tutorial>();
-    EXPECT_EQ(status(), GameState::Playing);
+    EXPECT_EQ(status(), LevelState::Playing);
     if (page < 0) {
       EXPECT_FALSE(popup->activeSelf()) << "no page: the popup hides itself";
       continue;
@@ -41,7 +41,7 @@ TEST_F(FlowWindows, TutorialPagePerLevel) {
     EXPECT_TRUE(tut->picture->texture == tut->pictures[size_t(page)]);
     tut->PlayTutorial();
     EXPECT_FALSE(popup->activeSelf());
-    EXPECT_EQ(status(), GameState::Playing);
+    EXPECT_EQ(status(), LevelState::Playing);
   }
 }
 

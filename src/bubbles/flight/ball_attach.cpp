@@ -4,8 +4,8 @@
 
 #include "bubbles/aim/aim_landing.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
@@ -14,9 +14,9 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "sound/sound_base.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -47,13 +47,13 @@ void Ball::onContactBegin(const Collision& c) {
 }
 
 void Ball::handleContact(SceneObject& other) {
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   bool topFree = !ms || !ms->reverseMesh[0];
   const std::string& me = object().name();
   if (other.name().find("ball") != std::string::npos && setTarget && me.find("bug") == std::string::npos && topFree) {
     Ball* ob = other.getComponent<Ball>();
     if (ob && ob->enabled()) return;
-    if (other.compareTag("black_hole") && ms && GameEvent::CurrentStatus() == GameState::Playing) {
+    if (other.compareTag("black_hole") && ms && LevelStateMachine::CurrentStatus() == LevelState::Playing) {
       ms->DestroySingle(object(), 0.1f);
     }
     // The aim trace already chose the bubble to stop at: every other bubble on the way is passed.
@@ -73,14 +73,14 @@ void Ball::handleContact(SceneObject& other) {
 }
 
 void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   launched = true;
   if (ms) ms->latestLaunchedBall = this;
-  mainscript::lastBall = object().position();
+  LevelController::lastBall = object().position();
   size_t n = size_t(std::clamp(num, 0, 2));
   besideCells_.clear();
-  if (creatorBall* grid = creatorBall::Instance.get()) {
-    Square* around = nullptr;
+  if (GridBuilder* grid = GridBuilder::Instance.get()) {
+    GridCell* around = nullptr;
     if (Ball* on = ms ? ms->BallOnLine[n].get() : nullptr)
       around = on->square.get();
     else if (Ball* ob = otherBall ? otherBall->getComponent<Ball>() : nullptr)
@@ -89,7 +89,7 @@ void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
     // Stopped by a bubble: the cell it takes is one beside that bubble (or in the top row), not one
     // that the look-ahead switched on around a bubble it flew past.
     if (otherBall && around)
-      for (Square* sq : grid->GetSquaresAround(around, 1)) besideCells_.emplace_back(sq);
+      for (GridCell* sq : grid->GetSquaresAround(around, 1)) besideCells_.emplace_back(sq);
   }
   target = {0.f, 0.f};
   setTarget = false;
@@ -100,7 +100,7 @@ void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
     box->setSize({0.6f, 0.6f});
   }
   // The aim line's cell at the top wall is the attachment's to take; the record itself is cleared.
-  topCell_ = ms ? ms->reverseMesh[n] : Ref<Square>{};
+  topCell_ = ms ? ms->reverseMesh[n] : Ref<GridCell>{};
   if (pulltoMesh) startRoutine(pullToMesh([] {}));
   if (ms) ms->reverseMesh[n] = nullptr;
 }
@@ -149,10 +149,10 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   rb = nullptr;
   co_await NextPhysicsStep{};
 
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   dropTarget = object().position();
-  Square* best = nullptr;
-  if (Square* top = topCell_.get()) {
+  GridCell* best = nullptr;
+  if (GridCell* top = topCell_.get()) {
     if (auto* col = top->object().getComponent<Collider2D>()) best = SetMesh(col, best);
     if (best) best->Busy(this);
   } else {
@@ -185,7 +185,7 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   if (!alive()) co_return;
   releaseCellsPassedThrough();
   reportShot(best ? square.get() : nullptr);
-  ms = mainscript::inst.get();
+  ms = LevelController::inst.get();
   // Only the lists that can have changed: this bubble's, and those of the bubbles it now touches.
   // Nothing reads the others before the end of the shot links the whole field again.
   if (ms) {
@@ -200,11 +200,11 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   }
   AfterStopBall();
   co_await Seconds{0.5f};
-  if (creatorBall* grid = creatorBall::Instance.get()) grid->OffGridColliders();
+  if (GridBuilder* grid = GridBuilder::Instance.get()) grid->OffGridColliders();
   if (callback) callback();
 }
 
-void Ball::reportShot(const Square* landed) {
+void Ball::reportShot(const GridCell* landed) {
   if (!shotReport_) return;
   ShotReport r = *shotReport_;
   shotReport_.reset();
@@ -220,23 +220,23 @@ void Ball::onDestroy() { reportShot(nullptr); }
 
 bool Ball::countsForSearch(const Collider2D& c, float radius) const {
   if (besideCells_.empty() || radius > kBesideReach) return true;
-  const Square* q = c.object().getComponent<Square>();
+  const GridCell* q = c.object().getComponent<GridCell>();
   if (!q || q->row < 1) return true;
-  return std::any_of(besideCells_.begin(), besideCells_.end(), [q](const Ref<Square>& s) { return s.get() == q; });
+  return std::any_of(besideCells_.begin(), besideCells_.end(), [q](const Ref<GridCell>& s) { return s.get() == q; });
 }
 
 void Ball::releaseCellsPassedThrough() {
   // Cells the bubble only flew through took it on contact; left so, they would read as occupied.
-  creatorBall* grid = creatorBall::Instance.get();
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!grid) return;
-  for (const Ref<Square>& ref : grid->squares)
-    if (Square* sq = ref.get(); sq && sq != square.get() && sq->busy.get() == this) sq->busy = nullptr;
+  for (const Ref<GridCell>& ref : grid->squares)
+    if (GridCell* sq = ref.get(); sq && sq != square.get() && sq->busy.get() == this) sq->busy = nullptr;
 }
 
-Square* Ball::SetMesh(Collider2D* obj, Square* busyMesh) {
-  Square* sq = obj ? obj->object().getComponent<Square>() : nullptr;
+GridCell* Ball::SetMesh(Collider2D* obj, GridCell* busyMesh) {
+  GridCell* sq = obj ? obj->object().getComponent<GridCell>() : nullptr;
   if (!sq) {
-    if (mainscript* ms = mainscript::inst.get()) ms->DestroySingle(object(), 0.00001f);
+    if (LevelController* ms = LevelController::inst.get()) ms->DestroySingle(object(), 0.00001f);
     destroyed = true;
     return busyMesh;
   }
@@ -264,7 +264,7 @@ void Ball::AfterStopBall() {
   });
   // The object may be gone by now (its memory lasts until the frame's destruction point).
   if (const ItemKind* k = itemKind(); alive() && k && k->itemType == ItemTypes::Simple) CheckNearBreakable();
-  if (mainscript* ms = mainscript::inst.get()) ms->BallOnLine[size_t(std::clamp(num, 0, 2))] = nullptr;
+  if (LevelController* ms = LevelController::inst.get()) ms->BallOnLine[size_t(std::clamp(num, 0, 2))] = nullptr;
   newBall = false;
 }
 
@@ -277,12 +277,12 @@ void Ball::CheckBallCrossedBorder() {
     return false;
   };
   if (near(14) || near(17))
-    if (mainscript* ms = mainscript::inst.get()) ms->DestroySingle(object(), 0.00001f);
+    if (LevelController* ms = LevelController::inst.get()) ms->DestroySingle(object(), 0.00001f);
 }
 
 void Ball::PushBallAFterWin() {
   // Every bonus shot is heard; the end of the win pushes whatever is left in one frame, once.
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
   if (auto* box = object().getComponent<BoxCollider2D>()) {
     box->setOffset({0.f, 0.f});
     box->setSize({0.5f, 0.5f});

@@ -6,9 +6,9 @@
 
 #include "bubbles/aim/aim_landing.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
-#include "economy/init_script.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
+#include "economy/economy.h"
 #include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
@@ -19,10 +19,10 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
-#include "sound/sound_base.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -41,8 +41,8 @@ float wallFace(Scene& s, const char* name, bool left, float fallback) {
   return left ? w->position().x + half + kFlightBallRadius : w->position().x - half - kFlightBallRadius;
 }
 // The triple shot: two more bubbles from the launcher's place along aim rays 1 and 2.
-void flightLaunchTripleExtras(Ball& launcher, mainscript& ms) {
-  creatorBall* grid = creatorBall::Instance.get();
+void flightLaunchTripleExtras(Ball& launcher, LevelController& ms) {
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!grid) return;
   const Vec2 here = launcher.object().position();
   for (size_t k = 1; k <= 2; ++k) {
@@ -83,14 +83,14 @@ void Ball::releaseTest() {
   if (!in.pointerUpThisFrame() || !touchBegin) return;
   if (in.pointerOverUI()) return;
   touchBegin = false;
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms || launched || setTarget || ms->newBall2 || !newBall) return;
   if (gameOver) return;
-  GameState st = GameEvent::CurrentStatus();
-  if (st != GameState::Playing && st != GameState::WaitForTarget2) return;
+  LevelState st = LevelStateMachine::CurrentStatus();
+  if (st != LevelState::Playing && st != LevelState::WaitForTarget2) return;
   Camera* cam = Camera::main(scene());
   worldPos = cam ? cam->screenToWorldPoint(in.pointerScreen()) : in.pointerScreen();
-  if (!(worldPos.y > ms->lowerLineAngle) || mainscript::StopControl || !(worldPos.y < kFlightReleaseCeiling)) return;
+  if (!(worldPos.y > ms->lowerLineAngle) || LevelController::StopControl || !(worldPos.y < kFlightReleaseCeiling)) return;
   StartBall(worldPos, ms->BallOnLine[0].get(), ms->touchTheBorder[0], true);
 }
 
@@ -102,7 +102,7 @@ void Ball::heightChecks() {
     return;
   }
   if (p.y > 10.f) {
-    mainscript* ms = mainscript::inst.get();
+    LevelController* ms = LevelController::inst.get();
     SceneObject* container = scene().find("-Ball");
     if (container && container->childCount() > 0) {
       if (p.y > container->child(0)->position().y) StopBall(true, nullptr);
@@ -113,12 +113,12 @@ void Ball::heightChecks() {
 }
 
 void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool loseMove) {
-  mainscript* ms = mainscript::inst.get();
-  if (GameEvent::CurrentStatus() != GameState::WinProccess) GameEvent::RequestStatus(GameState::BlockedGame);
-  if (loseMove) LevelData::LimitAmount(LevelData::LimitAmount() - 1.f);
+  LevelController* ms = LevelController::inst.get();
+  if (LevelStateMachine::CurrentStatus() != LevelState::WinProcess) LevelStateMachine::RequestStatus(LevelState::BlockedGame);
+  if (loseMove) LevelRecord::LimitAmount(LevelRecord::LimitAmount() - 1.f);
   if (ms) {
     if (SceneObject* slot = ms->boxCatapult.get())
-      if (Square* sq = slot->getComponent<Square>())
+      if (GridCell* sq = slot->getComponent<GridCell>())
         if (SceneObject* glow = sq->aim_boost_effect.get()) glow->setActive(false);
     ms->destroyingBalls.clear();
   }
@@ -130,12 +130,12 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
     // What the aim line promised for this shot, taken before anything of the shot has happened.
     ShotReport r;
     r.aim = aim;
-    if (Square* cell = aimlanding::predictCell(*ms, std::clamp(num, 0, 2), object().position(), aim, leftBorder, rightBorder)) {
+    if (GridCell* cell = aimlanding::predictCell(*ms, std::clamp(num, 0, 2), object().position(), aim, leftBorder, rightBorder)) {
       r.predictedRow = cell->row;
       r.predictedCol = cell->col;
     }
     r.color = itemKind() ? itemKind()->color : ItemColor::None;
-    r.movesLeft = int(LevelData::LimitAmount());
+    r.movesLeft = int(LevelRecord::LimitAmount());
     shotReport_ = r;
   }
   BallEvents::OnThrew.raise();
@@ -147,7 +147,7 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
   Vec2 point = aim;
   if (Ball* tb = targetBall.get(); tb && !touchTheBorder_) point = tb->object().position();
   launched = true;
-  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
 
   Vec2 here = object().position();
   mTouchOffsetX = point.x - here.x;
@@ -162,7 +162,7 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
   setTarget = true;
   startTime = float(scene().engine().time().time);
   dropTarget = here;
-  InitScript::BoostActivated = false;
+  Economy::BoostActivated = false;
   if (ms) ms->newBall = ms->newBall2 = objectHandle();
 
   if (!rb) rb = object().getComponent<Rigidbody2D>();
@@ -194,26 +194,26 @@ Routine Ball::DetectSquare(Vec2 dir) {
     });
     // Only the cells around the first bubble ahead need colliders for the attachment to find them.
     if (!ahead.empty())
-      if (Square* sq = ahead.front()->square.get()) sq->EnableMeshesAround();
+      if (GridCell* sq = ahead.front()->square.get()) sq->EnableMeshesAround();
     co_await Seconds{0.2f};
   }
 }
 
 void Ball::onPhysicsStep() {
-  if (GameEvent::CurrentStatus() == GameState::GameOver) return;
+  if (LevelStateMachine::CurrentStatus() == LevelState::GameOver) return;
   if (stopedBall) {
     object().setPosition(meshPos);
     stopedBall = false;
     // The triple shot's extras never sat on the catapult, yet attach like the shot itself.
     if (newBall || num != 0) {
       object().setLayer(9);
-      if (mainscript* ms = mainscript::inst.get()) ms->checkBall = objectHandle();
+      if (LevelController* ms = LevelController::inst.get()) ms->checkBall = objectHandle();
       setEnabled(false);
       return;
     }
   }
   Rigidbody2D* body = rb.get();
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   const bool settled = !ms || double(ms->dropDownTime) < scene().engine().time().time;
   if (!(object().position() == target) && setTarget && !stopedBall && !isPaused && settled && body) {
     Vec2 v = body->velocity();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "bubbles/grid/grid_links.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -19,14 +19,14 @@ namespace gridscroll {
 /// scroll stopped half-way (its object deactivated or destroyed) cannot leave the field "moving".
 class ScrollInProgress {
  public:
-  explicit ScrollInProgress(creatorBall& grid, int& running) : grid_(&grid), running_(&running) {
+  explicit ScrollInProgress(GridBuilder& grid, int& running) : grid_(&grid), running_(&running) {
     ++*running_;
     grid.levelMoving = true;
   }
   ScrollInProgress(const ScrollInProgress&) = delete;
   ~ScrollInProgress() { release(); }
   void release() {
-    creatorBall* g = grid_.get();
+    GridBuilder* g = grid_.get();
     if (g && running_) {
       *running_ = std::max(0, *running_ - 1);
       g->levelMoving = *running_ > 0;
@@ -35,7 +35,7 @@ class ScrollInProgress {
   }
 
  private:
-  Ref<creatorBall> grid_;
+  Ref<GridBuilder> grid_;
   int* running_;  // a member of *grid_; touched only while grid_ is alive
 };
 }  // namespace gridscroll
@@ -56,7 +56,7 @@ void advanceFromWaitForPopup() {
 }
 }  // namespace
 
-void creatorBall::MoveLevelDown() {
+void GridBuilder::MoveLevelDown() {
   if (!object().activeInHierarchy()) {
     log::warn("grid: MoveLevelDown on an inactive builder is ignored");
     return;
@@ -64,7 +64,7 @@ void creatorBall::MoveLevelDown() {
   startRoutine(scrollRoutine());
 }
 
-Routine creatorBall::scrollRoutine() {
+Routine GridBuilder::scrollRoutine() {
   // 1.
   co_await Seconds{kScrollStartDelay};
   gridscroll::ScrollInProgress moving(*this, scrollsRunning_);

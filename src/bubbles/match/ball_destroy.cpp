@@ -4,16 +4,16 @@
 #include <string>
 
 #include "bubbles/ball.h"
-#include "bubbles/ball_destroy_notification.h"
+#include "bubbles/ball_events.h"
 #include "bubbles/match/effect_links.h"
-#include "bubbles/match/wait_for_destroy_component.h"
-#include "economy/level_editor_base.h"
+#include "bubbles/match/removal_marker.h"
+#include "economy/game_settings.h"
 #include "engine/components/collider.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
-#include "play/mainscript.h"
+#include "play/level_controller.h"
 
 namespace pv {
 
@@ -74,7 +74,7 @@ void Ball::destroy(bool destroyAnyway, const std::vector<Powerups>* disablePower
   SceneObject& o = object();
 
   if (color == ItemColor::Unbreakable && !destroyAnyway) {
-    if (auto* marker = o.getComponent<WaitForDestroyComponent>()) o.removeComponent(marker);
+    if (auto* marker = o.getComponent<RemovalMarker>()) o.removeComponent(marker);
     destroySetSprite(o, true);
     if (callback) callback();
     return;
@@ -95,7 +95,7 @@ void Ball::destroy(bool destroyAnyway, const std::vector<Powerups>* disablePower
     return;
   }
 
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (auto* c = o.getComponent<Collider2D>()) c->setEnabled(false);
   if (o.name().rfind("ball", 0) == 0) o.setLayer(0);
   if (ms) ms->bounceCounter = 0;
@@ -137,10 +137,10 @@ void Ball::ExplEffect() {
 }
 
 void Ball::PopupScore(int value, Vec2 pos) {
-  mainscript::score += value;
-  const LevelEditorBase* settings = LevelEditorBase::THIS.get();
+  LevelController::score += value;
+  const GameSettings* settings = GameSettings::THIS.get();
   if (settings && !settings->showPopupScores) return;
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms || !ms->popupScore) return;
   Scene& s = scene();
   SceneObject& popup = s.instantiate(ms->popupScore, pos);

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_cell.h"
 #include "bubbles/match/goal_icon.h"
 #include "bubbles/match/pot.h"
 #include "engine/anim/curve.h"
@@ -13,8 +13,8 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
-#include "sound/sound_base.h"
+#include "level/level_record.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -40,14 +40,14 @@ Routine flyToTarget(Ref<Ball> self) {
   Scene& s = b->scene();
   Engine& e = s.engine();
   if (const ItemKind* k = b->itemKind(); k && k->itemType == ItemTypes::Cub)
-    if (SoundBase* bank = SoundBase::Instance.get()) {
+    if (SoundBank* bank = SoundBank::Instance.get()) {
       // A drop can free several pets in one frame: each voice starts once.
       bank->PlayLimitSound(bank->pops);
       if (!bank->baby.empty()) bank->PlayLimitSound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
     }
   const Vec2 from = b->object().position();
   const Vec2 icon = goalIconWorldPosition(s).value_or(from);
-  if (!LevelData::CheckTargetComplete()) LevelData::AddTargetCount(1);
+  if (!LevelRecord::CheckTargetComplete()) LevelRecord::AddTargetCount(1);
   const Curve x = fallFlightCurve({{0.f, from.x}, {0.5f, icon.x}});
   const Curve y = fallFlightCurve({{0.f, from.y}, {0.2f, from.y - kFlightDip}, {0.5f, icon.y}});
   const double start = e.time().time;
@@ -79,7 +79,7 @@ void Ball::StartFall() {
   SceneObject& o = object();
   o.setTag("Destroy");
   setEnabled(false);
-  if (Square* sq = square.get()) sq->Busy(nullptr);
+  if (GridCell* sq = square.get()) sq->Busy(nullptr);
   // The flight routine belongs to the scene's routine runner of this object; a disabled component
   // still runs its routines (they stop only when the object goes inactive or is destroyed).
   if (alive() && isTarget) FlyToTarget();

@@ -4,14 +4,14 @@
 #include <optional>
 #include <unordered_set>
 
-#include "bubbles/aim/bouncer.h"
+#include "bubbles/aim/queue_mover.h"
 #include "bubbles/ball.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "play/mainscript.h"
+#include "play/level_controller.h"
 
 namespace pv {
 
@@ -54,9 +54,9 @@ void matchBallsNear(Scene& s, Vec2 c, float r, std::vector<Ball*>& out) {
 void Ball::DestroyMatchColors() {
   Ref<Ball> self(this);
   checkNearestColor([self] {
-    if (mainscript* ms = mainscript::inst.get()) ms->SeekAndDestroyAloneBall();
+    if (LevelController* ms = LevelController::inst.get()) ms->SeekAndDestroyAloneBall();
   });
-  if (mainscript* ms = mainscript::inst.get()) ms->checkBall = {};
+  if (LevelController* ms = LevelController::inst.get()) ms->checkBall = {};
 }
 
 bool Ball::ColorComparision(const Ball& ball, ItemColor color) const {
@@ -76,7 +76,7 @@ void Ball::checkNearestColor(Action callback) {
     if (callback) callback();
     return;
   }
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   std::vector<Ref<Ball>> group{Ref<Ball>(this)};
   const Vec2 here = object().position();
   for (SceneObject* o : FindBallsByColor(colorOf(*this))) {
@@ -120,7 +120,7 @@ void Ball::checkNextNearestColor(std::vector<Ref<Ball>>& b, int /*counter*/) {
     if (Vec2::distance(n->object().position(), here) > kMatchFloodReach) continue;
     if (findInArray(b, n)) continue;
     b.emplace_back(n);
-    if (bouncer* via = n->object().getComponent<bouncer>())
+    if (QueueMover* via = n->object().getComponent<QueueMover>())
       via->checkNextNearestColor(b, 0);
     else
       n->checkNextNearestColor(b, 0);
@@ -142,14 +142,14 @@ void Ball::connectNearBalls() {
 }
 
 bool Ball::checkNearestBall(std::vector<Ref<Ball>>& b) {
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   SceneObject* top = ms ? ms->TopBorder.get() : nullptr;
   std::unordered_set<const Ball*> inB;
   for (const Ref<Ball>& r : b) inB.insert(r.get());
   return hangsFromTop(b, inB, ms, top ? std::optional<float>(top->position().y) : std::nullopt);
 }
 
-bool Ball::hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, mainscript* ms,
+bool Ball::hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, LevelController* ms,
                         std::optional<float> topY) {
   const Vec2 here = object().position();
   if ((topY && *topY - here.y <= kHangFromTop + kHangFromTopSlack) || (ms && ms->provenToHang(this))) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
-#include "bubbles/match/wait_for_destroy_component.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
+#include "bubbles/match/removal_marker.h"
 #include "bubbles/powerups/color_manager.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
@@ -13,9 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
-#include "play/game_event.h"
-#include "play/mainscript.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 
 namespace pv {
 
@@ -40,12 +40,12 @@ std::vector<Ball*> powerBallsNear(Scene& s, Vec2 c, float r, size_t limit = SIZE
 }
 
 /// The cell whose row a water shot clears.
-Square* waterRowCell(Ball& b, mainscript* ms) {
-  creatorBall* grid = creatorBall::Instance.get();
-  Square* own = b.square.get();
+GridCell* waterRowCell(Ball& b, LevelController* ms) {
+  GridBuilder* grid = GridBuilder::Instance.get();
+  GridCell* own = b.square.get();
   if (!grid || !own) return own;
   const int r = own->row, c = own->col;
-  Square* cand = grid->GetSquare(r - 1, c);
+  GridCell* cand = grid->GetSquare(r - 1, c);
   const std::pair<int, int> tries[] = {{r - 1, c + 1}, {r - 1, c + 2}, {r - 1, c - 2}, {r, c + 1}, {r, c - 1}};
   for (auto [tr, tc] : tries) {
     if (cand && cand->busy) break;
@@ -61,7 +61,7 @@ Square* waterRowCell(Ball& b, mainscript* ms) {
 }  // namespace
 
 void Ball::ExecutePowerup(Action callback) {
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (executed || !square || !ms) {
     if (callback) callback();
     return;
@@ -83,7 +83,7 @@ void Ball::ExecutePowerup(Action callback) {
       });
       break;
     case Powerups::WATER: {
-      Square* cell = waterRowCell(*this, ms);
+      GridCell* cell = waterRowCell(*this, ms);
       Ball* lineBall = cell ? cell->busy.get() : nullptr;
       if (!lineBall) lineBall = this;
       ms->DestroyLine(*lineBall, true, [self, cb = std::move(callback)] {
@@ -121,11 +121,11 @@ void Ball::ExecutPowerupsAround(Action callback) {
       if (!n) continue;
       // The marker holds the end of the shot until the neighbour's effect has removed it. One that
       // outlives its own powerup (a powerup already spent) must not hold the shot for ever.
-      const bool ownMarker = !n->object().getComponent<WaitForDestroyComponent>();
+      const bool ownMarker = !n->object().getComponent<RemovalMarker>();
       markWaitingForDestroy(n->object());
       n->ExecutePowerup([r, ownMarker, callback] {
         if (Ball* survivor = r.get(); survivor && ownMarker && !survivor->destroyStarted)
-          if (auto* marker = survivor->object().getComponent<WaitForDestroyComponent>())
+          if (auto* marker = survivor->object().getComponent<RemovalMarker>())
             survivor->object().removeComponent(marker);
         if (callback) callback();
       });
@@ -152,7 +152,7 @@ void Ball::OpenBreakableBall() {
   const ItemKind* k = itemKind();
   if (!k || k->appearBallAfterDestroyNum < 1) {
     destroy(false, nullptr, nullptr);
-  } else if (const ItemKind* next = LevelData::itemKinds().nextAfterDestroy(*k)) {
+  } else if (const ItemKind* next = LevelRecord::itemKinds().nextAfterDestroy(*k)) {
     if (next->color == ItemColor::random) {
       DestroyPrefabs();
       ColorManager::of(*this).ChangeRandomColor();
@@ -164,11 +164,11 @@ void Ball::OpenBreakableBall() {
     destroy(true, nullptr, nullptr);
   }
   if (!alive()) return;
-  if (auto* marker = object().getComponent<WaitForDestroyComponent>()) object().removeComponent(marker);
+  if (auto* marker = object().getComponent<RemovalMarker>()) object().removeComponent(marker);
 }
 
 void Ball::FindLight(SceneObject& activatedByBall) {
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms) return;
   std::vector<ObjectHandle> found;
   for (Ball* n : powerBallsNear(scene(), object().position(), kLightReach, kLightExamined)) found.push_back(n->objectHandle());
@@ -176,8 +176,8 @@ void Ball::FindLight(SceneObject& activatedByBall) {
   // A shot holds the level in BlockedGame until it is resolved, and this runs while it resolves:
   // asking for Playing alone would leave lamps and clouds inert for ever.
   auto inPlay = [] {
-    const GameState st = GameEvent::CurrentStatus();
-    return st == GameState::Playing || st == GameState::BlockedGame;
+    const LevelState st = LevelStateMachine::CurrentStatus();
+    return st == LevelState::Playing || st == LevelState::BlockedGame;
   };
   for (const ObjectHandle& h : found) {
     SceneObject* o = h.get();

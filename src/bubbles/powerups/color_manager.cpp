@@ -2,11 +2,11 @@
 
 #include "bubbles/ball.h"
 #include "bubbles/grid/bubble_texture.h"
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "play/queue_bubble_moves.h"
 
 namespace pv {
@@ -36,7 +36,7 @@ void ColorManager::SetColor(ItemColor c) {
   color = int(c);
   Ball* b = ball();
   if (!b) return;
-  if (const ItemKind* kind = LevelData::itemKinds().firstWith(c, ItemTypes::Simple))
+  if (const ItemKind* kind = LevelRecord::itemKinds().firstWith(c, ItemTypes::Simple))
     b->itemKind(*kind);
   else
     log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));
@@ -53,7 +53,7 @@ void ColorManager::SetColor(int c) {
 
 void ColorManager::ChangeRandomColor() {
   Ball* b = ball();
-  creatorBall* grid = creatorBall::Instance.get();
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!b || !grid) return;
   b->DestroyPrefabs();
   const ItemColor c = grid->GetRandomColor();

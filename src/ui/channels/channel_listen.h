@@ -30,7 +30,7 @@ inline void reportUnboundChannel(const Component& owner, std::string_view field)
 }
 
 template <class... Args>
-Subscription<Args...> listenChannel(EventChannelSO<Args...>* channel, Component& owner, std::string_view field,
+Subscription<Args...> listenChannel(EventChannel<Args...>* channel, Component& owner, std::string_view field,
                                     std::type_identity_t<std::function<void(Args...)>> handler) {
   if (!channel) {
     reportUnboundChannel(owner, field);
@@ -44,7 +44,7 @@ Subscription<Args...> listenChannel(EventChannelSO<Args...>* channel, Component&
 
 /// Raises `channel` from `owner`, logging an unbound field instead of crashing.
 template <class... Args, class... V>
-void raiseChannel(const EventChannelSO<Args...>* channel, const Component& owner, std::string_view field,
+void raiseChannel(const EventChannel<Args...>* channel, const Component& owner, std::string_view field,
                   V&&... value) {
   if (!channel) {
     reportUnboundChannel(owner, field);

@@ -22,84 +22,84 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "ui/channels/back_to_map_channel.h"
 #include "ui/channels/event_channel.h"
-#include "ui/channels/go_back.h"
 
 // The channel table of the village scenes, the wheel, the daily spin and the sound player: one entry
 // per field name with its channel class.
 #define PV_EVENT_CHANNEL_TABLE(X) \
-  X(UndgradeEvent, VoidEventChannelSO) \
-  X(PlayUpdateEffectEvent, VoidEventChannelSO) \
-  X(StopUpdateEffectEvent, VoidEventChannelSO) \
-  X(UndgradeVillageEvent, VoidEventChannelSO) \
-  X(UpdateVillageEvent, VoidEventChannelSO) \
-  X(SaveEvent, VoidEventChannelSO) \
-  X(CollectCompleteLevelBonusesEvent, VoidEventChannelSO) \
-  X(SetNextLoadLevelEvent, BoolEventChannelSO) \
-  X(OpenGoMapEvent, VoidEventChannelSO) \
-  X(ChangeCoinsTextEvent, IntEventChannelSO) \
-  X(ChangeCostUpgradeTextEvent, IntEventChannelSO) \
-  X(ShowOrHideVallageUpgradePanelEvent, BoolEventChannelSO) \
-  X(ShowVallageUpgradePanelEvent, BoolEventChannelSO) \
-  X(ShowFreeCoinsPanelEvent, BoolEventChannelSO) \
-  X(ShowCongratulationsPanelEvent, BoolEventChannelSO) \
-  X(ShowComplateVillagePanelEvent, BoolEventChannelSO) \
-  X(ShowDoNotHaveItYetPanelEvent, BoolEventChannelSO) \
-  X(InteractableMainUpgradeButtonEvent, BoolEventChannelSO) \
-  X(InteractableUpgradeButtonEvent, BoolEventChannelSO) \
-  X(PlaySoundConstructionEvent, VoidEventChannelSO) \
-  X(PlaySoundLevelUpEvent, VoidEventChannelSO) \
-  X(PlaySoundBuildingCompleteEvent, VoidEventChannelSO) \
-  X(PlayConfettiEffectEvent, VoidEventChannelSO) \
-  X(PlayFireworksEffectEvent, VoidEventChannelSO) \
-  X(PlaySoundCoinsEvent, VoidEventChannelSO) \
-  X(ShowDotImageBuildEvent, BoolEventChannelSO) \
-  X(StartSpinEvent, VoidEventChannelSO) \
-  X(ClaimSpinEvent, VoidEventChannelSO) \
-  X(ShowWheelOfFortuneEvent, BoolEventChannelSO) \
-  X(InteractableSpinButtonEvent, BoolEventChannelSO) \
-  X(ShowDotImageWheelEvent, BoolEventChannelSO) \
-  X(CollectGiftSpinEvent, VoidEventChannelSO) \
-  X(ShowCollectWheelOfFortuneGiftEvent, BoolEventChannelSO) \
-  X(ChangeSpriteCoinsEvent, SpriteEventChannelSO) \
-  X(CollectButtonEvent, SpriteEventChannelSO) \
-  X(ChangeShieldTextEvent, IntEventChannelSO) \
-  X(InteractableBackButtonEvent, BoolEventChannelSO) \
-  X(PlaySoundSpinWheelEvent, VoidEventChannelSO) \
-  X(AttackVillageEvent, VoidEventChannelSO) \
-  X(AttackComplateGiftEvent, VoidEventChannelSO) \
-  X(ShowSucessPanelEvent, BoolEventChannelSO) \
-  X(ShowAttackBlockedPanelEvent, BoolEventChannelSO) \
-  X(PlaySoundAttackEvent, VoidEventChannelSO) \
-  X(PlaySoundExplosionEvent, VoidEventChannelSO) \
-  X(PlaySoundProtectedAttackEvent, VoidEventChannelSO) \
-  X(OpenChestEvent, IntEventChannelSO) \
-  X(CollectStealGiftEvent, VoidEventChannelSO) \
-  X(ShowSucessStealPanelEvent, BoolEventChannelSO) \
-  X(ShowBagCoinsEvent, BoolEventChannelSO) \
-  X(ShowSmallCoinsEvent, BoolEventChannelSO) \
-  X(LoadBackSceneEvent, VoidEventChannelSO) \
-  X(ShowHandPointsEvent, BoolEventChannelSO) \
-  X(StartDesignStateEvent, BoolEventChannelSO) \
-  X(InteriorMechanicsSelectedEvent, InteriorMechanicsEventChannelSO) \
-  X(ChangeColorInteriorEvent, IntEventChannelSO) \
-  X(ColorizeMechanicsEvent, VoidEventChannelSO) \
-  X(ApplyColorInteriorEvent, BoolEventChannelSO) \
-  X(ShowSelectColorPanelEvent, BoolEventChannelSO) \
-  X(ShowApplyColorPanelEvent, BoolEventChannelSO) \
-  X(ShowColorizeButtonEvent, BoolEventChannelSO) \
-  X(ShowCompleteDesignPanelEvent, BoolEventChannelSO) \
-  X(CollectDesignGiftEvent, VoidEventChannelSO) \
-  X(ChangeStarsTextEvent, IntEventChannelSO) \
-  X(WatchAdEvent, VoidEventChannelSO) \
-  X(ShowGiftPanelEvent, BoolEventChannelSO) \
-  X(ChangeCountGiftCoinsEvent, IntEventChannelSO) \
-  X(CollectGiftEvent, VoidEventChannelSO) \
-  X(ChangeUserNameEvent, StringEventChannelSO) \
-  X(ChangeUserIconEvent, IntEventChannelSO) \
-  X(PlaySoundClickButtonEvent, VoidEventChannelSO) \
-  X(PlaySoundFireworksEvent, VoidEventChannelSO) \
-  X(ShowDesignButtonEvent, BoolEventChannelSO)
+  X(UndgradeEvent, VoidChannel) \
+  X(PlayUpdateEffectEvent, VoidChannel) \
+  X(StopUpdateEffectEvent, VoidChannel) \
+  X(UndgradeVillageEvent, VoidChannel) \
+  X(UpdateVillageEvent, VoidChannel) \
+  X(SaveEvent, VoidChannel) \
+  X(CollectCompleteLevelBonusesEvent, VoidChannel) \
+  X(SetNextLoadLevelEvent, BoolChannel) \
+  X(OpenGoMapEvent, VoidChannel) \
+  X(ChangeCoinsTextEvent, IntChannel) \
+  X(ChangeCostUpgradeTextEvent, IntChannel) \
+  X(ShowOrHideVallageUpgradePanelEvent, BoolChannel) \
+  X(ShowVallageUpgradePanelEvent, BoolChannel) \
+  X(ShowFreeCoinsPanelEvent, BoolChannel) \
+  X(ShowCongratulationsPanelEvent, BoolChannel) \
+  X(ShowComplateVillagePanelEvent, BoolChannel) \
+  X(ShowDoNotHaveItYetPanelEvent, BoolChannel) \
+  X(InteractableMainUpgradeButtonEvent, BoolChannel) \
+  X(InteractableUpgradeButtonEvent, BoolChannel) \
+  X(PlaySoundConstructionEvent, VoidChannel) \
+  X(PlaySoundLevelUpEvent, VoidChannel) \
+  X(PlaySoundBuildingCompleteEvent, VoidChannel) \
+  X(PlayConfettiEffectEvent, VoidChannel) \
+  X(PlayFireworksEffectEvent, VoidChannel) \
+  X(PlaySoundCoinsEvent, VoidChannel) \
+  X(ShowDotImageBuildEvent, BoolChannel) \
+  X(StartSpinEvent, VoidChannel) \
+  X(ClaimSpinEvent, VoidChannel) \
+  X(ShowWheelOfFortuneEvent, BoolChannel) \
+  X(InteractableSpinButtonEvent, BoolChannel) \
+  X(ShowDotImageWheelEvent, BoolChannel) \
+  X(CollectGiftSpinEvent, VoidChannel) \
+  X(ShowCollectWheelOfFortuneGiftEvent, BoolChannel) \
+  X(ChangeSpriteCoinsEvent, SpriteChannel) \
+  X(CollectButtonEvent, SpriteChannel) \
+  X(ChangeShieldTextEvent, IntChannel) \
+  X(InteractableBackButtonEvent, BoolChannel) \
+  X(PlaySoundSpinWheelEvent, VoidChannel) \
+  X(AttackVillageEvent, VoidChannel) \
+  X(AttackComplateGiftEvent, VoidChannel) \
+  X(ShowSucessPanelEvent, BoolChannel) \
+  X(ShowAttackBlockedPanelEvent, BoolChannel) \
+  X(PlaySoundAttackEvent, VoidChannel) \
+  X(PlaySoundExplosionEvent, VoidChannel) \
+  X(PlaySoundProtectedAttackEvent, VoidChannel) \
+  X(OpenChestEvent, IntChannel) \
+  X(CollectStealGiftEvent, VoidChannel) \
+  X(ShowSucessStealPanelEvent, BoolChannel) \
+  X(ShowBagCoinsEvent, BoolChannel) \
+  X(ShowSmallCoinsEvent, BoolChannel) \
+  X(LoadBackSceneEvent, VoidChannel) \
+  X(ShowHandPointsEvent, BoolChannel) \
+  X(StartDesignStateEvent, BoolChannel) \
+  X(InteriorMechanicsSelectedEvent, InteriorPieceChannel) \
+  X(ChangeColorInteriorEvent, IntChannel) \
+  X(ColorizeMechanicsEvent, VoidChannel) \
+  X(ApplyColorInteriorEvent, BoolChannel) \
+  X(ShowSelectColorPanelEvent, BoolChannel) \
+  X(ShowApplyColorPanelEvent, BoolChannel) \
+  X(ShowColorizeButtonEvent, BoolChannel) \
+  X(ShowCompleteDesignPanelEvent, BoolChannel) \
+  X(CollectDesignGiftEvent, VoidChannel) \
+  X(ChangeStarsTextEvent, IntChannel) \
+  X(WatchAdEvent, VoidChannel) \
+  X(ShowGiftPanelEvent, BoolChannel) \
+  X(ChangeCountGiftCoinsEvent, IntChannel) \
+  X(CollectGiftEvent, VoidChannel) \
+  X(ChangeUserNameEvent, StringChannel) \
+  X(ChangeUserIconEvent, IntChannel) \
+  X(PlaySoundClickButtonEvent, VoidChannel) \
+  X(PlaySoundFireworksEvent, VoidChannel) \
+  X(ShowDesignButtonEvent, BoolChannel)
 
 namespace pv {
 
@@ -113,7 +113,7 @@ class EventChannels {
 #undef PV_DECLARE_EVENT_CHANNEL
 
   /// The asset back controls bind to.
-  goBack GoBack{"goBack"};
+  BackToMapChannel GoBack{"goBack"};
 
   /// The channel named `name`, made on first use. nullptr (and an error in the log) when the name
   /// already belongs to a channel of another class: a field bound to it would never meet the others.
@@ -133,7 +133,7 @@ class EventChannels {
   EventChannels();
   struct Entry {
     std::string name;
-    SerializableAsset* asset;
+    ChannelAsset* asset;
     std::function<size_t()> listeners;
     std::function<void()> clear;
   };
@@ -145,7 +145,7 @@ class EventChannels {
   const Entry* entry(std::string_view name) const;
 
   std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<SerializableAsset>> made_;  // channels made by find
+  std::vector<std::unique_ptr<ChannelAsset>> made_;  // channels made by find
 };
 
 /// The process's channels.

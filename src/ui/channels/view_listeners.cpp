@@ -5,7 +5,7 @@
 #include "engine/ui/ui_selectable.h"
 #include "engine/ui/ui_text.h"
 #include "ui/channels/channel_listen.h"
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 namespace pv {
 

@@ -25,7 +25,7 @@ class UIController : public Component {
  public:
   bool initialShown = true;
   bool invert = false;
-  BoolEventChannelSO* ToggleEventChannel = nullptr;
+  BoolChannel* ToggleEventChannel = nullptr;
 
   /// Shows the object when `show` differs from `invert`, hides it otherwise.
   void Toggle(bool show);
@@ -45,7 +45,7 @@ class UIButtonController : public Component {
   bool invert = false;
   /// The button; when unset, the button on this object.
   Ref<UISelectable> button;
-  BoolEventChannelSO* ToggleEventChannel = nullptr;
+  BoolChannel* ToggleEventChannel = nullptr;
 
   /// Pressable when `show` differs from `invert`.
   void Toggle(bool show);
@@ -64,7 +64,7 @@ class UISpriteController : public Component {
  public:
   /// The image; when unset, the image on this object.
   Ref<UIImage> image;
-  SpriteEventChannelSO* UpdateUISpriteEvent = nullptr;
+  SpriteChannel* UpdateUISpriteEvent = nullptr;
 
   void UpdateSprite(const Texture& value);
 
@@ -82,7 +82,7 @@ class UITextController : public Component {
   /// The label; when unset, the text on this object.
   Ref<UIText> text;
   std::string initText;
-  IntEventChannelSO* UpdateUITextEvent = nullptr;
+  IntChannel* UpdateUITextEvent = nullptr;
 
   void UpdateText(int32_t value);
 

@@ -1,20 +1,20 @@
 #include "ui/level/boost_shop.h"
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "platform/services.h"
-#include "sound/sound_base.h"
-#include "ui/level/counter.h"
+#include "sound/sound_bank.h"
 #include "ui/level/menu_links.h"
+#include "ui/level/status_label.h"
 
 namespace pv {
 
 namespace {
 void boostShopClick() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
 }
 }  // namespace
 
@@ -46,14 +46,14 @@ void BoostShop::BuyBoost() {
   boostShopClick();
   const int cost = priceOf(boostType);
   const std::string number = std::to_string(int(boostType));
-  if (InitScript::Gems < cost) {
+  if (Economy::Gems < cost) {
     platform().analytics->report("Not Enough For Boost " + number);
     menuLinks().showCurrencyShop();
     return;
   }
   // Spending goes through the economy component; without one the gems could not be taken, and a
   // boost handed out anyway would be free.
-  if (!InitScript::Instance) {
+  if (!Economy::Instance) {
     log::error("boost shop: no economy component, boost {} not sold", int(boostType));
     return;
   }

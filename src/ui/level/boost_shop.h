@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bubbles/boost_variables.h"
+#include "bubbles/boost_flags.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
 
@@ -41,7 +41,7 @@ class BoostShop : public Component {
   BuyAction buySuccess;
 
   /// Opens the window for `type`: click, the window shown, its widgets filled (the price with
-  /// thousands separators, "1,200": formatN0 of ui/level/counter.h), `buy` kept for the buy
+  /// thousands separators, "1,200": formatN0 of ui/level/status_label.h), `buy` kept for the buy
   /// button. False (nothing shown) when the scene data has no complete entry for the type.
   bool SetBoost(BoostType type, BuyAction buy);
   /// The buy button: click; with fewer gems than the price, the analytics event "Not Enough For

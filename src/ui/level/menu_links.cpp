@@ -2,14 +2,14 @@
 
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 #include "ui/level/boost_shop.h"
 
 namespace pv {
 
 namespace {
 void closePopupPlainly(SceneObject& popup) {
-  if (SoundBase* bank = SoundBase::Instance.get()) {
+  if (SoundBank* bank = SoundBank::Instance.get()) {
     bank->PlaySound(bank->click);
     if (bank->swish.size() > 1) bank->PlaySound(bank->swish[1]);
   }

@@ -1,12 +1,12 @@
 // What the boost buttons and the boost shop ask of the menu manager (`MenuManager`) and of the popup
-// script (`AnimationManager`), as one process-wide set of hooks.
+// script (`PopupActions`), as one process-wide set of hooks.
 //
 // The menus fill these in when they are built (`menuLinks().showCurrencyShop.set(..., owner)`); until
 // then, and as soon as a filler's owner object is destroyed, each hook answers with its safe default
 // (listed below), so a level without those menus still sells boosts and closes the shop. Hook rules:
 // play/level_links.h. Main thread only.
 #pragma once
-#include "bubbles/boost_variables.h"
+#include "bubbles/boost_flags.h"
 #include "play/level_links.h"
 
 namespace pv {
@@ -27,7 +27,7 @@ struct MenuLinks {
   /// `MenuManager.MenuBoostShop`: the scene's boost-shop window. Default: the first BoostShop of the
   /// scene, inactive ones included; nullptr when there is none.
   LevelHook<BoostShop*(Scene&)> menuBoostShop;
-  /// `AnimationManager.CloseMenu()` on a popup. Default: the sound bank's click, then swish 1, then
+  /// `PopupActions.CloseMenu()` on a popup. Default: the sound bank's click, then swish 1, then
   /// the popup is deactivated (what the popup script does for a popup without a special name).
   LevelHook<void(SceneObject& popup)> closeMenu;
 };

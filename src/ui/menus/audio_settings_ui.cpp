@@ -1,6 +1,6 @@
 #include "ui/menus/audio_settings_ui.h"
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "economy/notification_switches.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -9,7 +9,7 @@
 #include "engine/store/pref_store.h"
 #include "sound/audio_manager.h"
 #include "sound/audio_settings_keys.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -32,12 +32,12 @@ void AudioSettingsUI::Refresh() {
     showIndicator(prefs.getFloat(audiokeys::kMusic) == 0.f);
   } else if (name == "SoundOn") {
     const bool on = prefs.getInt(audiokeys::kSound) != 0;
-    AudioManager::setSoundVolume(engine, SoundBase::Instance.get(), on);
+    AudioManager::setSoundVolume(engine, SoundBank::Instance.get(), on);
     showIndicator(!on);
   } else if (loadNotificationSwitches(prefs)) {
-    log::info("notificationReward_{}", InitScript::notificationReward ? "True" : "False");
-    log::info("notificationStatusVillage_{}", InitScript::notificationStatusVillage ? "True" : "False");
-    showIndicator(!(InitScript::notificationReward && InitScript::notificationStatusVillage));
+    log::info("notificationReward_{}", Economy::notificationReward ? "True" : "False");
+    log::info("notificationStatusVillage_{}", Economy::notificationStatusVillage ? "True" : "False");
+    showIndicator(!(Economy::notificationReward && Economy::notificationStatusVillage));
   } else {
     showIndicator(false);
   }

@@ -4,7 +4,7 @@
 //   "MusicOn"         the indicator shows when "Music" is 0.0;
 //   "SoundOn"         "Sound" not 0: "soundVolume" 1.0 dB, indicator hidden; else −80.0 dB, shown;
 //   "NotificationOn"  with both "NotificationReward" and "NotificationStatusVillage" stored, the
-//                     notification flags of InitScript take them (a flag is on when its key is 0;
+//                     notification flags of Economy take them (a flag is on when its key is 0;
 //                     both are logged as "notificationReward_True" and the like) and the
 //                     indicator shows unless both are on; with either key missing both flags are on
 //                     and the indicator hidden;

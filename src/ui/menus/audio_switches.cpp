@@ -1,6 +1,6 @@
 #include "ui/menus/audio_switches.h"
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/core/log.h"
@@ -9,7 +9,7 @@
 #include "engine/store/pref_store.h"
 #include "sound/audio_manager.h"
 #include "sound/audio_settings_keys.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -20,9 +20,9 @@ void AudioSwitches::SoundOff(Scene& s, SceneObject* Off) {
   }
   const bool on = Off->activeSelf();
   const float volume = on ? 1.f : 0.f;
-  SoundBase* bank = SoundBase::Instance.get();
+  SoundBank* bank = SoundBank::Instance.get();
   if (bank) bank->SetVolume(volume);
-  InitScript::sound = on;
+  Economy::sound = on;
   Off->setActive(!on);
   PrefStore& prefs = s.engine().prefs();
   prefs.setInt(audiokeys::kSound, int(volume));
@@ -38,7 +38,7 @@ void AudioSwitches::MusicOff(Scene& s, SceneObject* Off) {
   const bool on = Off->activeSelf();
   const float volume = on ? 1.f : 0.f;
   if (AudioSource* music = AudioManager::sceneMusic(s)) music->setVolume(volume);
-  InitScript::music = on;
+  Economy::music = on;
   Off->setActive(!on);
   PrefStore& prefs = s.engine().prefs();
   prefs.setFloat(audiokeys::kMusic, volume);

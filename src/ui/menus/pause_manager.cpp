@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/menus/animation_manager.h"
+#include "ui/menus/popup_actions.h"
 
 namespace pv {
 
@@ -21,7 +21,7 @@ void PauseManager::HidePauseUI() {
 void BackButton::onFrame() {
 #if defined(__ANDROID__)
   if (scene().engine().input().keyDown("Escape"))
-    if (AnimationManager* m = manager.get()) m->CloseMenu();
+    if (PopupActions* m = manager.get()) m->CloseMenu();
 #endif
 }
 

@@ -5,7 +5,7 @@
 
 namespace pv {
 
-class AnimationManager;
+class PopupActions;
 
 class PauseManager : public Component {
  public:
@@ -16,7 +16,7 @@ class PauseManager : public Component {
 
 class BackButton : public Component {
  public:
-  Ref<AnimationManager> manager;
+  Ref<PopupActions> manager;
 
  protected:
   void onFrame() override;

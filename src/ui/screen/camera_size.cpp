@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "economy/init_script.h"
+#include "economy/economy.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/core/log.h"
@@ -31,7 +31,7 @@ void CameraSize::onWake() {
     return;
 
   if (kind_ != Kind::Riddle) {
-    InitScript::targetFrameRate = 60;
+    Economy::targetFrameRate = 60;
     if (Camera* cam = camera()) sceneSize_ = cam->orthographicSize;
   }
   if (UIRect* house = _gameObjectHouse.get()) {

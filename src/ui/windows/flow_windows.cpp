@@ -3,12 +3,12 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "platform/services.h"
-#include "sound/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 namespace {
 void flowClick() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
 }
 void flowSetActive(const ObjectHandle& h, bool on) {
   if (SceneObject* o = h.get()) o->setActive(on);

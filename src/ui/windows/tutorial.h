@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "bubbles/ball_destroy_notification.h"
+#include "bubbles/ball_events.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/render/texture.h"
-#include "play/status_notification.h"
+#include "play/level_state_notification.h"
 
 namespace pv {
 
@@ -64,7 +64,7 @@ class TutorialTrigger : public Component {
   void onDisable() override;
 
  private:
-  StatusSubscription statusSub_;
+  LevelStateSubscription statusSub_;
   bool opened_ = false;
 };
 
