@@ -57,7 +57,7 @@ void BM_BotPlaysAShippedLevel(benchmark::State& st) {
       if (i > 0) frameMs.push_back(botBenchCpuMs() - t0);
       // One plan, timed on its own, at the first ready shot.
       pv::LevelController* ms = pv::LevelController::inst.get();
-      if (!planned && ms && pv::LevelStateMachine::CurrentStatus() == pv::LevelState::Playing && ms->catapultBubble() &&
+      if (!planned && ms && pv::LevelStateMachine::currentStatus() == pv::LevelState::Playing && ms->catapultBubble() &&
           ms->catapultBubble()->newBall) {
         planned = true;
         for (int k = 0; k < 5; ++k) {

@@ -53,7 +53,7 @@ void BM_ShotPopsABandAndDropsHalfTheField(benchmark::State& st) {
     benchgame::installGame(*engine);
     engine->loadScene("game");
     engine->frame();
-    for (int i = 0; i < 600 && pv::LevelStateMachine::CurrentStatus() != pv::LevelState::Playing; ++i) engine->frame();
+    for (int i = 0; i < 600 && pv::LevelStateMachine::currentStatus() != pv::LevelState::Playing; ++i) engine->frame();
     pv::Scene& scene = *engine->activeScene();
     pv::Ball* seed = nullptr;
     for (pv::SceneObject* o : scene.find("-Ball")->children())
@@ -63,7 +63,7 @@ void BM_ShotPopsABandAndDropsHalfTheField(benchmark::State& st) {
       break;
     }
     const size_t before = scene.find("-Ball")->children().size();
-    pv::LevelStateMachine::RequestStatus(pv::LevelState::BlockedGame);
+    pv::LevelStateMachine::requestStatus(pv::LevelState::BlockedGame);
     // The shot in progress, as a launch leaves it; the end of the shot clears it.
     pv::LevelController::inst->newBall = scene.createObject("shot ball").handle();
     st.ResumeTiming();
@@ -71,7 +71,7 @@ void BM_ShotPopsABandAndDropsHalfTheField(benchmark::State& st) {
     double worstMs = 0, totalMs = 0;
     int frames = 0;
     auto t0 = std::chrono::steady_clock::now();
-    seed->DestroyMatchColors();
+    seed->destroyMatchColors();
     do {
       engine->frame();
       auto t1 = std::chrono::steady_clock::now();

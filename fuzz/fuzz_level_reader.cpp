@@ -43,7 +43,7 @@ pv::ItemKindTable table() {
 
 void checkRecord() {
   using pv::LevelRecord;
-  check(LevelRecord::LimitAmount() >= 0);
+  check(LevelRecord::limitAmount() >= 0);
   std::set<pv::ItemColor> seen;
   int key = 0;
   for (auto& [k, c] : LevelRecord::colorsDict) {
@@ -70,23 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   if (mode & 1) LevelRecord::resetLevel();
-  if (mode & 2) LevelRecord::SetTarget(pv::TargetType::RescuePets);
+  if (mode & 2) LevelRecord::setTarget(pv::TargetType::RescuePets);
   LevelRecord::setItemKinds(items);
 
-  pv::ReadResult full = LevelRecord::ProcessGameDataFromString(text, "fuzz.txt");
+  pv::ReadResult full = LevelRecord::processGameDataFromString(text, "fuzz.txt");
   checkRecord();
   check(full.ok() == !LevelRecord::lastError.has_value());
   if (full.ok()) {
-    check(LevelRecord::IsTargetCubs());
+    check(LevelRecord::isTargetPets());
     check(!LevelRecord::colorsDict.empty());
   } else {
     check(full.error->file == "fuzz.txt");
     check(!full.error->reason.empty());
   }
 
-  pv::ReadResult header = LevelRecord::ProcesDataFromString(text, "fuzz.txt");
+  pv::ReadResult header = LevelRecord::processDataFromString(text, "fuzz.txt");
   check(LevelRecord::colorsDict.empty());
-  if (header.ok()) check(LevelRecord::IsTargetCubs());
+  if (header.ok()) check(LevelRecord::isTargetPets());
   checkRecord();
   return 0;
 }

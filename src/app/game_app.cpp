@@ -94,7 +94,7 @@ int runGame(const Options& o, const char* argv0) {
   traceShots(*trace);
   host.hooks().startAutoplay = [&engine, &autoplay](std::string& why) { return autoplay.start(engine, why); };
   host.hooks().autoplayRunning = [&engine, &autoplay] { return autoplay.running(engine); };
-  host.hooks().levelState = [] { return pv::LevelStateMachine::Instance ? std::string(pv::levelStateName(pv::LevelStateMachine::CurrentStatus())) : std::string(); };
+  host.hooks().levelState = [] { return pv::LevelStateMachine::Instance ? std::string(pv::levelStateName(pv::LevelStateMachine::currentStatus())) : std::string(); };
   if (o.level) {
     engine.prefs().setInt("OpenLevel", *o.level);
     engine.prefs().save();

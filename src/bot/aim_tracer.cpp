@@ -87,7 +87,7 @@ AimTrace AimTracer::trace(Vec2 from, Vec2 pointer) const {
     for (const RayHit& h : ps_.segmentCastAll(pt, from, cellMask_)) {
       Collider2D* c = ps_.component(h.collider);
       GridCell* sq = c ? c->object().getComponent<GridCell>() : nullptr;
-      if (sq && !sq->Busy()) {
+      if (sq && !sq->ball()) {
         t.topCell = sq;
         break;
       }

@@ -28,9 +28,9 @@ struct AimTrace {
     TopWall,     // onto the top wall
   };
   End end = End::Nothing;
-  Ball* bubble = nullptr;       // what BallOnLine[0] would hold
+  Ball* bubble = nullptr;       // what `ballOnLine[0]` would hold
   bool touchTheBorder = false;  // touchTheBorder[0]
-  GridCell* topCell = nullptr;    // reverseMesh[0] at the top wall
+  GridCell* topCell = nullptr;    // `reverseCells[0]` at the top wall
   Vec2 wallPoint;               // collidingPoints[0] when a wall was met
   Vec2 firstEnd;                // the end of the first segment
 };

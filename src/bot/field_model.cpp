@@ -24,7 +24,7 @@ constexpr int kFieldRowsBelow = 3;
 constexpr float kFieldBubbleHalf = 0.325f;
 
 bool fieldIsFixedBubble(const Ball* b) {
-  if (!b || !b->alive() || b->enabled() || b->Destroyed() || b->falling) return false;
+  if (!b || !b->alive() || b->enabled() || b->isDestroyed() || b->falling) return false;
   const SceneObject& o = b->object();
   return !o.destroyed() && o.layer() == kFieldFixedLayer && o.compareTag("Ball") && b->itemKind();
 }
@@ -48,7 +48,7 @@ FieldModel FieldModel::capture(GridBuilder& grid, float topY) {
       Vec2 size{1.f, 1.f};
       if (auto* box = sq->object().getComponent<BoxCollider2D>()) size = box->size;
       c.half = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
-      Ball* b = sq->Busy();
+      Ball* b = sq->ball();
       if (fieldIsFixedBubble(b)) {
         c.occupied = true;
         c.ball = b;
@@ -85,7 +85,7 @@ FieldModel FieldModel::capture(GridBuilder& grid, float topY) {
   for (size_t i = 0; i < m.cells_.size(); ++i) {
     GridCell* sq = m.cells_[i].square.get();
     if (!sq || m.cells_[i].row > m.bottomRow_ + kFieldRowsBelow) continue;
-    for (GridCell* n : grid.GetSquaresAround(sq, 1)) {
+    for (GridCell* n : grid.cellsAround(sq, 1)) {
       int j = m.indexOf(n->row, n->col);
       if (j >= 0 && size_t(j) != i &&
           std::find(m.cells_[i].around.begin(), m.cells_[i].around.end(), j) == m.cells_[i].around.end())

@@ -3,7 +3,7 @@
 //
 // The snapshot is taken from the grid builder's cells at one moment (`capture`); it copies what it
 // needs (positions, colours, kinds) and keeps handles only for the bot to recognise bubbles later.
-// Neighbours are the grid's own (`GridBuilder::GetSquaresAround`), and the rules follow the game's:
+// Neighbours are the grid's own (`GridBuilder::cellsAround`), and the rules follow the game's:
 // a group is the shot bubble plus touching bubbles of its colour of type Simple or Cub; three or more
 // pop; after a pop every bubble that no longer hangs, through touching bubbles, from a bubble within
 // 0.5 of the top marker's height falls. Pets (Cub) that pop or fall are freed.

@@ -30,7 +30,7 @@ constexpr float kBotTopTolerance = 0.3f;    // a top-wall record's wall point wi
 constexpr int kBotFixedLayer = 9;
 constexpr int kBotIdleReleases = 5;
 
-LevelState botState() { return LevelStateMachine::CurrentStatus(); }
+LevelState botState() { return LevelStateMachine::currentStatus(); }
 
 Vec2 botLerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
@@ -63,8 +63,8 @@ void LevelBot::onFrame() {
   }
   if (!movesKnown_ && botState() == LevelState::Playing) {
     movesKnown_ = true;
-    result_.movesLimit = int(std::lround(LevelRecord::LimitAmount()));
-    result_.pets = LevelRecord::GetTotalTargetCount();
+    result_.movesLimit = int(std::lround(LevelRecord::limitAmount()));
+    result_.pets = LevelRecord::getTotalTargetCount();
   }
   recordLanding();
 }
@@ -76,7 +76,7 @@ bool LevelBot::idleTooLong() const { return scene().engine().time().time - lastP
 bool LevelBot::levelOver() const { return !LevelController::inst || isEndState(int(botState())); }
 
 bool LevelBot::shotReady() const {
-  if (botState() != LevelState::Playing || LevelController::StopControl || GridCell::waitForAnim) return false;
+  if (botState() != LevelState::Playing || LevelController::stopControl || GridCell::waitForAnim) return false;
   LevelController* ms = LevelController::inst.get();
   if (!ms || ms->newBall || ms->newBall2) return false;
   if (GridBuilder* grid = GridBuilder::Instance.get(); !grid || grid->levelMoving) return false;
@@ -103,13 +103,13 @@ bool LevelBot::lineShows(const ScoredShot& shot) const {
   const ShotOption& o = shot.option;
   switch (o.kind) {
     case ShotPath::Kind::Straight:
-      return o.target && ms->BallOnLine[0].get() == o.target.get() && !ms->touchTheBorder[0] && !ms->reverseMesh[0];
+      return o.target && ms->ballOnLine[0].get() == o.target.get() && !ms->touchTheBorder[0] && !ms->reverseCells[0];
     case ShotPath::Kind::Bank:
-      return o.target && ms->BallOnLine[0].get() == o.target.get() && ms->touchTheBorder[0] && !ms->reverseMesh[0];
+      return o.target && ms->ballOnLine[0].get() == o.target.get() && ms->touchTheBorder[0] && !ms->reverseCells[0];
     case ShotPath::Kind::Top: {
-      const SceneObject* top = ms->TopBorder.get();
+      const SceneObject* top = ms->topBorder.get();
       float topY = top ? top->position().y : ms->collidingPoints[0].y;
-      return ms->reverseMesh[0].get() == o.topCell.get() && std::fabs(ms->collidingPoints[0].y - topY) < kBotTopTolerance;
+      return ms->reverseCells[0].get() == o.topCell.get() && std::fabs(ms->collidingPoints[0].y - topY) < kBotTopTolerance;
     }
   }
   return false;
@@ -123,7 +123,7 @@ void LevelBot::recordLanding() {
     return;
   }
   GridCell* sq = b->square.get();
-  if (b->enabled() || b->findMesh || b->object().layer() != kBotFixedLayer || !sq) return;
+  if (b->enabled() || b->findingCell || b->object().layer() != kBotFixedLayer || !sq) return;
   landingRecorded_ = true;
   ++result_.landingsChecked;
   if (sq->row == predictedRow_ && sq->col == predictedCol_)
@@ -151,7 +151,7 @@ void LevelBot::finish(const std::string& why) {
   if (result_.gaveUp) result_.note = why;
   result_.score = LevelController::score;
   if (LevelController* ms = LevelController::inst.get()) result_.stars = ms->stars;
-  result_.petsFreed = LevelRecord::GetTargetCount();
+  result_.petsFreed = LevelRecord::getTargetCount();
   result_.gameSeconds = scene().engine().time().time - startTime_;
   if (result_.gaveUp)
     log::warn("autoplay: {}", result_.summary());
@@ -204,7 +204,7 @@ Routine LevelBot::play() {
     }
 
     // 3. A clearly better shot for the next bubble is worth a swap.
-    if (!swappedForThisShot && nextColour && ball->PowerUp() == Powerups::NONE && *nextColour != colour) {
+    if (!swappedForThisShot && nextColour && ball->powerUp() == Powerups::NONE && *nextColour != colour) {
       std::vector<ScoredShot> other = planner.rank(*nextColour, colour);
       if (!other.empty() && other.front().score > ranked.front().score + swapMargin) {
         swappedForThisShot = true;
@@ -217,7 +217,7 @@ Routine LevelBot::play() {
           pointer(kBotRelease, at);
           co_await NextFrame{};
         } else {
-          ms->ChangeBoost();
+          ms->swapQueueBubbles();
         }
         const double until = engine.time().time + kBotSwapWait;
         Engine* e = &engine;

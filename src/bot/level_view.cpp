@@ -42,7 +42,7 @@ std::optional<LevelView> lookAtLevel(Scene& s) {
   Ball* ball = ms ? ms->catapultBubble() : nullptr;
   Camera* cam = Camera::main(s);
   if (!ms || !grid || !ball || !cam) return std::nullopt;
-  SceneObject* top = ms->TopBorder ? ms->TopBorder.get() : s.find("TopBorder");
+  SceneObject* top = ms->topBorder ? ms->topBorder.get() : s.find("TopBorder");
   LevelView v{FieldModel::capture(*grid, top ? top->position().y : kViewTopFallback), viewFlightShape(*ball, top), {}, {}};
   SceneObject* slot = ms->boxCatapult.get();
   v.from = s.find("DrawLine") ? AimLine::waypoints[0] : slot ? slot->position() : ball->object().position();

@@ -39,7 +39,7 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
   Engine& engine = scene.engine();
   const double deadline = engine.time().time + bot->timeoutSeconds;
 
-  if (auto* intro = scene.findObjectOfType<InitialSceneImage>()) intro->CloseImage();
+  if (auto* intro = scene.findObjectOfType<InitialSceneImage>()) intro->closeImage();
 
   riddles::RiddlePlan* plan = scene.findObjectOfType<riddles::RiddlePlan>();
   riddles::RiddleResultWindows* windows = scene.findObjectOfType<riddles::RiddleResultWindows>();
@@ -49,13 +49,13 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
     co_return;
   }
   const ObjectHandle root = plan->object().handle();
-  const ObjectHandle win = windows->_gameObjectWinWindow, over = windows->_gameObjectGameOverWindow;
+  const ObjectHandle win = windows->winWindow, over = windows->gameOverWindow;
   const std::vector<riddles::PullStep> steps = bot->pullWrong ? plan->wrong : plan->solution;
   if (steps.empty()) log::warn("autoplay: riddle has no {} pull order", bot->pullWrong ? "wrong" : "solution");
 
   auto decided = [win, over] {
     riddles::RiddleJudge* gm = riddles::RiddleJudge::Instance.get();
-    return gm && gm->IsGameOver && (riddleBotWindowUp(win) || riddleBotWindowUp(over));
+    return gm && gm->isGameOver && (riddleBotWindowUp(win) || riddleBotWindowUp(over));
   };
   for (const riddles::PullStep& step : steps) {
     if (step.delay > 0.f) co_await Seconds{step.delay};
@@ -67,7 +67,7 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
       log::warn("autoplay: pin \"{}\" is gone; step skipped", step.pin);
       continue;
     }
-    pin->OnPointerClick();
+    pin->onPointerClick();
     RiddleBotAccess::pulled(*bot);
   }
   while (!decided()) {

@@ -21,7 +21,7 @@ void setBallBox(BoxCollider2D& box, Vec2 offset, Vec2 size) {
 }
 }  // namespace
 
-void Ball::SetupBall(bool newball, int /*row*/, const ItemKind* kind) {
+void Ball::setupBall(bool newball, int /*row*/, const ItemKind* kind) {
   SceneObject& o = object();
   if (newball) {
     o.setLayer(kLayerNewBall);
@@ -39,7 +39,7 @@ void Ball::SetupBall(bool newball, int /*row*/, const ItemKind* kind) {
   }
 }
 
-void Ball::SetupCollider() {
+void Ball::setupCollider() {
   GridCell* sq = square.get();
   BoxCollider2D* box = object().getComponent<BoxCollider2D>();
   if (!sq || !box) return;

@@ -16,7 +16,7 @@ struct BoostFlags {
   inline static bool AimBoost = false;
 
   /// Clears both flags.
-  static void ResetBoosts() {
+  static void reset() {
     ExtraSwitchBallsBoost = false;
     AimBoost = false;
   }

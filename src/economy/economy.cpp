@@ -44,8 +44,8 @@ void Economy::storeInt(const char* key, int value) {
   p.save();
 }
 
-double Economy::RestoreSeconds() const {
-  return lifeRestoreSeconds(TotalTimeForRestLifeHours, TotalTimeForRestLifeMin, TotalTimeForRestLifeSec);
+double Economy::restoreSeconds() const {
+  return lifeRestoreSeconds(totalTimeForRestLifeHours, totalTimeForRestLifeMin, totalTimeForRestLifeSec);
 }
 
 // ---- wake and lifecycle ----
@@ -55,40 +55,40 @@ void Economy::onWake() {
   GameSettings& settings = GameSettings::ensure(scene());
   PrefStore& p = prefs();
   using namespace prefkeys;
-  RestLifeTimer = p.getFloat(kRestLifeTimer);
-  DateOfExit = p.getString(kDateOfExit);
-  Gems = p.getInt(kGems);
-  Shields = p.getInt(kShields);
-  Stars = p.getInt(kStars);
-  Lifes = p.getInt(kLifes);
-  CapOfLife = settings.CapOfLife;
-  TotalTimeForRestLifeHours = settings.TotalTimeForRestLifeHours;
-  TotalTimeForRestLifeMin = settings.TotalTimeForRestLifeMin;
-  TotalTimeForRestLifeSec = settings.TotalTimeForRestLifeSec;
+  restLifeTimer = p.getFloat(kRestLifeTimer);
+  dateOfExit = p.getString(kDateOfExit);
+  gems = p.getInt(kGems);
+  shields = p.getInt(kShields);
+  stars = p.getInt(kStars);
+  lives = p.getInt(kLives);
+  lifeCap = settings.lifeCap;
+  totalTimeForRestLifeHours = settings.totalTimeForRestLifeHours;
+  totalTimeForRestLifeMin = settings.totalTimeForRestLifeMin;
+  totalTimeForRestLifeSec = settings.totalTimeForRestLifeSec;
 
   // A damaged store can hold any float; a timer that is not a number would never give a life
   // again, and one longer than a restore period would make the player wait more than the rules allow.
-  float restore = float(RestoreSeconds());
-  if (!std::isfinite(RestLifeTimer)) {
+  float restore = float(restoreSeconds());
+  if (!std::isfinite(restLifeTimer)) {
     log::warn("economy: stored \"RestLifeTimer\" is not a number; the timer starts afresh");
-    RestLifeTimer = 0.f;
-  } else if (RestLifeTimer > restore) {
+    restLifeTimer = 0.f;
+  } else if (restLifeTimer > restore) {
     log::warn("economy: stored \"RestLifeTimer\" of {} s is longer than one restore period; using {} s",
-              RestLifeTimer, restore);
-    RestLifeTimer = restore;
+              restLifeTimer, restore);
+    restLifeTimer = restore;
   }
 
-  if (p.getInt(kLauched) == 0) {
-    FirstTime = true;
-    Lifes = CapOfLife;
-    Gems = settings.FirstGems;
-    Shields = settings.FirstShields;
-    Stars = settings.FirstStars;
-    p.setInt(kLifes, Lifes);
-    p.setInt(kGems, Gems);
-    p.setInt(kShields, Shields);
-    p.setInt(kStars, Stars);
-    p.setInt(kLauched, 1);
+  if (p.getInt(kLaunched) == 0) {
+    firstTime = true;
+    lives = lifeCap;
+    gems = settings.firstGems;
+    shields = settings.firstShields;
+    stars = settings.firstStars;
+    p.setInt(kLives, lives);
+    p.setInt(kGems, gems);
+    p.setInt(kShields, shields);
+    p.setInt(kStars, stars);
+    p.setInt(kLaunched, 1);
     p.setFloat(kMusic, 1.f);
     p.setInt(kSound, 1);
     p.save();
@@ -108,7 +108,7 @@ void Economy::applyVolumes() {
       src->setVolume(std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f);
     }
   if (SoundBank* bank = SoundBank::Instance.get())
-    bank->SetVolume(float(std::clamp(p.getInt(prefkeys::kSound), 0, 1)));
+    bank->setVolume(float(std::clamp(p.getInt(prefkeys::kSound), 0, 1)));
 }
 
 void Economy::onStart() { targetFrameRate = 60; }
@@ -116,14 +116,14 @@ void Economy::onStart() { targetFrameRate = 60; }
 void Economy::saveBelongings(bool withTimerAlways, bool withDate) {
   PrefStore& p = prefs();
   using namespace prefkeys;
-  if (withTimerAlways || RestLifeTimer > 0.f) p.setFloat(kRestLifeTimer, RestLifeTimer);
-  p.setInt(kLifes, Lifes);
+  if (withTimerAlways || restLifeTimer > 0.f) p.setFloat(kRestLifeTimer, restLifeTimer);
+  p.setInt(kLives, lives);
   if (withDate) {
-    DateOfExit = formatExitDate(scene().engine().deviceClock().now());
-    p.setString(kDateOfExit, DateOfExit);
+    dateOfExit = formatExitDate(scene().engine().deviceClock().now());
+    p.setString(kDateOfExit, dateOfExit);
   }
-  p.setInt(kGems, Gems);
-  p.setInt(kShields, Shields);
+  p.setInt(kGems, gems);
+  p.setInt(kShields, shields);
   p.save();
 }
 
@@ -148,109 +148,109 @@ void Economy::onAppFocus(bool) {
       if (!src->isPlaying()) src->play();
 }
 
-void Economy::StoreDateOfExit(Engine& engine) {
-  DateOfExit = formatExitDate(engine.deviceClock().now());
-  engine.prefs().setString(prefkeys::kDateOfExit, DateOfExit);
+void Economy::storeDateOfExit(Engine& engine) {
+  dateOfExit = formatExitDate(engine.deviceClock().now());
+  engine.prefs().setString(prefkeys::kDateOfExit, dateOfExit);
   engine.prefs().save();
 }
 
 // ---- operations ----
 
-void Economy::AddGems(int n) {
-  Gems = belongings::add(Gems, n);
-  storeInt(prefkeys::kGems, Gems);
+void Economy::addGems(int n) {
+  gems = belongings::add(gems, n);
+  storeInt(prefkeys::kGems, gems);
 }
 
-void Economy::SpendGems(int n) {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->coins);
-  Gems = belongings::sub(Gems, n);
-  storeInt(prefkeys::kGems, Gems);
+void Economy::spendGems(int n) {
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->coins);
+  gems = belongings::sub(gems, n);
+  storeInt(prefkeys::kGems, gems);
 }
 
-void Economy::SetGems(int n) {
-  Gems = n;
-  storeInt(prefkeys::kGems, Gems);
+void Economy::setGems(int n) {
+  gems = n;
+  storeInt(prefkeys::kGems, gems);
 }
 
-void Economy::SetShields(int n) {
-  Shields = n;
-  storeInt(prefkeys::kShields, Shields);
+void Economy::setShields(int n) {
+  shields = n;
+  storeInt(prefkeys::kShields, shields);
 }
 
-void Economy::SetStars(int n) {
-  Stars = n;
-  storeInt(prefkeys::kStars, Stars);
+void Economy::setStars(int n) {
+  stars = n;
+  storeInt(prefkeys::kStars, stars);
 }
 
-void Economy::AddShields(int n) {
-  if (Shields > 2) return;
-  Shields = belongings::add(Shields, n);
-  storeInt(prefkeys::kShields, Shields);
+void Economy::addShields(int n) {
+  if (shields > 2) return;
+  shields = belongings::add(shields, n);
+  storeInt(prefkeys::kShields, shields);
 }
 
-void Economy::SpendShields(int n) {
-  if (Shields < 1) return;
-  Shields = belongings::sub(Shields, n);
-  storeInt(prefkeys::kShields, Shields);
+void Economy::spendShields(int n) {
+  if (shields < 1) return;
+  shields = belongings::sub(shields, n);
+  storeInt(prefkeys::kShields, shields);
 }
 
-void Economy::AddStars(int n) {
-  Stars = belongings::add(Stars, n);
-  storeInt(prefkeys::kStars, Stars);
+void Economy::addStars(int n) {
+  stars = belongings::add(stars, n);
+  storeInt(prefkeys::kStars, stars);
 }
 
-void Economy::AddReward(int stars, int coins) {
-  Stars = belongings::add(Stars, stars);
-  Gems = belongings::add(Gems, coins);
+void Economy::addReward(int rewardStars, int rewardCoins) {
+  stars = belongings::add(stars, rewardStars);
+  gems = belongings::add(gems, rewardCoins);
   PrefStore& p = prefs();
-  p.setInt(prefkeys::kStars, Stars);
-  p.setInt(prefkeys::kGems, Gems);
+  p.setInt(prefkeys::kStars, stars);
+  p.setInt(prefkeys::kGems, gems);
   p.save();
 }
 
-void Economy::SpendStars(int n) {
-  if (Stars < 1) return;
-  Stars = belongings::sub(Stars, n);
-  storeInt(prefkeys::kStars, Stars);
+void Economy::spendStars(int n) {
+  if (stars < 1) return;
+  stars = belongings::sub(stars, n);
+  storeInt(prefkeys::kStars, stars);
 }
 
-void Economy::AddLife(int n) {
-  Lifes = std::min(belongings::add(Lifes, n), CapOfLife);
-  storeInt(prefkeys::kLifes, Lifes);
+void Economy::addLife(int n) {
+  lives = std::min(belongings::add(lives, n), lifeCap);
+  storeInt(prefkeys::kLives, lives);
 }
 
-void Economy::SpendLife(int n) {
-  if (Lifes < 1) return;
-  Lifes = belongings::sub(Lifes, n);
-  storeInt(prefkeys::kLifes, Lifes);
+void Economy::spendLife(int n) {
+  if (lives < 1) return;
+  lives = belongings::sub(lives, n);
+  storeInt(prefkeys::kLives, lives);
 }
 
-void Economy::RestoreLifes() {
-  Lifes = CapOfLife;
-  storeInt(prefkeys::kLifes, Lifes);
+void Economy::restoreLives() {
+  lives = lifeCap;
+  storeInt(prefkeys::kLives, lives);
 }
 
-int Economy::GetLife() {
-  if (Lifes > CapOfLife) {
-    Lifes = CapOfLife;
-    storeInt(prefkeys::kLifes, Lifes);
+int Economy::getLife() {
+  if (lives > lifeCap) {
+    lives = lifeCap;
+    storeInt(prefkeys::kLives, lives);
   }
-  return Lifes;
+  return lives;
 }
 
-void Economy::SetOpenLevel(int level) {
+void Economy::setOpenLevel(int level) {
   storeInt(prefkeys::kOpenLevel, level);
   openLevel = level;
 }
 
 void Economy::resetForTests() {
   Instance = {};
-  Lifes = CapOfLife = Gems = Stars = Shields = 0;
-  RestLifeTimer = 0.f;
-  DateOfExit.clear();
+  lives = lifeCap = gems = stars = shields = 0;
+  restLifeTimer = 0.f;
+  dateOfExit.clear();
   timeForReps.clear();
   openLevel = 0;
-  FirstTime = sound = music = boostPurchased = BoostActivated = false;
+  firstTime = sound = music = boostPurchased = boostActivated = false;
   notificationReward = notificationStatusVillage = true;
   targetFrameRate = 0;
 }

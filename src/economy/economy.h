@@ -8,10 +8,9 @@
 // quitting, it pays the reward a won level still owes (economy/level_reward.h). If no settings component
 // exists when it wakes, it makes one (GameSettings::ensure).
 //
-// The operations apply the game's rules exactly, including the ones that look odd: SpendGems does
-// not check the balance (callers compare Gems with the price first), so coins can go below zero;
-// AddShields does nothing at 3 or more shields; SpendStars and SpendLife only act from 1 upwards.
-// Sums saturate at the 32-bit limits instead of wrapping. Main thread only.
+// The rules: spendGems does not check the balance (callers compare `gems` with the price first), so
+// coins can go below zero; addShields does nothing at 3 or more shields; spendStars and spendLife
+// only act from 1 upwards. Sums saturate at the 32-bit limits instead of wrapping. Main thread only.
 //
 // Appears in the scene data as the object "InitScript".
 #pragma once
@@ -30,64 +29,64 @@ class Economy : public Component {
   inline static Ref<Economy> Instance;
 
   // ---- Process-wide values (reloaded from the store at every wake) ----
-  inline static int Lifes = 0;
-  inline static int CapOfLife = 0;     // copied from the settings at wake
-  inline static int Gems = 0;          // coins
-  inline static int Stars = 0;
-  inline static int Shields = 0;
-  inline static float RestLifeTimer = 0.f;  // seconds until the next life comes back
+  inline static int lives = 0;
+  inline static int lifeCap = 0;     // copied from the settings at wake
+  inline static int gems = 0;          // coins
+  inline static int stars = 0;
+  inline static int shields = 0;
+  inline static float restLifeTimer = 0.f;  // seconds until the next life comes back
   /// Local date-time at which the life timer last stopped counting (format: exit_date.h).
-  inline static std::string DateOfExit;
+  inline static std::string dateOfExit;
   /// The text the life timer shows ("14:05", "   FULL").
   inline static std::string timeForReps;
   inline static int openLevel = 0;     // the level last picked on the map
-  inline static bool FirstTime = false;  // this run found the store without first-launch values
+  inline static bool firstTime = false;  // this run found the store without first-launch values
   // Switches of the settings menus (owned by the menus, kept here for them).
   inline static bool sound = false, music = false;
   /// The notification gates: on at launch, then the player's stored choice from every wake on
   /// (economy/notification_switches.h).
   inline static bool notificationReward = true, notificationStatusVillage = true;
   inline static bool boostPurchased = false;  // cleared at every wake
-  inline static bool BoostActivated = false;  // a boost was spent; the next launch clears it
+  inline static bool boostActivated = false;  // a boost was spent; the next launch clears it
   /// Frame-rate cap the host should apply; 0 (uncapped) until an economy component has started.
   inline static int targetFrameRate = 0;
 
   // ---- Per instance, copied from the settings at wake ----
-  float TotalTimeForRestLifeHours = 0.f;
-  float TotalTimeForRestLifeMin = 15.f;
-  float TotalTimeForRestLifeSec = 0.f;
+  float totalTimeForRestLifeHours = 0.f;
+  float totalTimeForRestLifeMin = 15.f;
+  float totalTimeForRestLifeSec = 0.f;
 
   // ---- Operations (each stores its key and saves the store) ----
-  void AddGems(int n);
+  void addGems(int n);
   /// Plays the sound bank's `coins` clip, then Gems −= n, whatever the balance.
-  void SpendGems(int n);
-  void SetGems(int n);
-  void SetShields(int n);
-  void SetStars(int n);
-  /// Only while Shields ≤ 2.
-  void AddShields(int n);
-  /// Only while Shields ≥ 1.
-  void SpendShields(int n);
-  void AddStars(int n);
+  void spendGems(int n);
+  void setGems(int n);
+  void setShields(int n);
+  void setStars(int n);
+  /// Only while `shields` ≤ 2.
+  void addShields(int n);
+  /// Only while `shields` ≥ 1.
+  void spendShields(int n);
+  void addStars(int n);
   /// Stars and coins of a reward, stored with every other pending write in one save.
-  void AddReward(int stars, int coins);
-  /// Only while Stars ≥ 1.
-  void SpendStars(int n);
-  /// Lifes += n, then lowered to CapOfLife.
-  void AddLife(int n);
-  /// Only while Lifes ≥ 1.
-  void SpendLife(int n);
-  /// Lifes = CapOfLife.
-  void RestoreLifes();
-  /// Lowers Lifes to CapOfLife if above (and stores it), then returns it.
-  int GetLife();
+  void addReward(int rewardStars, int rewardCoins);
+  /// Only while `stars` ≥ 1.
+  void spendStars(int n);
+  /// `lives` += n, then lowered to `lifeCap`.
+  void addLife(int n);
+  /// Only while `lives` ≥ 1.
+  void spendLife(int n);
+  /// `lives` = `lifeCap`.
+  void restoreLives();
+  /// Lowers `lives` to `lifeCap` if above (and stores it), then returns it.
+  int getLife();
   /// The level picked on the map: `openLevel` and "OpenLevel".
-  void SetOpenLevel(int level);
+  void setOpenLevel(int level);
 
-  /// Writes `DateOfExit` = the device clock's now, in memory and in the store (and saves).
-  static void StoreDateOfExit(Engine& engine);
+  /// Writes `dateOfExit` = the device clock's now, in memory and in the store (and saves).
+  static void storeDateOfExit(Engine& engine);
   /// The restore time of one life of this instance, in seconds.
-  double RestoreSeconds() const;
+  double restoreSeconds() const;
 
   /// Puts every process-wide value back to its start-up state.
   static void resetForTests();

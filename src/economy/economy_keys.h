@@ -1,19 +1,19 @@
 // Preference-store keys of the player's belongings and level progress, in one place so that every
-// reader and writer spells them the same way. The store is case-sensitive: never change a spelling
-// (old stores would lose their values), not even the odd ones ("Lifes", "Lauched").
+// reader and writer spells them the same way. The store is case-sensitive and old stores hold these
+// exact spellings ("Lifes", "Lauched"), so they never change.
 #pragma once
 #include <string>
 
 namespace pv::prefkeys {
 
 // Belongings (ints unless noted). Absent keys read as 0 / 0.0 / "".
-inline constexpr const char* kLifes = "Lifes";
+inline constexpr const char* kLives = "Lifes";
 inline constexpr const char* kGems = "Gems";
 inline constexpr const char* kShields = "Shields";
 inline constexpr const char* kStars = "Stars";
 inline constexpr const char* kRestLifeTimer = "RestLifeTimer";  // float, seconds to the next life
 inline constexpr const char* kDateOfExit = "DateOfExit";        // string, see exit_date.h
-inline constexpr const char* kLauched = "Lauched";              // 1 once the first-launch values exist
+inline constexpr const char* kLaunched = "Lauched";              // 1 once the first-launch values exist
 // Settings switches written once at first launch.
 inline constexpr const char* kMusic = "Music";  // float volume
 inline constexpr const char* kSound = "Sound";  // int, 1 on / 0 off

@@ -116,7 +116,7 @@ class Reader {
       problem(fmt::format("adsEvents[{}] needs a \"callsTreshold\" of 0 or more; row left out", index));
       return std::nullopt;
     }
-    item.callsTreshold = threshold;
+    item.callsThreshold = threshold;
     return item;
   }
 
@@ -152,35 +152,35 @@ EconomySettingsLoad parseEconomySettings(std::string_view text, std::string_view
     for (const char* k : settingsfile::kKnownKeys) known = known || it.key() == k;
     if (!known) r.problem(fmt::format("unknown field \"{}\" ignored", it.key()));
   }
-  r.readInt(root, "CapOfLife", s.CapOfLife, 1, 1000);
+  r.readInt(root, "CapOfLife", s.lifeCap, 1, 1000);
   {
     // The three parts make one restore time: take them together or not at all.
     EconomySettings parts = s;
     constexpr double kMax = kMaxLifeRestoreSeconds;
-    bool ok = r.readNonNegative(root, "TotalTimeForRestLifeHours", parts.TotalTimeForRestLifeHours, kMax / 3600);
-    ok = r.readNonNegative(root, "TotalTimeForRestLifeMin", parts.TotalTimeForRestLifeMin, kMax / 60) && ok;
-    ok = r.readNonNegative(root, "TotalTimeForRestLifeSec", parts.TotalTimeForRestLifeSec, kMax) && ok;
-    double total = double(parts.TotalTimeForRestLifeHours) * 3600 + double(parts.TotalTimeForRestLifeMin) * 60 +
-                   double(parts.TotalTimeForRestLifeSec);
+    bool ok = r.readNonNegative(root, "TotalTimeForRestLifeHours", parts.totalTimeForRestLifeHours, kMax / 3600);
+    ok = r.readNonNegative(root, "TotalTimeForRestLifeMin", parts.totalTimeForRestLifeMin, kMax / 60) && ok;
+    ok = r.readNonNegative(root, "TotalTimeForRestLifeSec", parts.totalTimeForRestLifeSec, kMax) && ok;
+    double total = double(parts.totalTimeForRestLifeHours) * 3600 + double(parts.totalTimeForRestLifeMin) * 60 +
+                   double(parts.totalTimeForRestLifeSec);
     if (ok && (total < 1.0 || total > kMaxLifeRestoreSeconds)) {
       r.problem(fmt::format("the life restore time of {} s must be between 1 s and {} s; keeping {}:{}:{}", total,
-                            kMaxLifeRestoreSeconds, s.TotalTimeForRestLifeHours, s.TotalTimeForRestLifeMin,
-                            s.TotalTimeForRestLifeSec));
+                            kMaxLifeRestoreSeconds, s.totalTimeForRestLifeHours, s.totalTimeForRestLifeMin,
+                            s.totalTimeForRestLifeSec));
       ok = false;
     }
     if (ok) {
-      s.TotalTimeForRestLifeHours = parts.TotalTimeForRestLifeHours;
-      s.TotalTimeForRestLifeMin = parts.TotalTimeForRestLifeMin;
-      s.TotalTimeForRestLifeSec = parts.TotalTimeForRestLifeSec;
+      s.totalTimeForRestLifeHours = parts.totalTimeForRestLifeHours;
+      s.totalTimeForRestLifeMin = parts.totalTimeForRestLifeMin;
+      s.totalTimeForRestLifeSec = parts.totalTimeForRestLifeSec;
     }
   }
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  r.readInt(root, "FirstGems", s.FirstGems, 0, kMax);
-  r.readInt(root, "FirstShields", s.FirstShields, 0, kMax);
-  r.readInt(root, "FirstStars", s.FirstStars, 0, kMax);
-  r.readInt(root, "FailedCost", s.FailedCost, 0, kMax);
-  r.readInt(root, "ExtraFailedMoves", s.ExtraFailedMoves, 0, 1000);
-  r.readInt(root, "CostIfRefill", s.CostIfRefill, 0, kMax);
+  r.readInt(root, "FirstGems", s.firstGems, 0, kMax);
+  r.readInt(root, "FirstShields", s.firstShields, 0, kMax);
+  r.readInt(root, "FirstStars", s.firstStars, 0, kMax);
+  r.readInt(root, "FailedCost", s.failedCost, 0, kMax);
+  r.readInt(root, "ExtraFailedMoves", s.extraFailedMoves, 0, 1000);
+  r.readInt(root, "CostIfRefill", s.costIfRefill, 0, kMax);
   r.readBool(root, "showPopupScores", s.showPopupScores);
   if (auto url = root.find("WebsiteUrl"); url != root.end()) {
     std::string why;
@@ -189,7 +189,7 @@ EconomySettingsLoad parseEconomySettings(std::string_view text, std::string_view
     else if (!isSafeWebAddress(url->get<std::string>(), &why))
       r.problem(fmt::format("\"WebsiteUrl\": {}; no website", why));
     else
-      s.WebsiteUrl = url->get<std::string>();
+      s.websiteUrl = url->get<std::string>();
   }
   if (auto ads = root.find("adsEvents"); ads != root.end()) {
     if (!ads->is_array()) {

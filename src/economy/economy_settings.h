@@ -16,32 +16,32 @@ namespace pv {
 /// Kinds of advert an interstitial-table row can show. Stored by name or number: never renumber.
 enum class AdType : int { Interstitial = 0 };
 
-/// One row of the interstitial table: on every `callsTreshold`-th entry into the level state
+/// One row of the interstitial table: on every `callsThreshold`-th entry into the level state
 /// `gameEvent` (a level-state number, level/level_state.h; the file may name the state instead) show an
 /// advert of `adType`.
 /// `calls` counts the entries for the whole run; it starts at 0 and is never saved.
 struct AdItem {
   int gameEvent = 0;
   AdType adType = AdType::Interstitial;
-  int callsTreshold = 0;  // 0: never shows
+  int callsThreshold = 0;  // 0: never shows
   int calls = 0;
 };
 
 /// Values of the settings; the initialisers are the built-in values used when the file gives none.
 struct EconomySettings {
-  int CapOfLife = 5;                        // most lives the player can hold (1 or more)
-  float TotalTimeForRestLifeHours = 0.f;    // restore time of one life, in three parts
-  float TotalTimeForRestLifeMin = 15.f;
-  float TotalTimeForRestLifeSec = 0.f;
-  int FirstGems = 1000;                     // belongings given at the very first launch
-  int FirstShields = 1;
-  int FirstStars = 0;
-  int FailedCost = 500;                     // coins for the out-of-moves offer
-  int ExtraFailedMoves = 5;                 // moves that offer adds
-  int CostIfRefill = 1000;                  // life-refill price shown on "PriceRefill"
+  int lifeCap = 5;                        // most lives the player can hold (1 or more)
+  float totalTimeForRestLifeHours = 0.f;    // restore time of one life, in three parts
+  float totalTimeForRestLifeMin = 15.f;
+  float totalTimeForRestLifeSec = 0.f;
+  int firstGems = 1000;                     // belongings given at the very first launch
+  int firstShields = 1;
+  int firstStars = 0;
+  int failedCost = 500;                     // coins for the out-of-moves offer
+  int extraFailedMoves = 5;                 // moves that offer adds
+  int costIfRefill = 1000;                  // life-refill price shown on "PriceRefill"
   bool showPopupScores = true;              // floating score labels over destroyed bubbles
   std::vector<AdItem> adsEvents;            // the interstitial table, in order
-  std::string WebsiteUrl;                   // the game's website (http or https); "" for none
+  std::string websiteUrl;                   // the game's website (http or https); "" for none
 };
 
 struct EconomySettingsLoad {

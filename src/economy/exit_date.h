@@ -1,4 +1,4 @@
-// The text of `DateOfExit`: the local date and time at which the life timer last stopped counting.
+// The text of `dateOfExit`: the local date and time at which the life timer last stopped counting.
 //
 // Format "yyyy-MM-dd HH:mm:ss ±hhmm": the device's local date and time (24-hour clock, whole
 // seconds) followed by its offset from UTC, e.g. "2024-05-01 14:03:07 +0200". The offset makes the

@@ -1,8 +1,8 @@
 // GameSettings: the settings component. One object carries it for the whole run; it survives
 // scene loads and is reached through the static `THIS`.
 //
-// Its values (the fields of EconomySettings: `CapOfLife`, the restore time, the first-launch
-// belongings, `FailedCost`, `ExtraFailedMoves`, `CostIfRefill`, `showPopupScores`, the interstitial
+// Its values (the fields of EconomySettings: `lifeCap`, the restore time, the first-launch
+// belongings, `failedCost`, `extraFailedMoves`, `costIfRefill`, `showPopupScores`, the interstitial
 // table `adsEvents`) are read from <assets>/data/settings.json when it wakes; `items` is the
 // item-kind table of the level files, the same table that LevelRecord reads levels with. A missing or
 // damaged file is logged and the built-in values are used (see economy/economy_settings.h).

@@ -40,7 +40,7 @@ Payout payOwed(Economy& eco, PrefStore& prefs, const std::function<void(const Pa
   if (beforeCoins) beforeCoins(p);
   // The cleared debt, the stars and the coins are saved in one transaction: a kill can never keep
   // one without the others.
-  eco.AddReward(p.stars, p.coins);
+  eco.addReward(p.stars, p.coins);
   log::info("level reward paid: {} stars and {} coins", p.stars, p.coins);
   return p;
 }

@@ -24,14 +24,14 @@ void LifeRefill::onEnable() { counting_ = false; }
 
 void LifeRefill::onStart() {
   if (Economy* eco = Economy::Instance.get()) {
-    double t = eco->RestoreSeconds();
-    if (t > 0) TotalTimeForRest = float(t);
+    double t = eco->restoreSeconds();
+    if (t > 0) totalTimeForRest = float(t);
   }
 }
 
 void LifeRefill::onFrame() {
   if (Economy::Instance) {
-    if (!counting_ && Economy::Lifes < Economy::CapOfLife && catchUp()) counting_ = true;
+    if (!counting_ && Economy::lives < Economy::lifeCap && catchUp()) counting_ = true;
     if (counting_) {
       Engine& e = scene().engine();
       if (lastTickEngine_ != &e || lastTickFrame_ != e.time().frameCount) {
@@ -47,7 +47,7 @@ void LifeRefill::onFrame() {
 bool LifeRefill::catchUp() {
   Engine& e = scene().engine();
   double now = e.deviceClock().now();
-  std::string& date = Economy::DateOfExit;
+  std::string& date = Economy::dateOfExit;
   double from = now;
   if (isUnsetExitDate(date)) {
     date = formatExitDate(now);
@@ -66,9 +66,9 @@ bool LifeRefill::catchUp() {
   }
   countedUntil_ = now;
   double away = now - from;
-  if (lifeTimerRefillsAll(away, Economy::Lifes, Economy::CapOfLife, TotalTimeForRest)) {
-    Economy::Instance->RestoreLifes();
-    Economy::RestLifeTimer = 0.f;
+  if (lifeTimerRefillsAll(away, Economy::lives, Economy::lifeCap, totalTimeForRest)) {
+    Economy::Instance->restoreLives();
+    Economy::restLifeTimer = 0.f;
     return false;
   }
   tick(away);
@@ -77,26 +77,26 @@ bool LifeRefill::catchUp() {
 
 void LifeRefill::tick(double seconds) {
   countedUntil_ = std::max(countedUntil_, scene().engine().deviceClock().now());
-  if (lifeTimerTick(Economy::RestLifeTimer, Economy::Lifes, Economy::CapOfLife, TotalTimeForRest, seconds))
-    if (Economy* eco = Economy::Instance.get()) eco->AddLife(1);
+  if (lifeTimerTick(Economy::restLifeTimer, Economy::lives, Economy::lifeCap, totalTimeForRest, seconds))
+    if (Economy* eco = Economy::Instance.get()) eco->addLife(1);
 }
 
 void LifeRefill::showTime() {
   float hours = 0.f;
-  if (Economy* eco = Economy::Instance.get()) hours = eco->TotalTimeForRestLifeHours;
+  if (Economy* eco = Economy::Instance.get()) hours = eco->totalTimeForRestLifeHours;
   Economy::timeForReps =
-      lifeTimerText(Economy::RestLifeTimer, Economy::Lifes, Economy::CapOfLife, hours);
+      lifeTimerText(Economy::restLifeTimer, Economy::lives, Economy::lifeCap, hours);
   if (!label_) label_ = object().getComponent<UIText>();
   if (UIText* t = label_.get()) t->text = Economy::timeForReps;
 }
 
 void LifeRefill::onAppPause(bool paused) {
   if (paused)
-    Economy::StoreDateOfExit(scene().engine());
+    Economy::storeDateOfExit(scene().engine());
   else
     counting_ = false;
 }
 
-void LifeRefill::onAppQuit() { Economy::StoreDateOfExit(scene().engine()); }
+void LifeRefill::onAppQuit() { Economy::storeDateOfExit(scene().engine()); }
 
 }  // namespace pv

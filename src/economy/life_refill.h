@@ -5,16 +5,16 @@
 // Restore time T (seconds) = the economy singleton's hours · 3600 + minutes · 60 + seconds, read when
 // the timer starts (900 s until then). The timer is counting or not; it stops counting when it is
 // enabled and when the application comes back from the background. Each frame:
-//   1. not counting and Lifes < CapOfLife: catch up on the time since the timer last counted (below);
+//   1. not counting and `lives` < `lifeCap`: catch up on the time since the timer last counted (below);
 //      if that leaves lives missing, start counting;
 //   2. counting: tick by the frame time (once per frame however many timers are on screen);
 //   3. show the time ("14:05", "01:02:05" when the hours setting is above 0, "   FULL" at full lives)
 //      on the object's UIText and copy it to Economy::timeForReps.
-// Catch-up measures e = now − the later of `DateOfExit` and the last moment a timer counted; more
+// Catch-up measures e = now − the later of `dateOfExit` and the last moment a timer counted; more
 // than T × (missing lives) refills every life and stops, otherwise one tick by e (at most one life).
-// An empty, zero, unreadable or future `DateOfExit` counts as now (the unreadable one is logged), so
+// An empty, zero, unreadable or future `dateOfExit` counts as now (the unreadable one is logged), so
 // a damaged store costs at most the time away, never a belonging. When the application is paused or
-// quits, the timer stores `DateOfExit` = now. Dates come from the engine's device clock.
+// quits, the timer stores `dateOfExit` = now. Dates come from the engine's device clock.
 //
 // Needs an Economy (Instance) in the run to add lives; without one it only shows the text.
 #pragma once
@@ -29,7 +29,7 @@ class UIText;
 class LifeRefill : public Component {
  public:
   /// Restore time of one life in seconds, taken from the economy when the timer starts.
-  float TotalTimeForRest = 900.f;
+  float totalTimeForRest = 900.f;
 
   bool counting() const { return counting_; }
 

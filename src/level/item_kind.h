@@ -87,7 +87,7 @@ class ItemKindTable {
   /// Every kind in code order.
   std::vector<const ItemKind*> kinds() const;
 
-  /// The first kind (lowest code) with this colour and type, or nullptr (GetItemKindByColor uses
+  /// The first kind (lowest code) with this colour and type, or nullptr (`getItemKindByColor` uses
   /// type Simple).
   const ItemKind* firstWith(ItemColor color, ItemTypes type = ItemTypes::Simple) const;
   /// The first kind of type Extra carrying this powerup, or nullptr.

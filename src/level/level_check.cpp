@@ -82,7 +82,7 @@ int checkLevels(const std::string& assetsRoot, std::ostream& out) {
     if (!fs::is_regular_file(LevelRecord::levelPath(level), ec)) break;
     // The level scene's own start: the values a file leaves out are the start-up ones.
     LevelRecord::resetLevel();
-    ReadResult r = LevelRecord::LoadDataFromLocal(level);
+    ReadResult r = LevelRecord::loadDataFromLocal(level);
     std::string problem;
     if (r.error) problem = "error " + r.error->describe();
     else if (auto p = problemsOf(r); !p.empty()) problem = "error " + LevelRecord::resourceName(level) + ".txt: " + p;
@@ -91,8 +91,8 @@ int checkLevels(const std::string& assetsRoot, std::ostream& out) {
       ++problems;
       continue;
     }
-    out << "level " << level << ": pets " << LevelRecord::GetTotalTargetCount() << ", colours "
-        << LevelRecord::colorsDict.size() << ", moves " << LevelRecord::LimitAmount();
+    out << "level " << level << ": pets " << LevelRecord::getTotalTargetCount() << ", colours "
+        << LevelRecord::colorsDict.size() << ", moves " << LevelRecord::limitAmount();
     if (std::string w = warningsOf(r); !w.empty()) {
       out << " (warning: " << w << ")";
       ++warnings;

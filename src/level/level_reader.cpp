@@ -96,15 +96,15 @@ void requireRescuePets(LevelLineReader& rd, int modeLine) {
   rd.line = modeLine;
   if (!LevelRecord::targetManager) {
     rd.fail("no MODE line: the level has no target");
-  } else if (LevelRecord::targetManager->GetTarget() != TargetType::RescuePets) {
-    rd.fail("MODE " + std::to_string(static_cast<int>(LevelRecord::targetManager->GetTarget())) +
+  } else if (LevelRecord::targetManager->getTarget() != TargetType::RescuePets) {
+    rd.fail("MODE " + std::to_string(static_cast<int>(LevelRecord::targetManager->getTarget())) +
             ": only rescue-pets levels (MODE 2) can be played");
   }
 }
 
 }  // namespace
 
-ReadResult LevelRecord::ProcessGameDataFromString(std::string_view text, std::string_view file) {
+ReadResult LevelRecord::processGameDataFromString(std::string_view text, std::string_view file) {
   LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
@@ -122,7 +122,7 @@ ReadResult LevelRecord::ProcessGameDataFromString(std::string_view text, std::st
       int32_t v = 0;
       ok = rd.single(t, "MODE", v);
       if (ok) {
-        SetTarget(static_cast<TargetType>(v));
+        setTarget(static_cast<TargetType>(v));
         res.keys.mode = true;
         modeLine = ln.number;
       }
@@ -133,7 +133,7 @@ ReadResult LevelRecord::ProcessGameDataFromString(std::string_view text, std::st
       res.keys.limit = true;
       // The first number is read past: only the move count after "/" is used.
       ok = rd.fields(t, "LIMIT", 2, [](size_t i, int32_t v) {
-        if (i == 1) LimitAmount(static_cast<float>(v));
+        if (i == 1) limitAmount(static_cast<float>(v));
       });
     } else if (startsWith(t, "COLOR LIMIT ")) {
       res.keys.colorLimit = true;
@@ -185,15 +185,15 @@ ReadResult LevelRecord::ProcessGameDataFromString(std::string_view text, std::st
 
   // A file without a MODE line keeps the earlier target type, but its counter must not carry the
   // rescued pets of the level read before.
-  if (!res.keys.mode && targetManager) SetTarget(targetManager->GetTarget());
+  if (!res.keys.mode && targetManager) setTarget(targetManager->getTarget());
   if (colorsDict.empty()) buildFallbackPalette();
-  SetTotalTargetCount(pets);
+  setTotalTargetCount(pets);
 
   requireRescuePets(rd, modeLine);
   return finish(std::move(res));
 }
 
-ReadResult LevelRecord::ProcesDataFromString(std::string_view text, std::string_view file) {
+ReadResult LevelRecord::processDataFromString(std::string_view text, std::string_view file) {
   LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
@@ -203,7 +203,7 @@ ReadResult LevelRecord::ProcesDataFromString(std::string_view text, std::string_
     rd.line = ln.number;
     int32_t v = 0;
     if (!rd.single(ln.text, "MODE", v)) return finish(std::move(res));
-    SetTarget(static_cast<TargetType>(v));
+    setTarget(static_cast<TargetType>(v));
     res.keys.mode = true;
     modeLine = ln.number;
   }

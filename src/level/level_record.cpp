@@ -10,32 +10,32 @@
 
 namespace pv {
 
-void LevelRecord::LimitAmount(float v) {
+void LevelRecord::limitAmount(float v) {
   // NaN would never compare below 0 and would leave a move count no one can spend.
   limitAmount_ = (v < 0.f || std::isnan(v)) ? 0.f : v;
 }
 
-void LevelRecord::SetTarget(TargetType type) { targetManager = std::make_unique<TargetManager>(type); }
+void LevelRecord::setTarget(TargetType type) { targetManager = std::make_unique<TargetManager>(type); }
 
-TargetType LevelRecord::GetTarget() { return targetManager ? targetManager->GetTarget() : TargetType::Top; }
+TargetType LevelRecord::getTarget() { return targetManager ? targetManager->getTarget() : TargetType::Top; }
 
-bool LevelRecord::IsTargetCubs() { return targetManager && targetManager->GetTarget() == TargetType::RescuePets; }
+bool LevelRecord::isTargetPets() { return targetManager && targetManager->getTarget() == TargetType::RescuePets; }
 
-int LevelRecord::GetTargetCount() { return targetManager ? targetManager->GetTargetCount() : 0; }
+int LevelRecord::getTargetCount() { return targetManager ? targetManager->getTargetCount() : 0; }
 
-int LevelRecord::GetTotalTargetCount() { return targetManager ? targetManager->GetTotalTargetCount() : 0; }
+int LevelRecord::getTotalTargetCount() { return targetManager ? targetManager->getTotalTargetCount() : 0; }
 
-void LevelRecord::AddTargetCount(int n) {
-  if (targetManager) targetManager->AddTargetCount(n);
+void LevelRecord::addTargetCount(int n) {
+  if (targetManager) targetManager->addTargetCount(n);
 }
 
-void LevelRecord::SetTotalTargetCount(int n) {
-  if (targetManager) targetManager->SetTotalTargetCount(n);
+void LevelRecord::setTotalTargetCount(int n) {
+  if (targetManager) targetManager->setTotalTargetCount(n);
 }
 
-bool LevelRecord::CheckTargetComplete() {
+bool LevelRecord::checkTargetComplete() {
   int stars = starsSource_ ? starsSource_() : 0;
-  return targetManager && targetManager->CheckTargetComplete() && stars > 0;
+  return targetManager && targetManager->checkTargetComplete() && stars > 0;
 }
 
 std::string LevelRecord::resourceName(int level) { return "Levels/" + std::to_string(level); }
@@ -87,37 +87,37 @@ ReadResult LevelRecord::loadText(int level, std::string& text) {
   return r;
 }
 
-ReadResult LevelRecord::LoadDataFromLocal(int level) {
+ReadResult LevelRecord::loadDataFromLocal(int level) {
   std::string text;
   ReadResult r = loadText(level, text);
   if (r.error) return finish(std::move(r));
-  return ProcessGameDataFromString(text, resourceName(level) + ".txt");
+  return processGameDataFromString(text, resourceName(level) + ".txt");
 }
 
-ReadResult LevelRecord::LoadLevel(int level) {
+ReadResult LevelRecord::loadLevel(int level) {
   std::string text;
   ReadResult r = loadText(level, text);
   if (r.error) return finish(std::move(r));
-  return ProcesDataFromString(text, resourceName(level) + ".txt");
+  return processDataFromString(text, resourceName(level) + ".txt");
 }
 
-ReadResult LevelRecord::LoadLevel(PrefStore& prefs, const std::function<void(int, int)>& callback) {
+ReadResult LevelRecord::loadLevel(PrefStore& prefs, const std::function<void(int, int)>& callback) {
   int level = prefs.getInt("OpenLevel", 0);
   if (level == 0) level = 1;
   currentLevel = level;
   if (currentLevelSink_) currentLevelSink_(level);
   useLevelDefaults();
-  ReadResult r = LoadDataFromLocal(level);
+  ReadResult r = loadDataFromLocal(level);
   if (r.ok() && callback) callback(maxRows, maxCols);
   return r;
 }
 
-TargetType LevelRecord::GetTargetOnLevel(int level) {
-  ReadResult r = LoadLevel(level);
+TargetType LevelRecord::getTargetOnLevel(int level) {
+  ReadResult r = loadLevel(level);
   // A file that could not be read must not pass for playable on the strength of the manager an
   // earlier level left behind.
-  if (!r.ok() && IsTargetCubs()) return TargetType::Top;
-  return GetTarget();
+  if (!r.ok() && isTargetPets()) return TargetType::Top;
+  return getTarget();
 }
 
 std::optional<ItemKindsError> LevelRecord::useAssets(const std::string& root) {
@@ -129,7 +129,7 @@ std::optional<ItemKindsError> LevelRecord::useAssets(const std::string& root) {
 }
 
 void LevelRecord::useLevelDefaults() {
-  LimitAmount(kDefaultMoves);
+  limitAmount(kDefaultMoves);
   star1 = star2 = star3 = 0;
   powerups.fill(0);
   colors = 0;

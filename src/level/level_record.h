@@ -3,7 +3,7 @@
 // One record for the whole run (static members), created at start-up and not reset between levels
 // or scenes: every field keeps its value until a later reading overwrites it. The one exception is
 // the level scene's reading of the level to play, which first puts the moves, star scores, powerups
-// and colour count back to their start-up values (see `LoadLevel(prefs, callback)`). The grid builder reads
+// and colour count back to their start-up values (see `loadLevel(prefs, callback)`). The grid builder reads
 // `map`, `maxRows` and `maxCols`; the level controller the moves and star thresholds; the state
 // machine and the target labels the target. Main thread only.
 //
@@ -54,51 +54,51 @@ class LevelRecord {
   /// The level palette: keys 0..n-1 without gaps, in order of first appearance in the grid.
   inline static std::map<int, ItemColor> colorsDict;
   inline static std::unique_ptr<TargetManager> targetManager;
-  /// The level number of the last `LoadLevel(prefs, callback)` (also handed to the current-level sink).
+  /// The level number of the last `loadLevel(prefs, callback)` (also handed to the current-level sink).
   inline static int currentLevel = 0;
   /// The fault of the last reading, or empty when it succeeded. The level scene shows it and goes
   /// back to the map.
   inline static std::optional<LevelError> lastError;
 
   /// Moves left. The setter stores the value and replaces a negative one by 0.
-  static float LimitAmount() { return limitAmount_; }
-  static void LimitAmount(float v);
+  static float limitAmount() { return limitAmount_; }
+  static void limitAmount(float v);
 
   // ---- Readings ----
 
   /// Full reading of a level file's text (grid, keys, palette, pet total). `file` names the source
   /// in errors. Empties the cell map first, so a shorter file leaves no cells of an earlier level.
-  static ReadResult ProcessGameDataFromString(std::string_view text, std::string_view file = "level text");
+  static ReadResult processGameDataFromString(std::string_view text, std::string_view file = "level text");
   /// Header reading: empties the palette and applies every "MODE " line; other lines are ignored.
-  static ReadResult ProcesDataFromString(std::string_view text, std::string_view file = "level text");
+  static ReadResult processDataFromString(std::string_view text, std::string_view file = "level text");
   /// Full reading of "Levels/" + level.
-  static ReadResult LoadDataFromLocal(int level);
+  static ReadResult loadDataFromLocal(int level);
   /// Header reading of "Levels/" + level.
-  static ReadResult LoadLevel(int level);
+  static ReadResult loadLevel(int level);
   /// Reads the level to play: the preference integer "OpenLevel" (0 means level 1), records it in
   /// `currentLevel` and the current-level sink, reads it in full and, if that succeeded, calls
   /// callback(maxRows, maxCols). On failure the callback is not called; see `lastError`.
   /// The values a file may leave out start from their start-up values first (`useLevelDefaults`),
   /// so a level plays the same whichever level was played before it: without that, a file with no
   /// "LIMIT " line would get the moves the last level left, none at all after a win.
-  static ReadResult LoadLevel(PrefStore& prefs, const std::function<void(int rows, int cols)>& callback);
+  static ReadResult loadLevel(PrefStore& prefs, const std::function<void(int rows, int cols)>& callback);
   /// Header reading of a level, then its target type. Top when the reading left no target manager,
   /// and when the file could not be read (missing, malformed): only RescuePets means playable.
-  static TargetType GetTargetOnLevel(int level);
+  static TargetType getTargetOnLevel(int level);
 
   // ---- Target ----
 
   /// A new target manager of that type replaces the old one (the count restarts at 0).
-  static void SetTarget(TargetType type);
+  static void setTarget(TargetType type);
   /// The type of the manager; Top when there is none (neither can be played).
-  static TargetType GetTarget();
-  static bool IsTargetCubs();
-  static int GetTargetCount();
-  static int GetTotalTargetCount();
-  static void AddTargetCount(int n);
-  static void SetTotalTargetCount(int n);
+  static TargetType getTarget();
+  static bool isTargetPets();
+  static int getTargetCount();
+  static int getTotalTargetCount();
+  static void addTargetCount(int n);
+  static void setTotalTargetCount(int n);
   /// The win test: every pet rescued and the level controller's star count above 0.
-  static bool CheckTargetComplete();
+  static bool checkTargetComplete();
 
   // ---- Set-up and hooks ----
 
@@ -110,9 +110,9 @@ class LevelRecord {
   /// The item table that gives cell codes their meaning (the settings component's `items`).
   static void setItemKinds(ItemKindTable table) { items_ = std::move(table); }
   static const ItemKindTable& itemKinds() { return items_; }
-  /// The level controller's star count, read by `CheckTargetComplete`. Without one it is 0.
+  /// The level controller's star count, read by `checkTargetComplete`. Without one it is 0.
   static void setStarsSource(std::function<int()> stars) { starsSource_ = std::move(stars); }
-  /// Receives the level number that `LoadLevel(prefs, callback)` reads (the level controller stores
+  /// Receives the level number that `loadLevel(prefs, callback)` reads (the level controller stores
   /// it as its `currentLevel`).
   static void setCurrentLevelSink(std::function<void(int)> sink) { currentLevelSink_ = std::move(sink); }
 

@@ -33,7 +33,7 @@ std::optional<std::string> passEventForLevel(int openLevel);
 /// The fail event for the "OpenLevel" value read when the game-over window opens: the level numbers
 /// of riddles 1..12 (1, 3, 8, …) give theirs; any other value gives nothing.
 std::optional<std::string> failEventForLevel(int openLevel);
-/// The level number named by the first "playing level" event of `Next` for the "success" value it
+/// The level number named by the first "playing level" event of `next` for the "success" value it
 /// stores: 2..12 give the level numbers of riddles 2..12, any other value gives 1.
 int nextLevelForSuccess(int storedSuccess);
 

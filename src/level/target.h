@@ -16,7 +16,7 @@ const char* targetTypeName(TargetType t);
 class TargetCheck {
  public:
   virtual ~TargetCheck() = default;
-  virtual bool CheckTargetComplete() const = 0;
+  virtual bool checkTargetComplete() const = 0;
 };
 
 /// Counts rescued pets against the number to rescue.
@@ -26,15 +26,15 @@ class Target : public TargetCheck {
   int total_target_count = 0;  // pets to rescue
 
   /// Adds `inc` to the rescued count; no upper bound (saturates instead of overflowing).
-  virtual void AddTargetCount(int inc);
+  virtual void addTargetCount(int inc);
   /// True once the rescued count has reached the total (at once for a total of 0).
-  bool CheckTargetComplete() const override;
+  bool checkTargetComplete() const override;
 };
 
 /// The counter of RescuePets levels. Same rule as `Target`.
 class PetTarget : public Target {
  public:
-  bool CheckTargetComplete() const override;
+  bool checkTargetComplete() const override;
 };
 
 }  // namespace pv

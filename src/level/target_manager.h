@@ -15,15 +15,15 @@ class TargetManager {
   /// and Round it logs the error "Please add some cubs to the level!" (such levels cannot be played).
   explicit TargetManager(TargetType type);
 
-  TargetType GetTarget() const { return targetType; }
+  TargetType getTarget() const { return targetType; }
   /// The counter's values; 0 without a counter.
-  int GetTargetCount() const;
-  int GetTotalTargetCount() const;
+  int getTargetCount() const;
+  int getTotalTargetCount() const;
   /// Without a counter these change nothing.
-  void AddTargetCount(int inc);
-  void SetTotalTargetCount(int n);
+  void addTargetCount(int inc);
+  void setTotalTargetCount(int n);
   /// The counter's test. Without a counter the target can never be completed.
-  bool CheckTargetComplete() const;
+  bool checkTargetComplete() const;
 
   std::unique_ptr<Target> target;  // the counter, or none for every type but RescuePets
   TargetType targetType;

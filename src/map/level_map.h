@@ -6,17 +6,17 @@
 // unlocked one) and centres the map camera on it. Back from a won level ("Won" is 1 when the map
 // wakes), the marker the win opened pops in.
 //
-// Level selection (`GoToLevel`): a marker tap that the tap rules let through (map_level.h) selects
-// its level. Locked markers and numbers outside the list are ignored. Otherwise `OnLevelSelected` is
+// Level selection (`goToLevel`): a marker tap that the tap rules let through (map_level.h) selects
+// its level. Locked markers and numbers outside the list are ignored. Otherwise `onLevelSelected` is
 // raised with the map as sender and the level number; while the map is enabled it passes the
-// selection to `OpenLevelStart`.
+// selection to `openLevelStart`.
 //
 // The menus of the map scene talk to it through mapMenuLinks() (ui/menus/map_menu_links.h):
 //   - `levelStartPopup` opens the level-start popup for a level. The menu manager opens its popup on
 //     PlayMenu and installs a hook (owned by its object) that does nothing more. While none is
 //     installed the map starts the level at once: it loads "game" when a life is left and otherwise
 //     goes back to the Map state.
-//   - Marker clicks (and dragging the map) are off while `SetIsClickEnabled(false)` is in force on the
+//   - Marker clicks (and dragging the map) are off while `setIsClickEnabled(false)` is in force on the
 //     current map, or while `clicksBlocked` answers true (a popup of the menus covers the map).
 //   - The map answers `isLevelOpen` while it lives.
 // The map also tells the level state machine how many levels it has (levelLinks().mapLevelCount).
@@ -39,7 +39,7 @@ class MapLevel;
 
 /// What the map's level-selected notification carries: the number of the marker tapped.
 struct LevelSelection {
-  int Number = 0;
+  int number = 0;
 };
 
 class LevelMap : public Component {
@@ -47,39 +47,39 @@ class LevelMap : public Component {
   inline static Ref<LevelMap> Instance;
   using LevelSelected = Notification<const void*, const LevelSelection&>;
   /// Raised for every selected level that is not locked.
-  inline static LevelSelected OnLevelSelected;
+  inline static LevelSelected onLevelSelected;
 
   // Scene data.
   std::shared_ptr<const MapLayout> layout;
   /// Entry i is the marker of level i + 1.
-  std::vector<Ref<MapLevel>> MapLevels;
+  std::vector<Ref<MapLevel>> mapLevels;
   Ref<MapCamera> camera;
   Ref<MapLandscape> landscape;
 
-  int Count() const { return int(MapLevels.size()); }
+  int count() const { return int(mapLevels.size()); }
   /// The marker of level `number`, or nullptr.
-  MapLevel* GetLevel(int number) const;
+  MapLevel* getLevel(int number) const;
   /// The highest unlocked level (1 for an empty store); 0 when the map has no markers.
-  int NewestOpenLevel() const;
+  int newestOpenLevel() const;
   /// Reads the stars and locks again and updates every marker.
-  void Refresh();
+  void refresh();
   /// The package's level selection (see above).
-  void GoToLevel(int number);
+  void goToLevel(int number);
   /// The level-selection handler: ignored without an economy, while the pointer is over a widget or
   /// while the menus block clicks; otherwise stores "OpenLevel" (through the economy), reads the
-  /// level's header (LevelRecord::GetTargetOnLevel), sets the level state to PlayMenu and opens the
+  /// level's header (LevelRecord::getTargetOnLevel), sets the level state to PlayMenu and opens the
   /// level-start popup.
-  void OpenLevelStart(int level);
+  void openLevelStart(int level);
 
-  bool IsClickEnabled() const;
-  void SetClickEnabled(bool on) { clickEnabled_ = on; }
+  bool isClickEnabled() const;
+  void setClickEnabled(bool on) { clickEnabled_ = on; }
   /// On the current map; true when there is none (nothing to block).
-  static bool GetIsClickEnabled();
-  static void SetIsClickEnabled(bool on);
+  static bool getIsClickEnabled();
+  static void setIsClickEnabled(bool on);
 
   /// True when the map is up and nothing on it moves or waits: the host may then sleep until input
   /// or a timer instead of drawing frames. False in every other scene.
-  static bool IsIdle(Engine& engine);
+  static bool isIdle(Engine& engine);
 
   /// Instance, notification and hooks back to a fresh process.
   static void resetForTests();

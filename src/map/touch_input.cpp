@@ -4,12 +4,12 @@
 
 namespace pv {
 
-int TouchInput::FingerId() {
+int TouchInput::fingerId() {
   Engine* e = Engine::current();
   return e && e->input().touchCount() > 0 ? 0 : -1;
 }
 
-bool TouchInput::IsTouchDown() {
+bool TouchInput::isTouchDown() {
   Engine* e = Engine::current();
   // The first touch begins in the frame its press arrives, exactly as the mouse button goes down.
   return e && e->input().pointerDownThisFrame();

@@ -38,7 +38,7 @@ void controllerPlayCombo(int index) {
     log::warn("sound bank: no combo clip {} (the bank has {})", index, bank->combo.size());
     return;
   }
-  bank->PlaySound(bank->combo[size_t(index)]);
+  bank->playSound(bank->combo[size_t(index)]);
 }
 
 ObjectHandle controllerFindHandle(Scene& s, ObjectHandle given, const char* name) {
@@ -53,10 +53,10 @@ ObjectHandle controllerFindHandle(Scene& s, ObjectHandle given, const char* name
 void LevelController::onWake() {
   // 1. The level's controller; fresh aim records; the economy if no scene has woken one.
   inst = this;
-  BallOnLine = {};
+  ballOnLine = {};
   touchTheBorder = {};
   collidingPoints = {};
-  reverseMesh = {};
+  reverseCells = {};
   GridControllerLink::install(this, objectHandle());
   fillLevelHooks();
   if (!Economy::Instance) object().addComponent<Economy>();
@@ -88,18 +88,18 @@ void LevelController::fillLevelHooks() {
       [self]() -> SceneObject* {
         LevelController* c = self.get();
         GridCell* slot = c ? c->slotOf(c->boxSecond) : nullptr;
-        Ball* b = slot ? slot->Busy() : nullptr;
+        Ball* b = slot ? slot->ball() : nullptr;
         if (!b) return nullptr;
-        slot->Busy(nullptr);
+        slot->setBall(nullptr);
         return &b->object();
       },
       owner);
   // What the state machine's win and lose sequences ask of single bubbles.
   L.startFall.set([](SceneObject& o) {
-    if (Ball* b = o.getComponent<Ball>()) b->StartFall();
+    if (Ball* b = o.getComponent<Ball>()) b->startFall();
   }, owner);
   L.pushBallAfterWin.set([](SceneObject& o) {
-    if (Ball* b = o.getComponent<Ball>()) b->PushBallAFterWin();
+    if (Ball* b = o.getComponent<Ball>()) b->pushBallAfterWin();
   }, owner);
   L.isResting.set([](SceneObject& o) {
     Ball* b = o.getComponent<Ball>();
@@ -110,7 +110,7 @@ void LevelController::fillLevelHooks() {
     return b && b->falling;
   }, owner);
   // Boosts are class-wide: their reset needs no owner.
-  L.resetBoosts.set([] { BoostFlags::ResetBoosts(); });
+  L.resetBoosts.set([] { BoostFlags::reset(); });
   LevelRecord::setStarsSource([self] { return self ? self->stars : 0; });
   LevelRecord::setCurrentLevelSink([self](int level) {
     if (LevelController* c = self.get()) c->currentLevel = level;
@@ -130,7 +130,7 @@ void LevelController::onStart() {
   boxCatapult = controllerFindHandle(s, boxCatapult, "boxCatapult");
   boxSecond = controllerFindHandle(s, boxSecond, "boxSecond");
   boxFirst = controllerFindHandle(s, boxFirst, "boxFirst");
-  TopBorder = controllerFindHandle(s, TopBorder, "TopBorder");
+  topBorder = controllerFindHandle(s, topBorder, "TopBorder");
   startRoutine(arrowsHint());
 
   // 5.
@@ -138,12 +138,12 @@ void LevelController::onStart() {
   noSound = prefs.getInt(prefkeys::kNoSound) == 1;
 
   // 6. The grid builder's first scroll moves the level on to its pre-play banner.
-  LevelStateMachine::RequestStatus(LevelState::WaitForPopup);
+  LevelStateMachine::requestStatus(LevelState::WaitForPopup);
 
   // 7.
   Ref<LevelController> self(this);
-  destroySub_ = BallDestroySubscription(BallEvents::OnDestroy, [self](ItemColor) {
-    if (LevelController* c = self.get()) c->BlockGame(0);
+  destroySub_ = BallDestroySubscription(BallEvents::destroyed, [self](ItemColor) {
+    if (LevelController* c = self.get()) c->blockGame();
   });
 
   // 8. A new level: the map has nothing to take note of.
@@ -155,8 +155,8 @@ void LevelController::applySoundSettings() {
   Engine& engine = scene().engine();
   const int sound = engine.prefs().getInt(prefkeys::kSound);
   if (SoundBank* bank = SoundBank::Instance.get()) {
-    bank->SetVolume(float(std::clamp(sound, 0, 1)));
-    bank->SetSoundOn(sound != 0);
+    bank->setVolume(float(std::clamp(sound, 0, 1)));
+    bank->setSoundOn(sound != 0);
   } else {
     engine.audio().mixer().setFloat("soundVolume", sound != 0 ? SoundBank::kSoundOnDb : SoundBank::kSoundOffDb);
   }
@@ -174,10 +174,10 @@ void LevelController::resetForTests() {
   inst = {};
   score = 0;
   colorsDict.clear();
-  StopControl = false;
+  stopControl = false;
   lastBall = {};
   GridCell::waitForAnim = false;
-  BoostFlags::ResetBoosts();
+  BoostFlags::reset();
 }
 
 // ---- Every frame ----
@@ -199,17 +199,17 @@ void LevelController::onFrame() {
 
   // 3.–4. Won, or out of moves. A shot still resolving (newBall) or a field still settling (block)
   // holds the out-of-moves test back: its last shot may complete the target.
-  const LevelState state = LevelStateMachine::CurrentStatus();
-  const bool complete = LevelRecord::CheckTargetComplete();
+  const LevelState state = LevelStateMachine::currentStatus();
+  const bool complete = LevelRecord::checkTargetComplete();
   if (complete && (state == LevelState::Playing || state == LevelState::BlockedGame)) {
-    LevelStateMachine::RequestStatus(LevelState::WinProcess);
-  } else if (state == LevelState::Playing && !block && LevelRecord::LimitAmount() <= 0 && !newBall && !complete) {
-    LevelStateMachine::RequestStatus(LevelState::OutOfMoves);
+    LevelStateMachine::requestStatus(LevelState::WinProcess);
+  } else if (state == LevelState::Playing && !block && LevelRecord::limitAmount() <= 0 && !newBall && !complete) {
+    LevelStateMachine::requestStatus(LevelState::OutOfMoves);
   }
 
   // 5.–6.
   if (ScoreBar* bar = ScoreBar::Instance.get())
-    bar->UpdateDisplay(LevelRecord::star3 > 0 ? float(double(score) / double(LevelRecord::star3)) : 1.f);
+    bar->updateDisplay(LevelRecord::star3 > 0 ? float(double(score) / double(LevelRecord::star3)) : 1.f);
   updateStars();
 
   // A swap whose bubble was destroyed mid-move never reaches its end step; release its lock.
@@ -231,8 +231,8 @@ void LevelController::updateStars() {
       if (SceneObject* img = starsObject[k].get(); img && !img->activeSelf()) img->setActive(true);
 }
 
-void LevelController::ComboCount(int v) {
-  _ComboCount = v;
+void LevelController::setComboCount(int v) {
+  comboCount_ = v;
   if (v >= 1) controllerPlayCombo(std::min(std::max(v - 1, 0), kComboClipLast));
   if (v >= kComboLongRun) controllerPlayCombo(kComboLongRunClip);
 }

@@ -51,7 +51,7 @@ class LevelController : public Component, public GridControllerLink {
   /// The live palette: colours of the ordinary bubbles still attached, keys 0 … n − 1.
   inline static std::map<int, ItemColor> colorsDict;
   /// Set while the aiming line must not react (read by the aiming line).
-  inline static bool StopControl = false;
+  inline static bool stopControl = false;
   /// Where the last shot stopped (world), set by every bubble's stop.
   inline static Vec2 lastBall;
 
@@ -61,7 +61,7 @@ class LevelController : public Component, public GridControllerLink {
   /// The queue slots; looked up by name ("boxCatapult", "boxSecond", "boxFirst") at start when unset.
   ObjectHandle boxCatapult, boxSecond, boxFirst;
   /// The marker of the grid's top edge ("TopBorder" when unset).
-  ObjectHandle TopBorder;
+  ObjectHandle topBorder;
   /// The hint drawn near the catapult, shown for 3 s after every 30 s of play.
   ObjectHandle arrows;
   /// Below this height the aiming line hides (read by the aiming line).
@@ -70,7 +70,7 @@ class LevelController : public Component, public GridControllerLink {
   // ---- Per level ----
   int currentLevel = 1;          // the level being played
   int stars = 0;                 // 0..3, never goes down during a level
-  Ref<Ball> lauchingBall;        // the bubble lying on the catapult
+  Ref<Ball> launchingBall;        // the bubble lying on the catapult
   ObjectHandle newBall;          // the bubble of the shot in progress; none once the shot is resolved
   ObjectHandle newBall2;         // the second flying bubble of a shot, cleared at the shot's end
   Ref<Ball> latestLaunchedBall;  // the bubble shot last
@@ -80,18 +80,18 @@ class LevelController : public Component, public GridControllerLink {
   bool blockCheckStarted = false;  // the game blocker routine is running
   int countOfPreparedToDestroy = 0;  // size of the last matched group
   int bounceCounter = 0;         // consecutive shots that popped nothing
-  bool dropingDown = false;      // cleared by every colour-group test
+  bool droppingDown = false;      // cleared by every colour-group test
   float dropDownTime = 0.f;      // the flight's speed control waits until the game clock passes it
   ObjectHandle checkBall;        // the bubble whose colour group is being tested
   // The loose-bubble search: bubbles proven to hang, recursion steps, and whether it runs.
   std::vector<Ref<Ball>> controlArray;
-  int arraycounter = 0;
+  int searchSteps = 0;
   /// Membership in `controlArray`, answered from a set that follows the list (rebuilt when the list
   /// was changed behind its back): the search asks this for every bubble it reaches.
   bool provenToHang(const Ball* b);
   /// Appends to `controlArray` every bubble of `b` it lacks.
   void addProven(const std::vector<Ref<Ball>>& b);
-  bool destringAloneBall = false;
+  bool searchingLooseBubbles = false;
   /// The score text template, the fire explosion of one cell, and the praise banner of big groups
   /// (the game scene fills them with the game's own effects).
   ObjectTemplate popupScore;
@@ -99,18 +99,16 @@ class LevelController : public Component, public GridControllerLink {
   ObjectHandle perfect;
   bool noSound = false;          // the preference "noSound" was 1 at start
   // The aiming line's records, one entry per aiming ray.
-  std::array<Ref<Ball>, 3> BallOnLine;
+  std::array<Ref<Ball>, 3> ballOnLine;
   std::array<bool, 3> touchTheBorder{};
   std::array<Vec2, 3> collidingPoints{};
-  std::array<Ref<GridCell>, 3> reverseMesh;
+  std::array<Ref<GridCell>, 3> reverseCells;
   AnimTable animTable;  // the bubbles the current wobble has reached; cleared before each wobble
 
   // ---- Score, stars, combo ----
-  static int Score() { return score; }
-  static void Score(int v) { score = v; }
-  int ComboCount() const { return _ComboCount; }
+  int comboCount() const { return comboCount_; }
   /// Stores the count; from 1 on plays combo clip min(v − 1, 4), and from 6 on combo clip 3 too.
-  void ComboCount(int v);
+  void setComboCount(int v);
 
   // ---- Palette and queue ----
   /// A bubble for the player at `pos` (world): the grid builder's createBall with a random colour,
@@ -119,15 +117,15 @@ class LevelController : public Component, public GridControllerLink {
   /// Lets every attached bubble link itself with its neighbours.
   void connectNearBallsGlobal();
   /// Rebuilds `colorsDict` from the bubbles on the field (creation order).
-  void GetColorsInGame();
+  void rebuildPalette();
   /// Rebuilds the palette; recolours the catapult bubble with a random live colour if its own colour
   /// has left the field. The next and third bubbles are not recoloured.
-  void SetColorsForNewBall();
+  void refreshPaletteAndCatapult();
   /// The swap button: exchanges the catapult bubble and the next bubble (0.3 s). Does nothing while
   /// a swap runs, when either is missing, or when the catapult bubble carries a powerup.
-  void ChangeBoost();
+  void swapQueueBubbles();
   /// Gives the catapult bubble a powerup.
-  void SetPower(Powerups powerup);
+  void setPower(Powerups powerup);
   /// The bubble in a queue slot, or nullptr.
   Ball* catapultBubble() const;
   Ball* secondBubble() const;
@@ -136,30 +134,30 @@ class LevelController : public Component, public GridControllerLink {
   // ---- Game blocker ----
   /// Blocks shooting and makes sure the blocker routine runs; it unblocks once no bubble of
   /// `destroyingBalls` is still alive and undestroyed, the grid is not scrolling and no shot is in
-  /// progress. `col` is not used.
-  void BlockGame(int col) override;
+  /// progress.
+  void blockGame() override;
 
   // ---- Destruction (level_controller_destruction.cpp) ----
   using Callback = std::function<void()>;
   void destroyBallsArray(const std::vector<Ref<Ball>>& b, float speed, bool byPower, Callback callback);
-  void DestroyAround(Ball& thisBall, int radius, Callback callback);
-  void GrowEffectPub(Ball& thisBall, Callback callback);
-  void DestroyLine(Ball& ball, bool waterEffect, Callback callback);
-  std::vector<Ref<Ball>> GetLine(Ball& ball);
-  void DestroySingle(SceneObject& obj, float speed);
+  void destroyAround(Ball& thisBall, int radius, Callback callback);
+  void startGrowEffect(Ball& thisBall, Callback callback);
+  void destroyLine(Ball& ball, bool waterEffect, Callback callback);
+  std::vector<Ref<Ball>> getLine(Ball& ball);
+  void destroySingle(SceneObject& obj, float speed);
   /// Adds each bubble to `destroyingBalls` (once) and lets those whose destruction has not begun fall.
-  void FallBalls(const std::vector<Ref<Ball>>& b);
+  void dropBubbles(const std::vector<Ref<Ball>>& b);
   /// The end of a shot: hands control back to the player once the field has settled. One end runs
   /// per shot: a request made while it runs (a blast that has finished, a powerup's completion)
   /// makes it wait and search the field again, so the shot ends only after everything it set off.
-  void SeekAndDestroyAloneBall();
+  void endShot();
   /// Destruction routines (group, fire, vine, row, wave) still running; the end of a shot waits
   /// for them.
   int effectsRunning() const { return effectsRunning_; }
 
   // ---- Grid link ----
   const std::map<int, ItemColor>& livePalette() const override { return colorsDict; }
-  void setLaunchingBall(Ball& ball) override { lauchingBall = &ball; }
+  void setLaunchingBall(Ball& ball) override { launchingBall = &ball; }
 
   /// Everything process-wide back to a fresh process (score, palette, `inst`, the swap lock).
   static void resetForTests();
@@ -187,15 +185,15 @@ class LevelController : public Component, public GridControllerLink {
   Routine endOfShot();
   /// Steps 2–4 of the end of a shot: loose bubbles fall, cells are rescanned, the field scrolls.
   Routine dropLooseBubbles();
-  Routine DestroyCor(std::vector<Ref<Ball>> b, bool byPower, Callback callback);
-  Routine DestroyAroundCor(Ref<Ball> thisBall, int radius, Callback callback);
-  Routine GrowEffect(Ref<Ball> thisBall, Callback callback);
-  Routine WaterEffectCor(Ref<Ball> ball, std::vector<Ref<GridCell>> cells, Callback callback);
-  Routine getBallsForMesh();
+  Routine destroyRoutine(std::vector<Ref<Ball>> b, bool byPower, Callback callback);
+  Routine destroyAroundRoutine(Ref<Ball> thisBall, int radius, Callback callback);
+  Routine growRoutine(Ref<Ball> thisBall, Callback callback);
+  Routine waterRoutine(Ref<Ball> ball, std::vector<Ref<GridCell>> cells, Callback callback);
+  Routine rescanCells();
   /// True while some scene object carries the destroy-in-progress marker.
   bool anyWaitingForDestroy() const;
 
-  int _ComboCount = 0;
+  int comboCount_ = 0;
   std::unordered_set<const Ball*> controlSet_;
   bool endOfShotRunning_ = false;  // the end of the shot in progress runs
   bool searchAgain_ = false;       // asked for again since its last search of the field

@@ -48,7 +48,7 @@ constexpr float kArrowsEvery = 30.f;
 constexpr float kArrowsShown = 3.f;
 }  // namespace
 
-void LevelController::BlockGame(int /*col*/) {
+void LevelController::blockGame() {
   block = true;
   // One blocker at a time. It is started whenever none runs, also with nothing to wait for: it then
   // clears `block` at the next frame's end instead of leaving it set until some later destruction.
@@ -70,18 +70,18 @@ Routine LevelController::blockerRoutine() {
       if (Ball* b = r.get()) {
         const ItemKind* k = b->itemKind();
         const bool stays = k && k->color == ItemColor::Unbreakable && !b->falling;
-        if (!stays && !b->Destroyed()) {
+        if (!stays && !b->isDestroyed()) {
           pending = true;
           break;
         }
       }
     GridBuilder* grid = gridBuilder.get();
-    if (!pending && !(grid && grid->levelMoving) && LevelStateMachine::CurrentStatus() != LevelState::BlockedGame) break;
+    if (!pending && !(grid && grid->levelMoving) && LevelStateMachine::currentStatus() != LevelState::BlockedGame) break;
     co_await EndOfFrame{};
   }
   // 3.
   running.release();
-  if (!blockerLeavesStateAlone(LevelStateMachine::CurrentStatus())) LevelStateMachine::RequestStatus(LevelState::Playing);
+  if (!blockerLeavesStateAlone(LevelStateMachine::currentStatus())) LevelStateMachine::requestStatus(LevelState::Playing);
   destroyingBalls.clear();
   block = false;
 }
@@ -89,7 +89,7 @@ Routine LevelController::blockerRoutine() {
 Routine LevelController::arrowsHint() {
   for (;;) {
     co_await Seconds{kArrowsEvery};
-    if (LevelStateMachine::CurrentStatus() == LevelState::Playing)
+    if (LevelStateMachine::currentStatus() == LevelState::Playing)
       if (SceneObject* a = arrows.get()) a->setActive(true);
     co_await Seconds{kArrowsShown};
     if (SceneObject* a = arrows.get()) a->setActive(false);

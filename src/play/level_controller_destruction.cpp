@@ -42,14 +42,14 @@ constexpr size_t kFallsPerFrame = 64;
 constexpr int kRescanPerFrame = 256;
 
 void destructionPlay(ClipPtr SoundClips::*slot) {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound((*bank).*slot);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound((*bank).*slot);
 }
 
 void destructionPlayCombo() {
   SoundBank* bank = SoundBank::Instance.get();
   if (!bank || bank->combo.empty()) return;
   const int last = std::min(3, int(bank->combo.size()) - 1);
-  bank->PlaySound(bank->combo[size_t(rng().range(0, last + 1))]);
+  bank->playSound(bank->combo[size_t(rng().range(0, last + 1))]);
 }
 
 int destructionSortingOrder(const Ball& b) {
@@ -106,10 +106,10 @@ void LevelController::destroyBallsArray(const std::vector<Ref<Ball>>& b, float /
     if (callback) callback();
     return;
   }
-  startRoutine(DestroyCor(b, byPower, std::move(callback)));
+  startRoutine(destroyRoutine(b, byPower, std::move(callback)));
 }
 
-Routine LevelController::DestroyCor(std::vector<Ref<Ball>> b, bool byPower, Callback callback) {
+Routine LevelController::destroyRoutine(std::vector<Ref<Ball>> b, bool byPower, Callback callback) {
   ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   std::vector<Ref<Ball>> list;
   for (const Ref<Ball>& r : b) destructionAddOnce(list, r.get());
@@ -133,21 +133,21 @@ Routine LevelController::DestroyCor(std::vector<Ref<Ball>> b, bool byPower, Call
 
 // ---- Fire explosion ----
 
-void LevelController::DestroyAround(Ball& thisBall, int radius, Callback callback) {
+void LevelController::destroyAround(Ball& thisBall, int radius, Callback callback) {
   if (!alive() || !object().activeInHierarchy()) {
     if (callback) callback();
     return;
   }
-  startRoutine(DestroyAroundCor(Ref<Ball>(&thisBall), radius, std::move(callback)));
+  startRoutine(destroyAroundRoutine(Ref<Ball>(&thisBall), radius, std::move(callback)));
 }
 
-Routine LevelController::DestroyAroundCor(Ref<Ball> thisBall, int radius, Callback callback) {
+Routine LevelController::destroyAroundRoutine(Ref<Ball> thisBall, int radius, Callback callback) {
   ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   GridBuilder* grid = gridBuilder.get();
   Ball* centre = thisBall.get();
   std::vector<Ref<GridCell>> cells;
   if (grid && centre)
-    for (GridCell* sq : grid->GetSquaresAround(centre->square.get(), radius)) cells.emplace_back(sq);
+    for (GridCell* sq : grid->cellsAround(centre->square.get(), radius)) cells.emplace_back(sq);
   const Vec2 p = centre ? centre->object().position() : Vec2{};
   const GridCell* own = centre ? centre->square.get() : nullptr;
 
@@ -166,7 +166,7 @@ Routine LevelController::DestroyAroundCor(Ref<Ball> thisBall, int radius, Callba
         fx = o.handle();
       }
       if (Ball* b = cell->busy.get()) {
-        b->HideBallAndPrefabs();
+        b->hideBallAndPrefabs();
         if (SceneObject* o = fx.get()) effects::setEffectSortingOrder(*o, destructionSortingOrder(*b) + 50);
         destructionAddOnce(doomed, b);
         if (wave == 0) markWaitingForDestroy(b->object());
@@ -183,7 +183,7 @@ Routine LevelController::DestroyAroundCor(Ref<Ball> thisBall, int radius, Callba
     destructionPlay(&SoundClips::pops);
     co_await Seconds{0.1f};
   }
-  co_await DestroyCor(doomed, false, nullptr);
+  co_await destroyRoutine(doomed, false, nullptr);
   if (callback) {
     destructionRemoveAll(scene(), fires);
     callback();
@@ -192,30 +192,30 @@ Routine LevelController::DestroyAroundCor(Ref<Ball> thisBall, int radius, Callba
 
 // ---- Vine ----
 
-void LevelController::GrowEffectPub(Ball& thisBall, Callback callback) {
+void LevelController::startGrowEffect(Ball& thisBall, Callback callback) {
   if (!alive() || !object().activeInHierarchy()) {
     if (callback) callback();
     return;
   }
-  startRoutine(GrowEffect(Ref<Ball>(&thisBall), std::move(callback)));
+  startRoutine(growRoutine(Ref<Ball>(&thisBall), std::move(callback)));
 }
 
-Routine LevelController::GrowEffect(Ref<Ball> thisBall, Callback callback) {
+Routine LevelController::growRoutine(Ref<Ball> thisBall, Callback callback) {
   ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   destructionPlay(&SoundClips::leaf);
   GridBuilder* grid = gridBuilder.get();
   Ball* power = thisBall.get();
   GridCell* start = nullptr;
-  if (Ball* aimed = BallOnLine[0].get()) start = aimed->square.get();
-  if (!start && power && power->square && grid) start = grid->GetSquare(power->square->row - 1, power->square->col);
+  if (Ball* aimed = ballOnLine[0].get()) start = aimed->square.get();
+  if (!start && power && power->square && grid) start = grid->cellAt(power->square->row - 1, power->square->col);
   std::vector<Ref<GridCell>> vine;
   if (grid && start)
-    for (GridCell* sq : grid->GetSquares({float(start->col), float(start->row - kVineRows)}, {float(start->col), float(start->row)}, true))
+    for (GridCell* sq : grid->cells({float(start->col), float(start->row - kVineRows)}, {float(start->col), float(start->row)}, true))
       vine.emplace_back(sq);
   // Scene data may give a bubble its own leaf; otherwise the game's own.
   const ObjectTemplate leafTemplate = power && power->leaf ? power->leaf : effects::leafEffectTemplate();
   if (power) {
-    power->HideBallAndPrefabs();
+    power->hideBallAndPrefabs();
     power->destroy(false, nullptr, nullptr);
   }
 
@@ -240,7 +240,7 @@ Routine LevelController::GrowEffect(Ref<Ball> thisBall, Callback callback) {
       co_await NextFrame{};
     }
     if (GridCell* c = ref.get())
-      if (Ball* b = c->busy.get()) b->HideBallAndPrefabs();
+      if (Ball* b = c->busy.get()) b->hideBallAndPrefabs();
     co_await NextPhysicsStep{};
   }
   for (auto& [ref, leafObj] : leaves) {
@@ -254,7 +254,7 @@ Routine LevelController::GrowEffect(Ref<Ball> thisBall, Callback callback) {
 
 // ---- Rows ----
 
-std::vector<Ref<Ball>> LevelController::GetLine(Ball& ball) {
+std::vector<Ref<Ball>> LevelController::getLine(Ball& ball) {
   std::vector<Ref<Ball>> line{Ref<Ball>(&ball)};
   PhysicsScene& ps = PhysicsScene::of(scene());
   const LayerMask mask = scene().engine().physicsLayers().maskByNames({"Ball"});
@@ -265,27 +265,27 @@ std::vector<Ref<Ball>> LevelController::GetLine(Ball& ball) {
   return line;
 }
 
-void LevelController::DestroyLine(Ball& ball, bool waterEffect, Callback callback) {
+void LevelController::destroyLine(Ball& ball, bool waterEffect, Callback callback) {
   if (!alive() || !object().activeInHierarchy()) {
     if (callback) callback();
     return;
   }
-  std::vector<Ref<Ball>> line = GetLine(ball);
+  std::vector<Ref<Ball>> line = getLine(ball);
   std::vector<Ref<GridCell>> cells;
   if (GridBuilder* grid = gridBuilder.get(); grid && ball.square) {
     const GridCell& sq = *ball.square;
-    for (GridCell* c : grid->GetSquares({float(sq.col - kLineCols), float(sq.row)}, {float(sq.col + kLineCols), float(sq.row)}, true))
+    for (GridCell* c : grid->cells({float(sq.col - kLineCols), float(sq.row)}, {float(sq.col + kLineCols), float(sq.row)}, true))
       cells.emplace_back(c);
   }
   if (waterEffect) {
-    startRoutine(WaterEffectCor(Ref<Ball>(&ball), std::move(cells), std::move(callback)));
+    startRoutine(waterRoutine(Ref<Ball>(&ball), std::move(cells), std::move(callback)));
   } else {
-    ComboCount(ComboCount() + 1);
+    setComboCount(comboCount() + 1);
     destroyBallsArray(line, 0.f, false, std::move(callback));
   }
 }
 
-Routine LevelController::WaterEffectCor(Ref<Ball> ball, std::vector<Ref<GridCell>> cells, Callback callback) {
+Routine LevelController::waterRoutine(Ref<Ball> ball, std::vector<Ref<GridCell>> cells, Callback callback) {
   ControllerRoutineMark running = ControllerRoutineMark::effect(*this);
   const Vec2 from = ball ? ball->object().position() : Vec2{};
   for (const Ref<GridCell>& ref : cells)
@@ -313,7 +313,7 @@ Routine LevelController::WaterEffectCor(Ref<Ball> ball, std::vector<Ref<GridCell
       if (Ball* b = cell->busy.get()) effects::setEffectSortingOrder(o, destructionSortingOrder(*b) + 20);
       waves.push_back(o.handle());
     }
-    if (Ball* b = cell->busy.get()) b->HideBallAndPrefabs();
+    if (Ball* b = cell->busy.get()) b->hideBallAndPrefabs();
     if (i % 2 == 0) co_await Seconds{0.02f};
   }
   destructionPlay(&SoundClips::wave);
@@ -332,31 +332,31 @@ Routine LevelController::WaterEffectCor(Ref<Ball> ball, std::vector<Ref<GridCell
 
 // ---- Single bubbles and falling ----
 
-void LevelController::DestroySingle(SceneObject& obj, float /*speed*/) {
+void LevelController::destroySingle(SceneObject& obj, float /*speed*/) {
   ObjectHandle h = obj.handle();
   Ball* ball = obj.getComponent<Ball>();
   if (obj.compareTag("light") && ball) {
     destructionPlay(&SoundClips::spark);
-    DestroyLine(*ball, false, nullptr);
+    destroyLine(*ball, false, nullptr);
   }
   if (SceneObject* o = h.get())
     if (Ball* b = o->getComponent<Ball>()) b->destroy(false, nullptr, nullptr);
 }
 
-void LevelController::FallBalls(const std::vector<Ref<Ball>>& b) {
+void LevelController::dropBubbles(const std::vector<Ref<Ball>>& b) {
   // Handles of the objects first: a fall may remove any bubble of the list.
   std::vector<Ref<Ball>> list = b;
   for (const Ref<Ball>& r : list) {
     Ball* ball = r.get();
     if (!ball) continue;
     destructionAddOnce(destroyingBalls, ball);
-    if (!ball->Destroyed()) ball->StartFall();
+    if (!ball->isDestroyed()) ball->startFall();
   }
 }
 
 // ---- End of a shot ----
 
-void LevelController::SeekAndDestroyAloneBall() {
+void LevelController::endShot() {
   if (!alive() || !object().activeInHierarchy()) return;
   // 1. Larger groups take longer to settle.
   newBall2 = {};
@@ -409,8 +409,8 @@ Routine LevelController::endOfShot() {
   // 6. The shot is resolved: the player may shoot again.
   running.release();
   newBall = {};
-  if (LevelStateMachine::CurrentStatus() == LevelState::BlockedGame) LevelStateMachine::RequestStatus(LevelState::Playing);
-  SetColorsForNewBall();
+  if (LevelStateMachine::currentStatus() == LevelState::BlockedGame) LevelStateMachine::requestStatus(LevelState::Playing);
+  refreshPaletteAndCatapult();
 }
 
 Routine LevelController::dropLooseBubbles() {
@@ -427,7 +427,7 @@ Routine LevelController::dropLooseBubbles() {
     if (++sliced % kRelinkPerFrame == 0) co_await NextFrame{};
   }
   if (sliced > kRelinkPerFrame) co_await NextFrame{};  // the search gets a frame of its own
-  destringAloneBall = true;
+  searchingLooseBubbles = true;
   controlArray.clear();
   // Bubbles found loose fall a few frames later; until then they are not searched from again (a
   // falling bubble is not).
@@ -436,26 +436,26 @@ Routine LevelController::dropLooseBubbles() {
   for (const ObjectHandle& h : tagged) {
     SceneObject* o = h.get();
     Ball* b = o ? o->getComponent<Ball>() : nullptr;
-    if (!b || provenToHang(b) || b->countNEarBalls > 6 || b->falling || b->enabled() || goingToFall.count(b)) continue;
+    if (!b || provenToHang(b) || b->nearBallCount > 6 || b->falling || b->enabled() || goingToFall.count(b)) continue;
     loose.clear();
     b->checkNearestBall(loose);
     for (const Ref<Ball>& r : loose)
       if (goingToFall.insert(r.get()).second) falls.push_back(r);
   }
-  destringAloneBall = false;
+  searchingLooseBubbles = false;
   for (size_t i = 0; i < falls.size(); i += kFallsPerFrame) {
     const size_t end = std::min(falls.size(), i + kFallsPerFrame);
-    FallBalls(std::vector<Ref<Ball>>(falls.begin() + long(i), falls.begin() + long(end)));
+    dropBubbles(std::vector<Ref<Ball>>(falls.begin() + long(i), falls.begin() + long(end)));
     if (end < falls.size()) co_await NextFrame{};
   }
 
   // 4. Cells and bubbles agree again, and the field scrolls to its new height.
-  startRoutine(getBallsForMesh());
-  if (GridBuilder* grid = gridBuilder.get()) grid->MoveLevelDown();
+  startRoutine(rescanCells());
+  if (GridBuilder* grid = gridBuilder.get()) grid->moveLevelDown();
   co_await EndOfFrame{};
 }
 
-Routine LevelController::getBallsForMesh() {
+Routine LevelController::rescanCells() {
   GridBuilder* grid = gridBuilder.get();
   std::vector<Ref<GridCell>> cells = grid ? grid->squares : std::vector<Ref<GridCell>>{};
   std::vector<ColliderId> found;
@@ -470,7 +470,7 @@ Routine LevelController::getBallsForMesh() {
       Collider2D* col = ps.component(id);
       Ball* b = col ? col->object().getComponent<Ball>() : nullptr;
       if (!b) continue;
-      cell->Busy(b);
+      cell->setBall(b);
       if (auto* via = b->object().getComponent<QueueMover>()) via->offset = cell->offset;
     }
     // A full grid is rescanned over a few frames, less than a shot needs to reach the field.

@@ -53,15 +53,15 @@ GridCell* LevelController::slotOf(ObjectHandle h) const {
 
 Ball* LevelController::catapultBubble() const {
   GridCell* s = slotOf(boxCatapult);
-  return s ? s->Busy() : nullptr;
+  return s ? s->ball() : nullptr;
 }
 Ball* LevelController::secondBubble() const {
   GridCell* s = slotOf(boxSecond);
-  return s ? s->Busy() : nullptr;
+  return s ? s->ball() : nullptr;
 }
 Ball* LevelController::firstBubble() const {
   GridCell* s = slotOf(boxFirst);
-  return s ? s->Busy() : nullptr;
+  return s ? s->ball() : nullptr;
 }
 
 Ball* LevelController::createFirstBall(Vec2 pos) {
@@ -88,44 +88,44 @@ void LevelController::runQueueSlots() {
 }
 
 void LevelController::runCatapultSlot(GridCell& slot) {
-  if (Ball* b = slot.Busy()) {
+  if (Ball* b = slot.ball()) {
     // 4. A launched bubble has left the catapult.
-    if (b->setTarget) slot.Busy(nullptr);
+    if (b->setTarget) slot.setBall(nullptr);
     return;
   }
   // 1. Pull the next bubble in.
   GridCell* second = slotOf(slot.boxSecond ? slot.boxSecond : boxSecond);
-  Ball* next = second ? second->Busy() : nullptr;
-  if (!next || LevelStateMachine::CurrentStatus() != LevelState::Playing) return;
+  Ball* next = second ? second->ball() : nullptr;
+  if (!next || LevelStateMachine::currentStatus() != LevelState::Playing) return;
   queueBubbleMoves().bounceToCatapult(*next, slot.object().position());
-  lauchingBall = next;
+  launchingBall = next;
   if (SpriteRenderer* sprite = queueSpriteOf(*next)) sprite->sortingOrder += kCatapultOrderRaise;
-  slot.Busy(next);
+  slot.setBall(next);
   queueHideAimBoost(slot);
-  second->Busy(nullptr);
-  SetColorsForNewBall();
+  second->setBall(nullptr);
+  refreshPaletteAndCatapult();
 }
 
 void LevelController::runSecondSlot(GridCell& slot) {
-  if (Ball* b = slot.Busy()) {
+  if (Ball* b = slot.ball()) {
     // 4.
-    if (queueDistance(*b, slot) > kSecondLetGo) slot.Busy(nullptr);
+    if (queueDistance(*b, slot) > kSecondLetGo) slot.setBall(nullptr);
     return;
   }
   // 2.1 With the extra switch, the third bubble moves up.
   if (BoostFlags::ExtraSwitchBallsBoost) {
     GridCell* first = slotOf(slot.boxFirst ? slot.boxFirst : boxFirst);
-    if (Ball* third = first ? first->Busy() : nullptr) {
+    if (Ball* third = first ? first->ball() : nullptr) {
       queueBubbleMoves().bounceTo(*third, slot.object().position());
-      slot.Busy(third);
-      first->Busy(nullptr);
+      slot.setBall(third);
+      first->setBall(nullptr);
       if (SpriteRenderer* sprite = queueSpriteOf(*third)) sprite->sortingOrder = kSecondOrder;
       return;
     }
   }
   // 2.2 A new bubble, as long as the moves left cover it.
-  const LevelState state = LevelStateMachine::CurrentStatus();
-  const float moves = LevelRecord::LimitAmount();
+  const LevelState state = LevelStateMachine::currentStatus();
+  const float moves = LevelRecord::limitAmount();
   bool make = (state == LevelState::Playing && moves > 1) ||
               ((state == LevelState::WinProcess || state == LevelState::PrePlayBanner) && moves > 0);
   // With exactly one move left and nothing on the catapult (a single move bought after the last
@@ -134,15 +134,15 @@ void LevelController::runSecondSlot(GridCell& slot) {
   if (!make && state == LevelState::Playing && moves > 0 && !catapultBubble()) make = true;
   if (!make) return;
   if (Ball* b = createFirstBall(slot.object().position())) {
-    b->NotSorting = true;
-    slot.Busy(b);
+    b->notSorting = true;
+    slot.setBall(b);
   }
 }
 
 void LevelController::runFirstSlot(GridCell& slot) {
-  if (Ball* b = slot.Busy()) {
+  if (Ball* b = slot.ball()) {
     // 4.
-    if (queueDistance(*b, slot) > kFirstLetGo) slot.Busy(nullptr);
+    if (queueDistance(*b, slot) > kFirstLetGo) slot.setBall(nullptr);
     return;
   }
   // 3. The third place, only with the extra switch.
@@ -151,30 +151,30 @@ void LevelController::runFirstSlot(GridCell& slot) {
     thirdPlaceShown_ = true;
     if (SceneObject* marker = slot.object().child(0)) marker->setActive(true);
   }
-  const LevelState state = LevelStateMachine::CurrentStatus();
-  const float moves = LevelRecord::LimitAmount();
+  const LevelState state = LevelStateMachine::currentStatus();
+  const float moves = LevelRecord::limitAmount();
   if (!((state == LevelState::Playing && moves > 2) || (state == LevelState::WinProcess && moves > 0))) return;
   if (Ball* b = createFirstBall(slot.object().position())) {
-    b->NotSorting = true;
+    b->notSorting = true;
     if (SpriteRenderer* sprite = queueSpriteOf(*b)) sprite->sortingOrder = kFirstOrder;
-    slot.Busy(b);
+    slot.setBall(b);
   }
 }
 
 // ---- The swap ----
 
-void LevelController::ChangeBoost() {
+void LevelController::swapQueueBubbles() {
   GridCell* catapult = slotOf(boxCatapult);
   GridCell* second = slotOf(boxSecond);
-  Ball* front = catapult ? catapult->Busy() : nullptr;
-  Ball* next = second ? second->Busy() : nullptr;
+  Ball* front = catapult ? catapult->ball() : nullptr;
+  Ball* next = second ? second->ball() : nullptr;
   // 1. Nothing to swap, a swap already moving, or a powerup bubble on the catapult.
   if (!front || !next || GridCell::waitForAnim) return;
-  if (front->PowerUp() != Powerups::NONE) return;
+  if (front->powerUp() != Powerups::NONE) return;
 
   // 2.
   queueHideAimBoost(*catapult);
-  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->swish.empty()) bank->playSound(bank->swish[0]);
   GridCell::waitForAnim = true;
 
   // 3.
@@ -194,20 +194,20 @@ void LevelController::ChangeBoost() {
   tweens.moveTo(front->object(), second->object().position(), kSwapSeconds).ease(Ease::Linear);
 
   // 5.
-  second->Busy(front);
-  catapult->Busy(next);
+  second->setBall(front);
+  catapult->setBall(next);
 }
 
-void LevelController::SetPower(Powerups powerup) {
+void LevelController::setPower(Powerups powerup) {
   if (Ball* b = catapultBubble())
-    b->PowerUp(powerup);
+    b->powerUp(powerup);
   else
     log::warn("queue: no bubble on the catapult to take the powerup {}", powerupName(powerup));
 }
 
 // ---- The live palette ----
 
-void LevelController::GetColorsInGame() {
+void LevelController::rebuildPalette() {
   colorsDict.clear();
   const int newBallLayer = scene().engine().physicsLayers().byName("NewBall");
   for (SceneObject* o : scene().findAllWithTag("Ball")) {
@@ -215,15 +215,15 @@ void LevelController::GetColorsInGame() {
     const ItemKind* kind = b ? b->itemKind() : nullptr;
     if (!kind) continue;
     if (kind->itemType != ItemTypes::Simple && kind->itemType != ItemTypes::Cub) continue;
-    if (kind->color == ItemColor::Unbreakable || b->Destroyed()) continue;
+    if (kind->color == ItemColor::Unbreakable || b->isDestroyed()) continue;
     if (newBallLayer >= 0 && o->layer() == newBallLayer) continue;
     bool known = std::any_of(colorsDict.begin(), colorsDict.end(), [&](const auto& e) { return e.second == kind->color; });
     if (!known) colorsDict[int(colorsDict.size())] = kind->color;
   }
 }
 
-void LevelController::SetColorsForNewBall() {
-  GetColorsInGame();
+void LevelController::refreshPaletteAndCatapult() {
+  rebuildPalette();
   Ball* b = catapultBubble();
   const ItemKind* kind = b ? b->itemKind() : nullptr;
   if (!kind || colorsDict.empty()) return;
@@ -231,7 +231,7 @@ void LevelController::SetColorsForNewBall() {
     if (e.second == kind->color) return;
   auto it = colorsDict.begin();
   std::advance(it, rng().range(0, int(colorsDict.size())));
-  queueBubbleMoves().SetColor(*b, it->second);
+  queueBubbleMoves().setColor(*b, it->second);
 }
 
 }  // namespace pv

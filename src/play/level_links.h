@@ -31,9 +31,9 @@ struct LevelLinks {
   LevelHook<SceneObject*()> takeSecondQueueBubble;
 
   // ---- Bubbles (`Ball`) ----
-  /// `StartFall` of the bubble on that object. Default: nothing.
+  /// `startFall` of the bubble on that object. Default: nothing.
   LevelHook<void(SceneObject&)> startFall;
-  /// `PushBallAFterWin` of the bubble on that object (a bonus shot upwards). Default: nothing.
+  /// `pushBallAfterWin` of the bubble on that object (a bonus shot upwards). Default: nothing.
   LevelHook<void(SceneObject&)> pushBallAfterWin;
   /// The bubble rests in the grid: its bubble behaviour is disabled. Default false.
   LevelHook<bool(SceneObject&)> isResting;
@@ -41,7 +41,7 @@ struct LevelLinks {
   LevelHook<bool(SceneObject&)> isFalling;
 
   // ---- Boosts ----
-  /// `BoostFlags.ResetBoosts()`. Default: nothing.
+  /// `BoostFlags.reset()`. Default: nothing.
   LevelHook<void()> resetBoosts;
 
   // ---- Map and menu manager ----

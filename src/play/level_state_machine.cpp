@@ -33,14 +33,14 @@ LevelStateMachine::LevelStateMachine() : gridLink_(*this) {}
 
 LevelStateMachine::~LevelStateMachine() { unwatchSceneLoads(*this); }
 
-LevelState LevelStateMachine::CurrentStatus() { return Instance ? Instance->gameStatus : LevelState::Loading; }
+LevelState LevelStateMachine::currentStatus() { return Instance ? Instance->status_ : LevelState::Loading; }
 
-void LevelStateMachine::RequestStatus(LevelState v) {
-  if (LevelStateMachine* ev = Instance.get()) ev->GameStatus(v);
+void LevelStateMachine::requestStatus(LevelState v) {
+  if (LevelStateMachine* ev = Instance.get()) ev->setStatus(v);
 }
 
-void LevelStateMachine::GameStatus(LevelState v) {
-  if (v != gameStatus) {
+void LevelStateMachine::setStatus(LevelState v) {
+  if (v != status_) {
     switch (v) {
       case LevelState::Map: enterMap(); break;
       case LevelState::OutOfMoves:
@@ -55,7 +55,7 @@ void LevelStateMachine::GameStatus(LevelState v) {
       default: break;
     }
     unsigned before = changeSerial_;
-    OnStatus.raise(v);
+    onStatus.raise(v);
     // A listener that changed the state while being told made the newer request; storing v now
     // would silently undo it.
     if (changeSerial_ != before) {
@@ -64,9 +64,9 @@ void LevelStateMachine::GameStatus(LevelState v) {
     }
   }
   if (v == LevelState::WaitAfterClose && canRunRoutines()) startRoutine(resumeAfterClose());
-  if (v == gameStatus) return;
-  LevelState from = gameStatus;
-  gameStatus = v;
+  if (v == status_) return;
+  LevelState from = status_;
+  status_ = v;
   ++changeSerial_;
   if (stateObserver) stateObserver(from, v);
 }
@@ -107,7 +107,7 @@ void LevelStateMachine::onDestroy() {
 }
 
 void LevelStateMachine::sceneLoaded(Scene& s) {
-  if (s.name() == "map") GameStatus(LevelState::Map);
+  if (s.name() == "map") setStatus(LevelState::Map);
 }
 
 void LevelStateMachine::watchSceneLoads(LevelStateMachine& ev) {
@@ -137,16 +137,16 @@ void LevelStateMachine::unwatchSceneLoads(const LevelStateMachine& ev) {
 
 void LevelStateMachine::resetForTests() {
   Instance = {};
-  OnStatus.clear();
+  onStatus.clear();
   stateObserver = nullptr;
   gameEventSceneWatch().watchers.clear();
 }
 
-int LevelStateMachine::GridLink::GameStatus() const { return static_cast<int>(owner_.GameStatus()); }
+int LevelStateMachine::GridLink::status() const { return static_cast<int>(owner_.status()); }
 
-void LevelStateMachine::GridLink::GameStatus(int state) {
-  if (auto s = levelStateFromInt(state)) owner_.GameStatus(*s);
-  else log::warn("level state {} does not exist; the state stays {}", state, levelStateName(owner_.GameStatus()));
+void LevelStateMachine::GridLink::setStatus(int state) {
+  if (auto s = levelStateFromInt(state)) owner_.setStatus(*s);
+  else log::warn("level state {} does not exist; the state stays {}", state, levelStateName(owner_.status()));
 }
 
 }  // namespace pv

@@ -1,18 +1,18 @@
 // `LevelStateMachine`: the level state machine. It holds the state of the game as the bubble levels and the
-// map see it (`GameStatus`), runs the entry action of every new state, and tells the listeners of
-// `OnStatus`. The win sequence, the lose sequence and the resume after a closed popup are its
+// map see it (`status`), runs the entry action of every new state, and tells the listeners of
+// `onStatus`. The win sequence, the lose sequence and the resume after a closed popup are its
 // routines (level_state_sequences.cpp).
 //
 // One live instance, `Instance`: the first `LevelStateMachine` to wake while no other is alive takes the
 // place; a later one destroys its own scene object when it wakes. Each scene that needs one ("map",
 // "game") carries its own, so the state starts as Loading in every such scene.
 //
-// A state change (writing `GameStatus` with v):
+// A state change (`setStatus(v)`):
 //   1. v equal to the current state: no entry action and no notification (steps 4 and 5 still run).
 //   2. Entry action: Map clears "Won" and may show the congratulations of the last level;
 //      OutOfMoves starts the lose sequence; GameOver resets the boosts; WinProcess resets the boosts
 //      and starts the win sequence unless this instance already did; Tutorial is replaced by Playing.
-//   3. `OnStatus` is raised with v. During it, `GameStatus` still reads the previous state.
+//   3. `onStatus` is raised with v. During it, `status()` still reads the previous state.
 //   4. WaitAfterClose starts a resume routine (1 s of game time, then Playing), one per request.
 //   5. v is stored (and `stateObserver` told), unless a listener of step 3 has changed the state in
 //      the meantime: the nested change is the newer request and stays.
@@ -41,7 +41,7 @@ class LevelStateMachine : public Component {
   /// The live state machine; false while none is alive.
   inline static Ref<LevelStateMachine> Instance;
   /// Raised on every state change, before the new state is stored.
-  inline static LevelStateNotification OnStatus;
+  inline static LevelStateNotification onStatus;
   /// Told of every stored change (from → to, never equal), after it is stored. The program writes
   /// the trace's `state` events from it. One observer; empty for none.
   inline static std::function<void(LevelState from, LevelState to)> stateObserver;
@@ -49,14 +49,14 @@ class LevelStateMachine : public Component {
   LevelStateMachine();
   ~LevelStateMachine() override;
 
-  LevelState GameStatus() const { return gameStatus; }
+  LevelState status() const { return status_; }
   /// The state change above. Allowed at any time, also from listeners and routines.
-  void GameStatus(LevelState v);
+  void setStatus(LevelState v);
 
   /// `Instance`'s state, or Loading while there is none.
-  static LevelState CurrentStatus();
+  static LevelState currentStatus();
   /// Sets `Instance`'s state; does nothing while there is none.
-  static void RequestStatus(LevelState v);
+  static void requestStatus(LevelState v);
 
   /// True once this instance has started its win sequence (it never runs twice).
   bool hasStartedWin() const { return winStarted; }
@@ -74,8 +74,8 @@ class LevelStateMachine : public Component {
   class GridLink final : public GridStateLink {
    public:
     explicit GridLink(LevelStateMachine& owner) : owner_(owner) {}
-    int GameStatus() const override;
-    void GameStatus(int state) override;
+    int status() const override;
+    void setStatus(int state) override;
 
    private:
     LevelStateMachine& owner_;
@@ -95,7 +95,7 @@ class LevelStateMachine : public Component {
   Routine keepWinResults();
   Routine resumeAfterClose();
 
-  LevelState gameStatus = LevelState::Loading;
+  LevelState status_ = LevelState::Loading;
   bool winStarted = false;
   bool duplicate_ = false;     // woke while another instance lived; its object is going away
   unsigned changeSerial_ = 0;  // stored changes, to notice a change made by a listener

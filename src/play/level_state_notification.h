@@ -1,4 +1,4 @@
-// `LevelStateMachine::OnStatus`: the level state machine's class-wide notification; every handler receives
+// `LevelStateMachine::onStatus`: the level state machine's class-wide notification; every handler receives
 // the new `LevelState` (see engine/core/notification.h for the raising rules).
 #pragma once
 #include "engine/core/notification.h"

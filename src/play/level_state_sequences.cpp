@@ -20,7 +20,7 @@ namespace {
 constexpr int kWinFallsPerFrame = 96;
 
 void statePlayBankSound(ClipPtr SoundClips::*slot) {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->*slot);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->*slot);
 }
 
 void stateSetActiveIfAlive(ObjectHandle h, bool on) {
@@ -54,7 +54,7 @@ Routine LevelStateMachine::loseSequence() {
   co_await Seconds{1.5f};
   // 2. Moves may have been given meanwhile; only a player still without moves gets the offer.
   stateSetActiveIfAlive(notice, false);
-  if (LevelRecord::LimitAmount() <= 0) GameStatus(LevelState::PreFailed);
+  if (LevelRecord::limitAmount() <= 0) setStatus(LevelState::PreFailed);
   co_await Seconds{0.1f};
 }
 
@@ -66,7 +66,7 @@ Routine LevelStateMachine::winSequence() {
   //    sequence keeps them).
   winStarted = true;
   startRoutine(keepWinResults());
-  if (Economy* eco = Economy::Instance.get()) eco->AddLife(1);
+  if (Economy* eco = Economy::Instance.get()) eco->addLife(1);
   ObjectHandle cleared;
   if (SceneObject* o = scene().findAny("Canvas/LevelCleared")) cleared = o->handle();
   stateSetActiveIfAlive(cleared, true);
@@ -94,11 +94,11 @@ Routine LevelStateMachine::winSequence() {
 
   // 4. Every move left becomes a bonus shot from the "boxSecond" slot, which keeps refilling while
   //    moves are left.
-  while (LevelRecord::LimitAmount() > 0) {
+  while (LevelRecord::limitAmount() > 0) {
     if (links.secondQueueBubble()) {
       co_await Seconds{0.1f};
       if (SceneObject* bubble = links.takeSecondQueueBubble()) {
-        LevelRecord::LimitAmount(LevelRecord::LimitAmount() - 1);
+        LevelRecord::limitAmount(LevelRecord::limitAmount() - 1);
         if (SceneObject* container = scene().find("-Ball")) bubble->setParent(container);
         bubble->setTag("Ball");
         links.pushBallAfterWin(*bubble);
@@ -123,7 +123,7 @@ Routine LevelStateMachine::winSequence() {
   co_await Seconds{1.f};
 
   // 7. Applause, and the map is to take note of the win.
-  GameStatus(LevelState::WinBanner);
+  setStatus(LevelState::WinBanner);
   statePlayBankSound(&SoundClips::aplauds);
   PrefStore& prefs = scene().engine().prefs();
   prefs.setInt(prefkeys::kWon, 1);
@@ -133,7 +133,7 @@ Routine LevelStateMachine::winSequence() {
 
   // 9. The level-complete window.
   stateSetActiveIfAlive(cleared, false);
-  GameStatus(LevelState::WinMenu);
+  setStatus(LevelState::WinMenu);
 }
 
 Routine LevelStateMachine::keepWinResults() {
@@ -151,12 +151,12 @@ Routine LevelStateMachine::keepWinResults() {
       storedScore = std::max(storedScore, score);
     }
     co_await NextFrame{};
-  } while (gameStatus == LevelState::WinProcess);
+  } while (status_ == LevelState::WinProcess);
 }
 
 Routine LevelStateMachine::resumeAfterClose() {
   co_await Seconds{1.f};
-  GameStatus(LevelState::Playing);
+  setStatus(LevelState::Playing);
 }
 
 }  // namespace pv

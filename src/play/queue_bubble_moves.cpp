@@ -33,7 +33,7 @@ void queueMoveToCatapult(Ball& b, Vec2 dest) {
 }
 
 void queueMoveToSlot(Ball& b, Vec2 dest) {
-  LevelState s = LevelStateMachine::CurrentStatus();
+  LevelState s = LevelStateMachine::currentStatus();
   float seconds;
   if (s == LevelState::Playing)
     seconds = kQueueMoveSeconds;
@@ -62,7 +62,7 @@ QueueBubbleMoves::QueueBubbleMoves()
     : bounceToCatapult(queueMoveToCatapult),
       bounceTo(queueMoveToSlot),
       newBall(queueMoveArrived),
-      SetColor(queueRecolor) {}
+      setColor(queueRecolor) {}
 
 QueueBubbleMoves& queueBubbleMoves() { return queueBubbleMovesStorage(); }
 

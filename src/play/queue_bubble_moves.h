@@ -1,7 +1,7 @@
 // What the level controller's queue asks of its bubbles that belongs to the catapult and colour
 // work: the moves between the queue slots (`bounceToCatapult`, `bounceTo`), the step that ends a move
 // into the catapult (`newBall`: the bubble becomes launchable) and the recolouring of the catapult
-// bubble (`SetColor`).
+// bubble (`setColor`).
 //
 // Each is a hook (level_links.h) whose default does what the catapult's `QueueMover` and the bubble's
 // `ColorManager` are to do, so the queue plays before those components exist; they install their
@@ -31,7 +31,7 @@ struct QueueBubbleMoves {
   /// `GridCell::waitForAnim` is cleared and the catapult slot re-checks the aim boost.
   LevelHook<void(Ball&)> newBall;
   /// Gives the bubble the first Simple kind of that colour (logged as "Replace color RED").
-  LevelHook<void(Ball&, ItemColor)> SetColor;
+  LevelHook<void(Ball&, ItemColor)> setColor;
 };
 
 /// The run's hooks.

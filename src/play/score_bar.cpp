@@ -16,7 +16,7 @@ void ScoreBar::onWake() { Instance = this; }
 
 void ScoreBar::onStart() {
   if (UIImage* fill = slider.get()) maxWidth = fill->fillAmount;
-  UpdateDisplay(0.f);
+  updateDisplay(0.f);
   placeMarkers();
 }
 
@@ -29,7 +29,7 @@ void ScoreBar::onDestroy() {
   if (Instance.get() == this || !Instance) Instance = {};
 }
 
-void ScoreBar::UpdateDisplay(float fraction) {
+void ScoreBar::updateDisplay(float fraction) {
   UIImage* fill = slider.get();
   if (!fill) return;
   float v = maxWidth * fraction;

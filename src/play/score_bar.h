@@ -29,7 +29,7 @@ class ScoreBar : public Component {
 
   /// Shows `fraction` of the bar: the fill becomes maxWidth · fraction, at most maxWidth (and at
   /// least 0; a fraction that is not a number shows an empty bar).
-  void UpdateDisplay(float fraction);
+  void updateDisplay(float fraction);
   /// Places "Star1" and "Star2" for the level's current thresholds (LevelRecord::star1..3).
   void placeMarkers();
   /// p_k of the markers for thresholds (star_k, star3): star_k · 100 ÷ star3, within 0..100. With no

@@ -10,8 +10,8 @@ void ThrowerCharacter::onWake() {
 }
 
 void ThrowerCharacter::onEnable() {
-  statusSub_ = LevelStateSubscription(LevelStateMachine::OnStatus, [this](LevelState s) { OnStatusChanged(s); });
-  threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [this] { Throw(); });
+  statusSub_ = LevelStateSubscription(LevelStateMachine::onStatus, [this](LevelState s) { onStatusChanged(s); });
+  threwSub_ = BallThrewSubscription(BallEvents::thrown, [this] { throwBubble(); });
 }
 
 void ThrowerCharacter::onDisable() {
@@ -24,7 +24,7 @@ void ThrowerCharacter::onDestroy() {
   threwSub_.reset();
 }
 
-void ThrowerCharacter::OnStatusChanged(LevelState state) {
+void ThrowerCharacter::onStatusChanged(LevelState state) {
   Animator* a = anim.get();
   if (!a) return;
   switch (state) {
@@ -37,7 +37,7 @@ void ThrowerCharacter::OnStatusChanged(LevelState state) {
   }
 }
 
-void ThrowerCharacter::Throw() {
+void ThrowerCharacter::throwBubble() {
   if (Animator* a = anim.get()) a->SetTrigger("Throw");
 }
 

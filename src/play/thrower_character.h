@@ -2,7 +2,7 @@
 // the level state through its animator: on Playing it sets the bool "Idle" (unless already set), on
 // OutOfMoves "Lose", on WinBanner "Win"; a throw fires the trigger "Throw".
 //
-// Listens to `LevelStateMachine::OnStatus` and to the bubbles' `BallEvents::OnThrew` (every launch throws)
+// Listens to `LevelStateMachine::onStatus` and to the bubbles' `BallEvents::thrown` (every launch throws)
 // while enabled. The animator is scene data; when none is given it
 // is looked up on the component's own object at wake. Without an animator it does nothing.
 // Main thread only.
@@ -18,10 +18,10 @@ class ThrowerCharacter : public Component {
  public:
   Ref<Animator> anim;
 
-  /// The throw animation; called at every launch (the bubbles' `OnThrew`).
-  void Throw();
-  /// What the character does on a state change (the `OnStatus` handler).
-  void OnStatusChanged(LevelState state);
+  /// The throw animation; called at every launch (the bubbles' `thrown`).
+  void throwBubble();
+  /// What the character does on a state change (the `onStatus` handler).
+  void onStatusChanged(LevelState state);
 
  protected:
   void onWake() override;

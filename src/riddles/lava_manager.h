@@ -1,7 +1,7 @@
 // LavaManager: on the parent object of a variant's lava pieces. When the scene starts it collects
-// its object's direct children (in child order) into `_lavasGamesObjects`, and it listens to both
+// its object's direct children (in child order) into `lavaPieces`, and it listens to both
 // end notifications of the scene's RiddleJudge: each one starts a pass that removes the pieces one
-// by one, `_destroyLavaDelay` seconds apart. A second notification starts a second pass; pieces
+// by one, `destroyLavaDelay` seconds apart. A second notification starts a second pass; pieces
 // already gone are skipped.
 #pragma once
 #include <vector>
@@ -13,11 +13,11 @@ namespace pv::riddles {
 
 class LavaManager : public Component {
  public:
-  std::vector<ObjectHandle> _lavasGamesObjects;
-  float _destroyLavaDelay = 0.01f;  // seconds of game time
-  Ref<RiddleJudge> _gameManager;
+  std::vector<ObjectHandle> lavaPieces;
+  float destroyLavaDelay = 0.01f;  // seconds of game time
+  Ref<RiddleJudge> gameManager;
 
-  void StartDestroyLavas();
+  void startDestroyLavas();
 
  protected:
   void onStart() override;

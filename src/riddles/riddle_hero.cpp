@@ -6,10 +6,10 @@
 namespace pv::riddles {
 
 void RiddleHero::onStart() {
-  if (!_gameManager) _gameManager = RiddleJudge::Instance;
+  if (!gameManager) gameManager = RiddleJudge::Instance;
   Ref<RiddleHero> self(this);
   listener_.listen(
-      _gameManager.get(),
+      gameManager.get(),
       [self] {
         if (RiddleHero* p = self.get()) p->fire("Win");
       },
@@ -27,7 +27,7 @@ void RiddleHero::fire(const char* trigger) {
 void RiddleHero::onTriggerBegin(const Collision& c) {
   if (!c.other || !c.other->compareTag(kEnemyTag)) return;
   fire("Die");
-  if (RiddleJudge* gm = _gameManager.get()) gm->GameOver();
+  if (RiddleJudge* gm = gameManager.get()) gm->GameOver();
 }
 
 }  // namespace pv::riddles

@@ -18,7 +18,7 @@ inline constexpr const char* kEnemyTag = "Enemy";
 class RiddleHero : public Component {
  public:
   Ref<Animator> animator;
-  Ref<RiddleJudge> _gameManager;
+  Ref<RiddleJudge> gameManager;
 
  protected:
   void onStart() override;

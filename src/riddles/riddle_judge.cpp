@@ -13,8 +13,8 @@ void RiddleJudge::onWake() {
 }
 
 void RiddleJudge::onStart() {
-  IsGameOver = false;
-  if (SoundBank* bank = SoundBank::Instance.get()) _soundBaseAudioSource = bank->audioSource;
+  isGameOver = false;
+  if (SoundBank* bank = SoundBank::Instance.get()) bankSource = bank->audioSource;
 }
 
 void RiddleJudge::onDestroy() {
@@ -28,40 +28,40 @@ void RiddleJudge::Win() {
   // (or lava reaching the hero after the win) changes nothing. A result in the last frame of a scene
   // being left (right after TryAgain) belongs to no attempt.
   if (decided_ || leavingScene()) return;
-  decided_ = IsGameOver = true;
-  OnWin.raise();
-  if (_soundBaseAudioSource) {
+  decided_ = isGameOver = true;
+  onWin.raise();
+  if (bankSource) {
     if (SoundBank* bank = SoundBank::Instance.get()) {
-      bank->PlaySound(bank->winSound);
-      if (bank->baby.size() > 1) bank->PlaySound(bank->baby[1]);
+      bank->playSound(bank->winSound);
+      if (bank->baby.size() > 1) bank->playSound(bank->baby[1]);
     }
   }
   if (Economy* eco = Economy::Instance.get())
-    eco->AddGems(kWinCoins);
+    eco->addGems(kWinCoins);
   else
     log::error("riddle: no economy in the scene; the {} coins of this win are not paid", kWinCoins);
 }
 
 void RiddleJudge::GameOver() {
   if (decided_ || leavingScene()) return;
-  decided_ = IsGameOver = true;
-  OnGameOver.raise();
-  if (_soundBaseAudioSource)
-    if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->gameOver);
+  decided_ = isGameOver = true;
+  onGameOver.raise();
+  if (bankSource)
+    if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->gameOver);
 }
 
 void RiddleJudge::Listener::listen(RiddleJudge* gm, std::function<void()> onWin, std::function<void()> onGameOver) {
   reset();
   if (!gm) return;
   gm_ = gm;
-  if (onWin) winId_ = gm->OnWin.subscribe(std::move(onWin));
-  if (onGameOver) overId_ = gm->OnGameOver.subscribe(std::move(onGameOver));
+  if (onWin) winId_ = gm->onWin.subscribe(std::move(onWin));
+  if (onGameOver) overId_ = gm->onGameOver.subscribe(std::move(onGameOver));
 }
 
 void RiddleJudge::Listener::reset() {
   if (RiddleJudge* gm = gm_.get()) {
-    gm->OnWin.unsubscribe(winId_);
-    gm->OnGameOver.unsubscribe(overId_);
+    gm->onWin.unsubscribe(winId_);
+    gm->onGameOver.unsubscribe(overId_);
   }
   gm_ = {};
   winId_ = overId_ = 0;

@@ -1,7 +1,7 @@
 // RiddleJudge: the riddle scene's judge. Every riddle ends through Win() or GameOver(); both may be
 // called any number of times (a coin still rolling into the hero after the lava got there first),
-// but the first result of the scene is final: only it invokes its notification (`OnWin` or
-// `OnGameOver`: the result window, its analytics event, the rate popup, the hero's pose, the lava's
+// but the first result of the scene is final: only it invokes its notification (`onWin` or
+// `onGameOver`: the result window, its analytics event, the rate popup, the hero's pose, the lava's
 // removal), pays (80000 coins for a win) and plays its sounds; every later call does nothing. Once
 // the scene is being left (a scene load is pending, as right after TryAgain), no result counts.
 //
@@ -31,11 +31,11 @@ class RiddleJudge : public Component {
   static constexpr int kWinCoins = 80000;
 
   /// A result has been given. TryAgain clears it on the scene it leaves; `decided()` stays.
-  bool IsGameOver = false;
-  Notification<> OnWin;
-  Notification<> OnGameOver;
+  bool isGameOver = false;
+  Notification<> onWin;
+  Notification<> onGameOver;
   /// The sound bank's source, cached when the scene starts; sounds are skipped without it.
-  Ref<AudioSource> _soundBaseAudioSource;
+  Ref<AudioSource> bankSource;
 
   void Win();
   void GameOver();

@@ -23,22 +23,22 @@ void windowsSetActive(const ObjectHandle& h, bool on) {
 }  // namespace
 
 void RiddleResultWindows::onStart() {
-  _gameManager = RiddleJudge::Instance;
+  gameManager = RiddleJudge::Instance;
   Ref<RiddleResultWindows> self(this);
   listener_.listen(
-      _gameManager.get(),
+      gameManager.get(),
       [self] {
-        if (RiddleResultWindows* w = self.get()) w->EnableWinWindow();
+        if (RiddleResultWindows* w = self.get()) w->enableWinWindow();
       },
       [self] {
-        if (RiddleResultWindows* w = self.get()) w->EnableGameOverWindow();
+        if (RiddleResultWindows* w = self.get()) w->enableGameOverWindow();
       });
 }
 
 void RiddleResultWindows::onDisable() { listener_.reset(); }
 
-void RiddleResultWindows::EnableWinWindow() {
-  windowsSetActive(_gameObjectWinWindow, true);
+void RiddleResultWindows::enableWinWindow() {
+  windowsSetActive(winWindow, true);
   if (!ontimepass) return;
   whichLevel = scene().engine().prefs().getInt(prefkeys::kOpenLevel, 0);
   if (auto ev = passEventForLevel(whichLevel)) platform().analytics->report(*ev);
@@ -46,26 +46,26 @@ void RiddleResultWindows::EnableWinWindow() {
   ontimepass = false;
 }
 
-void RiddleResultWindows::EnableGameOverWindow() {
-  windowsSetActive(_gameObjectGameOverWindow, true);
+void RiddleResultWindows::enableGameOverWindow() {
+  windowsSetActive(gameOverWindow, true);
   if (!onetimefail) return;
   whichLevel = scene().engine().prefs().getInt(prefkeys::kOpenLevel, 0);
   if (auto ev = failEventForLevel(whichLevel)) platform().analytics->report(*ev);
   onetimefail = false;
 }
 
-void RiddleResultWindows::TryAgain() {
+void RiddleResultWindows::tryAgain() {
   Engine& engine = scene().engine();
   engine.loadScene(scene().name());
-  if (RiddleJudge* gm = RiddleJudge::Instance.get()) gm->IsGameOver = false;
+  if (RiddleJudge* gm = RiddleJudge::Instance.get()) gm->isGameOver = false;
 }
 
-void RiddleResultWindows::Next() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->coins_rec);
+void RiddleResultWindows::next() {
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->coins_rec);
   Engine& engine = scene().engine();
   PrefStore& prefs = engine.prefs();
-  prefs.setInt(kRiddlesPassedKey, _currentLevelSuccess);
-  platform().analytics->report("playing level " + std::to_string(nextLevelForSuccess(_currentLevelSuccess)));
+  prefs.setInt(kRiddlesPassedKey, currentLevelSuccess);
+  platform().analytics->report("playing level " + std::to_string(nextLevelForSuccess(currentLevelSuccess)));
   int level = prefs.getInt(prefkeys::kOpenLevel, 0);
   if (level == 0) {
     level = 1;
@@ -76,6 +76,6 @@ void RiddleResultWindows::Next() {
   engine.loadScene(kNextScene);
 }
 
-void RiddleResultWindows::ShowLoading(const ObjectHandle& loading) { windowsSetActive(loading, true); }
+void RiddleResultWindows::showLoading(const ObjectHandle& loading) { windowsSetActive(loading, true); }
 
 }  // namespace pv::riddles

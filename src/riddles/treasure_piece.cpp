@@ -39,31 +39,31 @@ Routine collectFade(ObjectHandle self, float seconds) {
 }  // namespace
 
 void TreasurePiece::onStart() {
-  if (!_gameManager) _gameManager = RiddleJudge::Instance;
+  if (!gameManager) gameManager = RiddleJudge::Instance;
   Ref<TreasurePiece> self(this);
-  listener_.listen(_gameManager.get(), {}, [self] {
-    if (TreasurePiece* c = self.get()) c->HideMe();
+  listener_.listen(gameManager.get(), {}, [self] {
+    if (TreasurePiece* c = self.get()) c->hideMe();
   });
 }
 
 void TreasurePiece::onDisable() { listener_.reset(); }
 
-void TreasurePiece::HideMe() {
+void TreasurePiece::hideMe() {
   if (hiding_ || !isActiveAndEnabled()) return;
   hiding_ = true;
-  startRoutine(collectFade(objectHandle(), _hideObjectDelay));
-  scene().destroy(&object(), _hideObjectDelay);
+  startRoutine(collectFade(objectHandle(), hideObjectDelay));
+  scene().destroy(&object(), hideObjectDelay);
 }
 
 void TreasurePiece::onTriggerBegin(const Collision& c) {
   if (!c.other || !c.other->compareTag(kPlayerTag)) return;
-  if (RiddleJudge* gm = _gameManager.get()) gm->Win();
+  if (RiddleJudge* gm = gameManager.get()) gm->Win();
 }
 
 void TreasurePiece::onContactBegin(const Collision& c) {
   if (!c.other || !c.other->compareTag(kEnemyTag)) return;
-  HideMe();
-  if (RiddleJudge* gm = _gameManager.get()) gm->GameOver();
+  hideMe();
+  if (RiddleJudge* gm = gameManager.get()) gm->GameOver();
 }
 
 }  // namespace pv::riddles

@@ -3,8 +3,8 @@
 // hides the piece and loses it. Every game-over notification hides the piece as well, so the whole
 // treasure fades when the riddle is lost.
 //
-// Hiding fades the piece's sprites (its own and its children's) to alpha 0 over `_hideObjectDelay`
-// seconds of real time and removes the piece `_hideObjectDelay` seconds of game time after it began.
+// Hiding fades the piece's sprites (its own and its children's) to alpha 0 over `hideObjectDelay`
+// seconds of real time and removes the piece `hideObjectDelay` seconds of game time after it began.
 // Hiding twice changes nothing.
 #pragma once
 #include "engine/object/component.h"
@@ -14,10 +14,10 @@ namespace pv::riddles {
 
 class TreasurePiece : public Component {
  public:
-  float _hideObjectDelay = 1.0f;
-  Ref<RiddleJudge> _gameManager;
+  float hideObjectDelay = 1.0f;
+  Ref<RiddleJudge> gameManager;
 
-  void HideMe();
+  void hideMe();
   bool hiding() const { return hiding_; }
 
  protected:

@@ -97,7 +97,7 @@ void addBoostButton(Scene& s, SceneObject& canvas, BoostType type, float x) {
   auto& button = o.addComponent<UIButton>();
   Ref<BoostButton> ref(&boost);
   button.onClick.push_back([ref] {
-    if (BoostButton* b = ref.get()) b->OnClickBoost();
+    if (BoostButton* b = ref.get()) b->onClickBoost();
   });
 }
 
@@ -168,13 +168,13 @@ void buildBoostShop(Scene& s) {
   price.outlineWidth = 5.f;
   Ref<BoostShop> ref(&shop);
   buy.addComponent<UIButton>().onClick.push_back([ref] {
-    if (BoostShop* sh = ref.get()) sh->BuyBoost();
+    if (BoostShop* sh = ref.get()) sh->buyBoost();
   });
 
   UIRect& closeRect = placeUI(createUIObject(s, "CloseMenu", &panel), {1.f, 1.f}, {36.f, 36.f}, {120.f, 120.f});
   closeRect.object().addComponent<UIImage>().texture = BoostArt::sprite("close_button");
   closeRect.object().addComponent<UIButton>().onClick.push_back([ref] {
-    if (BoostShop* sh = ref.get()) sh->CloseMenu();
+    if (BoostShop* sh = ref.get()) sh->closeMenu();
   });
 
   for (const BoostOffer& o : kBoostOffers) {

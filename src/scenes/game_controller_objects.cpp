@@ -187,7 +187,7 @@ void buildHud(Scene& s, LevelController& controller) {
   auto& button = change.object().addComponent<UIButton>();
   button.onClick.push_back([] {
     LevelController* c = LevelController::inst.get();
-    if (c && LevelStateMachine::CurrentStatus() == LevelState::Playing) c->ChangeBoost();
+    if (c && LevelStateMachine::currentStatus() == LevelState::Playing) c->swapQueueBubbles();
   });
 }
 
@@ -235,7 +235,7 @@ void buildPrePlayBanner(Scene& s, SceneObject& canvas) {
   auto& tap = panel.addComponent<UIButton>();
   Ref<PrePlayBanner> ref(&banner);
   tap.onClick.push_back([ref] {
-    if (PrePlayBanner* b = ref.get()) b->Stop();
+    if (PrePlayBanner* b = ref.get()) b->stop();
   });
   banner.panel = panel.handle();
   banner.title = title;
@@ -314,7 +314,7 @@ void addControllerObjects(Scene& s) {
   auto& controller = camera->addComponent<LevelController>();
   pullThirdPlaceIn(s);
   for (auto [field, name] : {std::pair{&controller.boxCatapult, "boxCatapult"}, std::pair{&controller.boxSecond, "boxSecond"},
-                             std::pair{&controller.boxFirst, "boxFirst"}, std::pair{&controller.TopBorder, "TopBorder"}})
+                             std::pair{&controller.boxFirst, "boxFirst"}, std::pair{&controller.topBorder, "TopBorder"}})
     if (SceneObject* o = s.findAny(name)) *field = o->handle();
 
   SceneObject& arrows = s.createObject("arrows");

@@ -163,7 +163,7 @@ void addLamp(Scene& s, SceneObject& canvas, const LampPlace& place) {
   button.pressedScale = 0.95f;
   Ref<Lamp> ref(&lamp);
   button.onClick.push_back([ref] {
-    if (Lamp* l = ref.get()) l->OnClick();
+    if (Lamp* l = ref.get()) l->onClick();
   });
 }
 }  // namespace

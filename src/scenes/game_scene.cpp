@@ -76,7 +76,7 @@ class LevelOpenFailedScreen : public Component {
  private:
   static Routine leaveAfterPause(Engine* engine) {
     co_await RealSeconds{kLevelErrorSeconds};
-    if (MenuManager* menus = MenuManager::Instance.get()) menus->ShowLoading();
+    if (MenuManager* menus = MenuManager::Instance.get()) menus->showLoading();
     engine->loadScene("map");
   }
   bool shown_ = false;
@@ -216,7 +216,7 @@ void buildGameScene(Scene& s) {
   auto& grid = creator.addComponent<GridBuilder>();
   grid.thePrefab = makeCellTemplate();
   grid.ball_hd = makeBubbleTemplate();
-  grid.TopBorder = top.handle();
+  grid.topBorder = top.handle();
 
   const float wallHeight = 4.f * gamelayout::kCameraSize;
   makeGameWall(s, "LeftBorder", {-gamelayout::kWallX, 0.f}, {0.3f, wallHeight});

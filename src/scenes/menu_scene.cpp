@@ -127,7 +127,7 @@ void buildMenuScene(Scene& s) {
 
   Engine* engine = &s.engine();
   playBtn.onClick.push_back([engine] {
-    if (SoundBank::Instance) SoundBank::Instance->PlaySound(SoundBank::Instance->click);
+    if (SoundBank::Instance) SoundBank::Instance->playSound(SoundBank::Instance->click);
     if (engine->hasScene("map"))
       engine->loadScene("map");
     else if (engine->hasScene("game"))

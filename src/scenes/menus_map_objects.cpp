@@ -61,13 +61,13 @@ void addMapMenus(Scene& s) {
   SceneObject& shortcuts = s.createObject("ShopButtons", &canvas);
   shortcuts.addComponent<UIRect>().stretchToParent();
   auto& shopScript = shortcuts.addComponent<PopupActions>();
-  shopScript.PlayOnEnable = false;
+  shopScript.playOnEnable = false;
   Ref<PopupActions> shopRef(&shopScript);
   ui::button(s, shortcuts, "BuyLifeShop", "+", {0.f, 1.f}, {310.f, -54.f}, {66.f, 66.f}, ui::kGreen, [shopRef] {
-    if (PopupActions* m = shopRef.get()) m->BuyLifeShop();
+    if (PopupActions* m = shopRef.get()) m->buyLifeShop();
   });
   ui::button(s, shortcuts, "BuyGems", "+", {0.5f, 1.f}, {182.f, -54.f}, {66.f, 66.f}, ui::kGreen, [shopRef] {
-    if (PopupActions* m = shopRef.get()) m->BuyGems();
+    if (PopupActions* m = shopRef.get()) m->buyGems();
   });
 
   UIRect& gear = placeUI(createUIObject(s, "ShowSettings", &canvas), {0.f, 0.f}, {40.f, 200.f}, {150.f, 150.f});
@@ -78,12 +78,12 @@ void addMapMenus(Scene& s) {
   plate.borderColor = ui::kBrown;
   ui::icon(s, gear.object(), "Gear", menuart::gear(), {0.5f, 0.5f}, {0.f, 0.f}, {120.f, 120.f});
   auto& script = gear.object().addComponent<PopupActions>();
-  script.PlayOnEnable = false;
+  script.playOnEnable = false;
   Ref<PopupActions> ref(&script);
   ObjectHandle settings;
   if (SceneObject* o = s.findAny("MenuSettings")) settings = o->handle();
   gear.object().addComponent<UIButton>().onClick.push_back([ref, settings] {
-    if (PopupActions* m = ref.get()) m->ShowSettings(settings.get());
+    if (PopupActions* m = ref.get()) m->showSettings(settings.get());
   });
 }
 

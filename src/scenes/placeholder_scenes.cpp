@@ -241,7 +241,7 @@ void placeholderCanvas(Scene& s, const PlaceholderLook& look) {
   windows::windowButton(s, "GoToMap", canvas, {0.5f, 0.f}, {0.f, 150.f}, {560.f, 160.f}, windows::kGreen,
                         windows::kGreenEdge, "Back to map",
                         [scene] {
-                          if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+                          if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
                           showLoadingAndLoad(*scene, "map");
                         })
       .addComponent<UIPopIn>()

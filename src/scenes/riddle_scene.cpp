@@ -84,7 +84,7 @@ void buildRiddleScene(Scene& s) {
   s.createObject("GameManager").addComponent<riddles::RiddleJudge>();
 
   UIRect& house = riddleHud(s, layouts[size_t(kept)].title);
-  cam.addComponent<CameraSize>()._gameObjectHouse = &house;
+  cam.addComponent<CameraSize>().house = &house;
 
   RiddleWindows windows = addRiddleWindows(s);
   for (const riddles::RiddleLayout& l : layouts)

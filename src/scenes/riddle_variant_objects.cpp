@@ -89,18 +89,18 @@ void variantPins(Scene& s, SceneObject& root, const RiddleLayout& l) {
                                   {size.x, riddlelook::pinPictureHeight(size.y)}, kRiddleOrderPin);
     sr.flipX = !p.handleLeft;
     auto& pin = o.addComponent<Pin>();
-    pin._vector2Translation = p.direction;
-    pin._moveSpeed = p.speed;
-    pin._minXPosition = p.minX;
-    pin._maxXPosition = p.maxX;
-    pin._minYPosition = p.minY;
-    pin._maxYPosition = p.maxY;
-    pin._timeToDestroyObject = p.timeToDestroy;
+    pin.vector2Translation = p.direction;
+    pin.moveSpeed = p.speed;
+    pin.minXPosition = p.minX;
+    pin.maxXPosition = p.maxX;
+    pin.minYPosition = p.minY;
+    pin.maxYPosition = p.maxY;
+    pin.timeToDestroyObject = p.timeToDestroy;
     auto& click = o.addComponent<WorldClickable>();
     click.priority = 1;
     Ref<Pin> self(&pin);
     click.onClick.push_back([self] {
-      if (Pin* pp = self.get()) pp->OnPointerClick();
+      if (Pin* pp = self.get()) pp->onPointerClick();
     });
   }
 }
@@ -161,13 +161,13 @@ void variantTreasure(Scene& s, SceneObject& root, const RiddleLayout& l) {
     return m.handle();
   };
   auto& spawner = treasure.addComponent<ObjectSpawner>();
-  spawner._spawnLeftBoundPosition = marker("SpawnLeft", {-inset.x, 0});
-  spawner._spawnRightBoundPosition = marker("SpawnRight", {inset.x, 0});
-  spawner._spawnTopBoundPosition = marker("SpawnTop", {0, inset.y});
-  spawner._spawnBottomBoundPosition = marker("SpawnBottom", {0, -inset.y});
-  spawner._parentCollectObjects = treasure.handle();
-  for (const std::string& kind : l.treasureTemplates) spawner._gameObjectPrefabs.push_back(variantTreasureTemplate(kind));
-  spawner._amountObjects = l.treasureAmount;
+  spawner.spawnLeftBoundPosition = marker("SpawnLeft", {-inset.x, 0});
+  spawner.spawnRightBoundPosition = marker("SpawnRight", {inset.x, 0});
+  spawner.spawnTopBoundPosition = marker("SpawnTop", {0, inset.y});
+  spawner.spawnBottomBoundPosition = marker("SpawnBottom", {0, -inset.y});
+  spawner.parentCollectObjects = treasure.handle();
+  for (const std::string& kind : l.treasureTemplates) spawner.prefabs.push_back(variantTreasureTemplate(kind));
+  spawner.amountObjects = l.treasureAmount;
 }
 
 // Texture index track values: riddlelook::HeroMood as a float, held until the next key.
@@ -228,14 +228,14 @@ void variantHero(Scene& s, SceneObject& root, const RiddleLayout& l) {
 
 SceneObject& buildRiddleVariant(Scene& s, const RiddleLayout& l, ObjectHandle winWindow, ObjectHandle gameOverWindow) {
   SceneObject& root = s.createObject("Riddle" + std::to_string(l.riddle));
-  root.addComponent<RiddleVariantLevel>()._riddleNumber = l.riddle - 1;
+  root.addComponent<RiddleVariantLevel>().riddleNumber = l.riddle - 1;
   auto& plan = root.addComponent<RiddlePlan>();
   plan.solution = l.solution;
   plan.wrong = l.wrong;
   auto& windows = root.addComponent<RiddleResultWindows>();
-  windows._gameObjectWinWindow = winWindow;
-  windows._gameObjectGameOverWindow = gameOverWindow;
-  windows._currentLevelSuccess = l.riddle;
+  windows.winWindow = winWindow;
+  windows.gameOverWindow = gameOverWindow;
+  windows.currentLevelSuccess = l.riddle;
 
   variantWalls(s, root, l);
   variantHero(s, root, l);

@@ -58,8 +58,8 @@ RiddleWindows addRiddleWindows(Scene& s) {
              "+" + formatN0(riddles::RiddleJudge::kWinCoins) + " coins", 64, Color::hex("#E08A00"), true);
   windowButton(s, "Next", winCard, {0.5f, 0.f}, {0, 80}, {480, 150}, kGreen, kGreenEdge, "Next", [scene] {
     if (riddles::RiddleResultWindows* w = riddleWindowManager(*scene)) {
-      if (SceneObject* loading = loadingOverlayOf(*scene)) w->ShowLoading(loading->handle());
-      w->Next();
+      if (SceneObject* loading = loadingOverlayOf(*scene)) w->showLoading(loading->handle());
+      w->next();
     }
   });
 
@@ -71,8 +71,8 @@ RiddleWindows addRiddleWindows(Scene& s) {
   windowText(s, "Text", overCard, {0.5f, 0.5f}, {0, -130}, {780, 200},
              "The lava got there first. Think about which pin to pull first!", 52, kInk, true);
   windowButton(s, "TryAgain", overCard, {0.5f, 0.f}, {0, 80}, {480, 150}, kBlue, kBlueEdge, "Try again", [scene] {
-    if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
-    if (riddles::RiddleResultWindows* w = riddleWindowManager(*scene)) w->TryAgain();
+    if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
+    if (riddles::RiddleResultWindows* w = riddleWindowManager(*scene)) w->tryAgain();
   });
   return {&win, &over};
 }

@@ -32,10 +32,10 @@ nlohmann::ordered_json levelFields() {
   l["number"] = ms->currentLevel;
   l["score"] = pv::LevelController::score;
   // Moves are whole in play; the offer's extra moves keep them whole too. Shown as the label does.
-  l["moves_left"] = int(pv::LevelRecord::LimitAmount());
+  l["moves_left"] = int(pv::LevelRecord::limitAmount());
   l["stars"] = ms->stars;
-  l["pets_freed"] = pv::LevelRecord::GetTargetCount();
-  l["pets_to_free"] = pv::LevelRecord::GetTotalTargetCount();
+  l["pets_freed"] = pv::LevelRecord::getTargetCount();
+  l["pets_to_free"] = pv::LevelRecord::getTotalTargetCount();
   l["catapult"] = bubbleColour(ms->catapultBubble());
   // In the order they come to the catapult; a place left empty (too few moves) is left out.
   nlohmann::ordered_json waiting = nlohmann::ordered_json::array();
@@ -69,10 +69,10 @@ nlohmann::ordered_json scriptDumpFields(pv::Engine& engine) {
   if (pv::Scene* s = engine.activeScene())
     for (std::string& name : pv::openPopups(*s)) popups.push_back(std::move(name));
   d["popups"] = popups;
-  d["Lifes"] = pv::Economy::Lifes;
-  d["Gems"] = pv::Economy::Gems;
-  d["Stars"] = pv::Economy::Stars;
-  d["Shields"] = pv::Economy::Shields;
+  d["Lifes"] = pv::Economy::lives;
+  d["Gems"] = pv::Economy::gems;
+  d["Stars"] = pv::Economy::stars;
+  d["Shields"] = pv::Economy::shields;
   return d;
 }
 
@@ -82,10 +82,10 @@ void takePrefsIntoGame(pv::Engine& engine, const std::vector<std::string>& keys)
   // The economy keeps its values in memory and writes them back at every scene change and pause:
   // a value written only to the store would be lost at the next of those.
   for (const std::string& k : keys) {
-    if (k == kGems) pv::Economy::Gems = p.getInt(kGems);
-    else if (k == kLifes) pv::Economy::Lifes = p.getInt(kLifes);
-    else if (k == kStars) pv::Economy::Stars = p.getInt(kStars);
-    else if (k == kShields) pv::Economy::Shields = p.getInt(kShields);
+    if (k == kGems) pv::Economy::gems = p.getInt(kGems);
+    else if (k == kLives) pv::Economy::lives = p.getInt(kLives);
+    else if (k == kStars) pv::Economy::stars = p.getInt(kStars);
+    else if (k == kShields) pv::Economy::shields = p.getInt(kShields);
   }
 }
 

@@ -44,10 +44,10 @@ SceneObject& addVillageButton(Scene& s, SceneObject& canvas, Vec2 anchor, Vec2 p
   caption.outlineColor = popupui::kBrown;
 
   auto& script = r.object().addComponent<PopupActions>();
-  script.PlayOnEnable = false;
+  script.playOnEnable = false;
   Ref<PopupActions> ref(&script);
   r.object().addComponent<UIButton>().onClick.push_back([ref] {
-    if (PopupActions* m = ref.get()) m->ShowBuildings(nullptr);
+    if (PopupActions* m = ref.get()) m->showBuildings();
   });
   return r.object();
 }

@@ -70,7 +70,7 @@ const std::vector<Texture>& gameTutorialPictures() {
 }
 
 void gameSound(const ClipPtr SoundClips::*clip) {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->*clip);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->*clip);
 }
 
 UIImage& gameImage(Scene& s, const char* name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
@@ -125,7 +125,7 @@ void buildMenuComplete(Scene& s, SceneObject& canvas) {
   menu.stealBanner = gameBonusBanner(s, "StealBanner", card, Color::hex("#B36BFF"), "Bonus: raid a village!").handle();
 
   auto spinSplash = [self] {
-    if (LevelCompleteWindow* m = self.get()) m->SpinSplashOn(&eventChannels().ShowWheelOfFortuneEvent);
+    if (LevelCompleteWindow* m = self.get()) m->spinSplashOn(&eventChannels().showWheelOfFortuneEvent);
   };
   auto goToMap = [self] {
     gameSound(&SoundClips::coins_rec);
@@ -164,9 +164,9 @@ void buildMenuComplete(Scene& s, SceneObject& canvas) {
   windowButton(s, "GoToMap", splashCard, {0.5f, 0.f}, {0, 80}, {440, 130}, kGreen, kGreenEdge, "Map", goToMap);
   windowButton(s, "SpinSplashOff", splashCard, {1.f, 1.f}, {-20, -20}, {110, 110}, kRed, kRedEdge, "X", [self] {
     gameSound(&SoundClips::click);
-    if (LevelCompleteWindow* m = self.get()) m->SpinSplashOff();
+    if (LevelCompleteWindow* m = self.get()) m->spinSplashOff();
   });
-  menu.SpinSplash = splash.handle();
+  menu.spinSplash = splash.handle();
 }
 
 void buildTutorial(Scene& s, SceneObject& canvas) {
@@ -181,7 +181,7 @@ void buildTutorial(Scene& s, SceneObject& canvas) {
   tut.pictures = gameTutorialPictures();
   Ref<Tutorial> self(&tut);
   windowButton(s, "PlayTutorial", card, {0.5f, 0.f}, {0, 50}, {480, 140}, kGreen, kGreenEdge, "Got it!", [self] {
-    if (Tutorial* t = self.get()) t->PlayTutorial();
+    if (Tutorial* t = self.get()) t->playTutorial();
   });
 
   windowLetPressesThrough(root);

@@ -60,7 +60,7 @@ void buildCongratulations(Scene& s, SceneObject& canvas) {
   auto& win = root.addComponent<CongratulationsWindow>();
   Ref<CongratulationsWindow> self(&win);
   windowButton(s, "CloseMenu", card, {0.5f, 0.f}, {0, 80}, {460, 140}, kGreen, kGreenEdge, "Hooray!", [self] {
-    if (CongratulationsWindow* w = self.get()) w->CloseMenu();
+    if (CongratulationsWindow* w = self.get()) w->closeMenu();
   });
   ObjectHandle h = root.handle();
   levelLinks().showCongratulations.set(
@@ -118,14 +118,14 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
                              {float(riddleart::kIntroW), float(riddleart::kIntroH)}, Texture());
   pic.object().addComponent<UIPopIn>().duration = 0.35f;
   auto& intro = root.object().addComponent<InitialSceneImage>();
-  intro._rawImage = &pic;
-  intro._sprite = Texture(riddleart::paintIntroTreasure(int(riddleart::kIntroW * kIntroPaintScale),
+  intro.rawImage = &pic;
+  intro.sprite = Texture(riddleart::paintIntroTreasure(int(riddleart::kIntroW * kIntroPaintScale),
                                                         int(riddleart::kIntroH * kIntroPaintScale)),
                           "intro-treasure");
-  intro._sprite2 = Texture(Image(1, 1), "intro-lava");
+  intro.sprite2 = Texture(Image(1, 1), "intro-lava");
   auto& painter = root.object().addComponent<IntroPagePainter>();
-  painter.page = intro._sprite2;
-  if (mainCanvas) intro._mainCanvas = mainCanvas->handle();
+  painter.page = intro.sprite2;
+  if (mainCanvas) intro.mainCanvas = mainCanvas->handle();
   Ref<InitialSceneImage> self(&intro);
   SceneObject& next = windowButton(s, "showNwxtImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kGreen,
                                    kGreenEdge, "Next", [self] {
@@ -135,7 +135,7 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
   introCaption(s, next, "The explorer dreams of treasure! Tap a pin to pull it out.");
   SceneObject& close = windowButton(s, "CloseImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kBlue,
                                     kBlueEdge, "Let's go!", [self] {
-                                      if (InitialSceneImage* i = self.get()) i->CloseImage();
+                                      if (InitialSceneImage* i = self.get()) i->closeImage();
                                     });
   introCaption(s, close, "Keep the lava away from him and his gold. Choose your pin well!");
   close.setActive(false);

@@ -83,7 +83,7 @@ UIText& overlayLabel(Scene& s, SceneObject& parent, const char* text, float size
 }
 
 void overlayClick() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
 }
 
 UIButton& overlayButton(UIRect& r, Color fill, Color edge, std::function<void()> action) {

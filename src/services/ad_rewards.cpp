@@ -25,20 +25,20 @@ void logClosed(const RewardedResult& r) {
 void showRewardPopup(int index) {
   SceneObject* popup = adsLinks().rewardPopup();
   if (!popup) return;
-  if (auto* icon = popup->getComponent<RewardIcon>()) icon->SetIconSprite(index);
+  if (auto* icon = popup->getComponent<RewardIcon>()) icon->setIconSprite(index);
   popup->setActive(true);
 }
 
 void addCoins(int coins) {
   if (Economy* eco = Economy::Instance.get())
-    eco->AddGems(coins);
+    eco->addGems(coins);
   else
     log::warn("rewarded video: no economy to pay {} coins into", coins);
 }
 
-void refillLifes() {
+void refillLives() {
   if (Economy* eco = Economy::Instance.get())
-    eco->RestoreLifes();
+    eco->restoreLives();
   else
     log::warn("rewarded video: no economy to refill the lives of");
 }

@@ -21,9 +21,9 @@ void report(const std::string& event);
 void logClosed(const RewardedResult& r);
 /// Sets the reward popup's picture and text by index, then activates it (nothing without a popup).
 void showRewardPopup(int index);
-/// `AddGems(coins)` on the economy (logged and skipped without one).
+/// `addGems(coins)` on the economy (logged and skipped without one).
 void addCoins(int coins);
-/// `RestoreLifes()` on the economy (logged and skipped without one).
-void refillLifes();
+/// `restoreLives()` on the economy (logged and skipped without one).
+void refillLives();
 
 }  // namespace pv::adreward

@@ -5,9 +5,9 @@
 // popup's object as owner so that it lapses when the popup goes:
 //   rewardPopup       the menu manager's `RewardPopup` object (carries a RewardIcon); default none,
 //                     and then no reward popup is shown (the reward is still paid)
-//   closeLifeShop     `CloseMenu` of `MenuLifeShop`; default: nothing
-//   closeCurrencyShop `CloseMenu` of `MenuCurrencyShop`; default: nothing
-//   goOnFailed        `GoOnFailed` of `PreFailedBanner` (10 more moves, WaitAfterClose, offer
+//   closeLifeShop     `closeMenu` of `MenuLifeShop`; default: nothing
+//   closeCurrencyShop `closeMenu` of `MenuCurrencyShop`; default: nothing
+//   goOnFailed        `goOnFailed` of `PreFailedBanner` (10 more moves, WaitAfterClose, offer
 //                     closed); default: logs that there is no offer to continue, pays nothing
 // Main thread only.
 #pragma once

@@ -8,7 +8,7 @@
 
 namespace pv {
 
-void CoinShopVideo::ShowRewardedAds() {
+void CoinShopVideo::showRewardedAds() {
   platform().ads->showRewardedVideo([](const RewardedResult& r) {
     adreward::logClosed(r);
     if (r.completed()) {
@@ -21,12 +21,12 @@ void CoinShopVideo::ShowRewardedAds() {
   });
 }
 
-void CoinShopVideo::GetCoins(int addCoins) {
+void CoinShopVideo::getCoins(int addCoins) {
   adreward::showRewardPopup(RewardIcon::kCoins);
   adreward::addCoins(addCoins);
   adsLinks().closeCurrencyShop();
 }
 
-void CoinShopVideo::ClosePopMoreCoins() { adsLinks().closeCurrencyShop(); }
+void CoinShopVideo::closePopMoreCoins() { adsLinks().closeCurrencyShop(); }
 
 }  // namespace pv

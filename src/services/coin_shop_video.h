@@ -1,7 +1,7 @@
-// `CoinShopVideo`: the coin video of the coin shop. `ShowRewardedAds()` plays a video; when it
+// `CoinShopVideo`: the coin video of the coin shop. `showRewardedAds()` plays a video; when it
 // was watched to the end, 50000 coins are added, the coin shop closes and the reward popup shows the
-// coin picture; otherwise "No Reward" is logged. No analytics. `GetCoins` pays without a video,
-// `ClosePopMoreCoins` closes the shop. Main thread only.
+// coin picture; otherwise "No Reward" is logged. No analytics. `getCoins` pays without a video,
+// `closePopMoreCoins` closes the shop. Main thread only.
 #pragma once
 #include "engine/object/component.h"
 
@@ -9,9 +9,9 @@ namespace pv {
 
 class CoinShopVideo : public Component {
  public:
-  void ShowRewardedAds();
-  void GetCoins(int addCoins);
-  void ClosePopMoreCoins();
+  void showRewardedAds();
+  void getCoins(int addCoins);
+  void closePopMoreCoins();
 };
 
 }  // namespace pv

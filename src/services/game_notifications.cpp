@@ -6,7 +6,7 @@
 
 namespace pv {
 
-bool ScheduleComebackNotification(PrefStore& prefs, bool& ranOnce2) {
+bool scheduleComebackNotification(PrefStore& prefs, bool& ranOnce2) {
   if (!Economy::notificationReward || !ranOnce2) return false;
   double hours = notify::kComebackHours;
   if (prefs.getInt(notify::kHasPlayedKey) == 0) {
@@ -19,20 +19,20 @@ bool ScheduleComebackNotification(PrefStore& prefs, bool& ranOnce2) {
   return true;
 }
 
-bool ScheduleDailySpinNotification(double delaySeconds) {
+bool scheduleDailySpinNotification(double delaySeconds) {
   if (!Economy::notificationReward) return false;
   platform().notifications->send(notify::kDailySpinTitle, notify::kDailySpinText, delaySeconds, "", "", "");
   return true;
 }
 
-bool ScheduleNewBuildingNotification() {
+bool scheduleNewBuildingNotification() {
   if (!Economy::notificationReward) return false;
   platform().notifications->send(notify::kNewBuildingTitle, notify::kNewBuildingText,
                                  notify::kNewBuildingHours * 3600.0, "", "", "");
   return true;
 }
 
-bool ScheduleTeasers(const std::string& attackRival, int attackHours, const std::string& stealRival, int stealHours) {
+bool scheduleTeasers(const std::string& attackRival, int attackHours, const std::string& stealRival, int stealHours) {
   if (!Economy::notificationStatusVillage) return false;
   NotificationScheduler& n = *platform().notifications;
   double a = double(attackHours) * 3600.0, s = double(stealHours) * 3600.0;

@@ -39,17 +39,17 @@ inline constexpr const char* kTeaserData = "true";
 /// notifications are off or once `ranOnce2` is cleared. Otherwise 6 hours from now when "HasPlayed"
 /// is 0 (then "HasPlayed" becomes 1 and the store is saved), else 24 hours; `ranOnce2` is cleared.
 /// True when it scheduled.
-bool ScheduleComebackNotification(PrefStore& prefs, bool& ranOnce2);
+bool scheduleComebackNotification(PrefStore& prefs, bool& ranOnce2);
 
 /// "Daily Spin" after `delaySeconds` (the time until the next free spin), when the reward
 /// notifications are on. True when it scheduled.
-bool ScheduleDailySpinNotification(double delaySeconds);
+bool scheduleDailySpinNotification(double delaySeconds);
 
 /// "You have new building!" in 2 hours, when the reward notifications are on. True when it scheduled.
-bool ScheduleNewBuildingNotification();
+bool scheduleNewBuildingNotification();
 
 /// The two repeating teasers with the rival names and delays already chosen (hours); true when the
 /// village notifications are on and they were scheduled.
-bool ScheduleTeasers(const std::string& attackRival, int attackHours, const std::string& stealRival, int stealHours);
+bool scheduleTeasers(const std::string& attackRival, int attackHours, const std::string& stealRival, int stealHours);
 
 }  // namespace pv

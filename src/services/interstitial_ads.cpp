@@ -25,7 +25,7 @@ void InterstitialAds::onWake() {
 
 void InterstitialAds::onEnable() {
   if (duplicate_) return;
-  statusSub_ = LevelStateSubscription(LevelStateMachine::OnStatus, [this](LevelState s) { CheckAdsEvents(s); });
+  statusSub_ = LevelStateSubscription(LevelStateMachine::onStatus, [this](LevelState s) { checkAdsEvents(s); });
 }
 
 void InterstitialAds::onDisable() { statusSub_.reset(); }
@@ -35,20 +35,20 @@ void InterstitialAds::onDestroy() {
   if (THIS.get() == this) THIS = {};
 }
 
-void InterstitialAds::CheckAdsEvents(LevelState state) {
+void InterstitialAds::checkAdsEvents(LevelState state) {
   GameSettings* settings = GameSettings::THIS.get();
   if (!settings) return;
   for (AdItem& row : settings->adsEvents) {
     if (row.gameEvent != int(state)) continue;
     if (row.calls < INT_MAX) ++row.calls;
-    if (row.callsTreshold > 0 && row.calls % row.callsTreshold == 0 && row.adType == AdType::Interstitial) ShowAds();
+    if (row.callsThreshold > 0 && row.calls % row.callsThreshold == 0 && row.adType == AdType::Interstitial) showAds();
   }
 }
 
-void InterstitialAds::ShowAds() { platform().ads->showInterstitial(); }
+void InterstitialAds::showAds() { platform().ads->showInterstitial(); }
 
-void InterstitialAds::ShowAdByType(AdType adType) {
-  if (adType == AdType::Interstitial) ShowAds();
+void InterstitialAds::showAdByType(AdType adType) {
+  if (adType == AdType::Interstitial) showAds();
 }
 
 InterstitialAds& InterstitialAds::ensure(Scene& scene) {

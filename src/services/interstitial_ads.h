@@ -28,11 +28,11 @@ class InterstitialAds : public Component {
 
   /// One state change: every row of the table for `state` counts it, and shows an interstitial
   /// when its count reaches a multiple of its threshold.
-  void CheckAdsEvents(LevelState state);
+  void checkAdsEvents(LevelState state);
   /// Shows an interstitial.
-  void ShowAds();
-  /// ShowAds for `Interstitial`; nothing for any other kind.
-  void ShowAdByType(AdType adType);
+  void showAds();
+  /// `showAds` for `Interstitial`; nothing for any other kind.
+  void showAdByType(AdType adType);
 
   /// `THIS`, or a new root object "AdsEvents" made in `scene` (it wakes at once unless the scene is
   /// being built).

@@ -25,7 +25,7 @@ const Color kRateInk = Color::hex("#5B3A1E");
 const Color kRateCream = Color::hex("#FFF6E4");
 
 void rateClick() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
 }
 
 const Texture& rateStarTexture() {
@@ -146,9 +146,9 @@ void RateDialog::build() {
   body.wrap = true;
 
   rateButton(s, card.object(), "RateNow", {0, 190}, {560, 130}, Color::hex("#4CC35A"), Color::hex("#2E8A3A"),
-             "Rate now", [this] { RateNow(); });
+             "Rate now", [this] { rateNow(); });
   rateButton(s, card.object(), "RateLater", {0, 50}, {400, 110}, Color::hex("#5AA9E6"), Color::hex("#2F6FA8"),
-             "Later", [this] { RateLater(); });
+             "Later", [this] { rateLater(); });
 }
 
 void RateDialog::onFrame() {
@@ -163,13 +163,13 @@ void RateDialog::onFrame() {
   }
 }
 
-void RateDialog::RateNow() {
+void RateDialog::rateNow() {
   rateClick();
   openWebsite();
   close();
 }
 
-void RateDialog::RateLater() {
+void RateDialog::rateLater() {
   rateClick();
   close();
 }

@@ -28,8 +28,8 @@ class RateDialog : public Component {
   /// Builds the dialog in `scene` (or returns the one that is up).
   static RateDialog& open(Scene& scene);
 
-  void RateNow();
-  void RateLater();
+  void rateNow();
+  void rateLater();
 
  protected:
   void onWake() override;

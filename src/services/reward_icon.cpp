@@ -6,7 +6,7 @@
 
 namespace pv {
 
-void RewardIcon::SetIconSprite(int index) {
+void RewardIcon::setIconSprite(int index) {
   if (index >= 0 && size_t(index) < sprites.size()) {
     if (icon) icon->texture = sprites[size_t(index)];
   } else {

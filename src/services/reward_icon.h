@@ -17,7 +17,7 @@ class UIText;
 class RewardIcon : public Component {
  public:
   static constexpr int kCoins = 0;
-  static constexpr int kLifes = 1;
+  static constexpr int kLives = 1;
 
   std::vector<Texture> sprites;
   std::vector<std::string> strings;
@@ -26,7 +26,7 @@ class RewardIcon : public Component {
 
   /// `icon` shows sprites[index] and `text` strings[index]. An index outside either list leaves
   /// that part as it is (logged): the scene data is short of an entry.
-  void SetIconSprite(int index);
+  void setIconSprite(int index);
 };
 
 }  // namespace pv

@@ -10,14 +10,14 @@
 
 namespace pv {
 
-void RewardedVideo::ShowRewardedAds() {
+void RewardedVideo::showRewardedAds() {
   adreward::report("level " + std::to_string(adreward::openLevel()) + " show rewarded");
   RewardedAdsType reward = currentReward;
   platform().ads->showRewardedVideo([reward](const RewardedResult& r) {
     adreward::logClosed(r);
     std::string level = "level " + std::to_string(adreward::openLevel());
     if (r.completed()) {
-      PayReward(reward);
+      payReward(reward);
       adreward::report(level + " rewarded showed");
     } else {
       adreward::report(level + " no rewarded");
@@ -26,11 +26,11 @@ void RewardedVideo::ShowRewardedAds() {
   });
 }
 
-void RewardedVideo::PayReward(RewardedAdsType reward) {
+void RewardedVideo::payReward(RewardedAdsType reward) {
   switch (reward) {
     case RewardedAdsType::GetLifes:
-      adreward::showRewardPopup(RewardIcon::kLifes);
-      adreward::refillLifes();
+      adreward::showRewardPopup(RewardIcon::kLives);
+      adreward::refillLives();
       adsLinks().closeLifeShop();
       break;
     case RewardedAdsType::GetGems:
@@ -47,18 +47,18 @@ void RewardedVideo::PayReward(RewardedAdsType reward) {
   }
 }
 
-void RewardedVideo::GetCoins(int addCoins) {
+void RewardedVideo::getCoins(int addCoins) {
   adreward::showRewardPopup(RewardIcon::kCoins);
   adreward::addCoins(addCoins);
   adsLinks().closeCurrencyShop();
 }
 
 void RewardedVideo::GetLifes() {
-  adreward::showRewardPopup(RewardIcon::kLifes);
-  adreward::refillLifes();
+  adreward::showRewardPopup(RewardIcon::kLives);
+  adreward::refillLives();
   adsLinks().closeLifeShop();
 }
 
-void RewardedVideo::ContinuePlay() { adsLinks().goOnFailed(); }
+void RewardedVideo::continuePlay() { adsLinks().goOnFailed(); }
 
 }  // namespace pv

@@ -1,4 +1,4 @@
-// `RewardedVideo`: one rewarded-video button of the level and shop popups. `ShowRewardedAds()`
+// `RewardedVideo`: one rewarded-video button of the level and shop popups. `showRewardedAds()`
 // (the button's action) reports "level N show rewarded", plays a video and, when it was watched to
 // the end, pays `currentReward` and reports "level N rewarded showed"; otherwise it reports
 // "level N no rewarded" and logs "No Reward". N is "OpenLevel", read before the request and again at
@@ -20,15 +20,15 @@ class RewardedVideo : public Component {
   RewardedAdsType currentReward = RewardedAdsType::GetGems;
 
   /// The button action.
-  void ShowRewardedAds();
+  void showRewardedAds();
   /// Direct rewards, without a video: the coin reward with `addCoins` coins, the life reward, and
   /// the level continued.
-  void GetCoins(int addCoins);
+  void getCoins(int addCoins);
   void GetLifes();
-  void ContinuePlay();
+  void continuePlay();
 
   /// Pays what a completed video of `reward` pays (the popup, the economy, the shop or the offer).
-  static void PayReward(RewardedAdsType reward);
+  static void payReward(RewardedAdsType reward);
 };
 
 }  // namespace pv

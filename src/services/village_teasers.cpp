@@ -10,7 +10,7 @@ namespace pv {
 
 void VillageTeasers::onStart() { platform().notifications->initialize(/*cancelPending=*/true); }
 
-void VillageTeasers::OnFocus(bool focused) {
+void VillageTeasers::onFocus(bool focused) {
   if (focused) return;
   int attack = rng().range(minAttackDelayNotification, maxAttackDelayNotification);
   int steal = rng().range(minStealDelayNotification, maxStealDelayNotification);
@@ -21,7 +21,7 @@ void VillageTeasers::OnFocus(bool focused) {
   }
   const std::string& a = allNamesEnemy[size_t(rng().range(0, int(allNamesEnemy.size())))];
   const std::string& s = allNamesEnemy[size_t(rng().range(0, int(allNamesEnemy.size())))];
-  ScheduleTeasers(a, attack, s, steal);
+  scheduleTeasers(a, attack, s, steal);
 }
 
 }  // namespace pv

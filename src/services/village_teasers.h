@@ -24,11 +24,11 @@ class VillageTeasers : public Component {
   int attackDelayNotification = 0, stealDelayNotification = 0;  // present in the scene data, not read
 
   /// The focus handler (true when the application gains focus; only a loss schedules).
-  void OnFocus(bool focused);
+  void onFocus(bool focused);
 
  protected:
   void onStart() override;
-  void onAppFocus(bool focused) override { OnFocus(focused); }
+  void onAppFocus(bool focused) override { onFocus(focused); }
 };
 
 }  // namespace pv

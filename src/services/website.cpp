@@ -8,7 +8,7 @@ namespace pv {
 
 std::string websiteAddress() {
   GameSettings* settings = GameSettings::THIS.get();
-  return settings ? settings->WebsiteUrl : std::string();
+  return settings ? settings->websiteUrl : std::string();
 }
 
 bool openWebsite() {

@@ -1,4 +1,4 @@
-// The game's website: the address is the setting `WebsiteUrl` of the settings component
+// The game's website: the address is the setting `websiteUrl` of the settings component
 // (assets/data/settings.json); opening it goes through the platform's browser, which opens only
 // http and https addresses. Main thread only.
 #pragma once

@@ -29,7 +29,7 @@ void WebsiteButton::onFrame() {
   Camera* cam = Camera::main(scene());
   if (!cam || !hits(cam->screenToWorldPoint(in.pointerScreen()))) return;
   log::info("Button Clicked");
-  fireCallbacks(OnClick);
+  fireCallbacks(onClick);
 }
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 //
 // Every frame in which the pointer goes down, it tests the pointer's world point (through the main
 // camera) against the colliders of its own object and children; on a hit it logs "Button Clicked"
-// and calls `OnClick`, which the scene data wires to WebsiteLink::open. A press over a widget (an
+// and calls `onClick`, which the scene data wires to WebsiteLink::open. A press over a widget (an
 // open popup, the HUD) belongs to the widget and is not taken.
 #pragma once
 #include "engine/object/component.h"
@@ -15,7 +15,7 @@ class WebsiteButton : public Component {
  public:
   /// Its own object, taken when the scene starts.
   ObjectHandle definedButton;
-  UICallbacks<> OnClick;
+  UICallbacks<> onClick;
 
   /// True when the world point lies on a collider of `definedButton` or its children.
   bool hits(Vec2 world) const;

@@ -16,14 +16,14 @@
 namespace pv {
 
 void AudioManager::onStart() {
-  _soundPlayer = SoundBank::Instance.get();
+  soundPlayer = SoundBank::Instance.get();
   Apply();
 }
 
 void AudioManager::Apply() {
-  AudioSource* music = _musicPlayer.get();
+  AudioSource* music = musicPlayer.get();
   if (!music) music = sceneMusic(scene());
-  applyStored(scene().engine(), music, _soundPlayer.get());
+  applyStored(scene().engine(), music, soundPlayer.get());
 }
 
 AudioSource* AudioManager::sceneMusic(Scene& s) {
@@ -33,7 +33,7 @@ AudioSource* AudioManager::sceneMusic(Scene& s) {
 
 void AudioManager::setSoundVolume(Engine& engine, SoundBank* bank, bool on) {
   if (bank) {
-    bank->SetSoundOn(on);
+    bank->setSoundOn(on);
     return;
   }
   engine.audio().mixer().setFloat("soundVolume", on ? audiokeys::kSoundOnDb : audiokeys::kSoundOffDb);
@@ -46,7 +46,7 @@ void AudioManager::applyStored(Engine& engine, AudioSource* music, SoundBank* ba
     music->setVolume(std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f);
   }
   const int sound = prefs.getInt(audiokeys::kSound, 0);
-  if (bank) bank->SetVolume(float(std::clamp(sound, 0, 1)));
+  if (bank) bank->setVolume(float(std::clamp(sound, 0, 1)));
   setSoundVolume(engine, bank, sound != 0);
 }
 

@@ -18,9 +18,9 @@ class SoundBank;
 class AudioManager : public Component {
  public:
   /// The music; when unset, the audio source of the scene object "Music".
-  Ref<AudioSource> _musicPlayer;
+  Ref<AudioSource> musicPlayer;
   /// The sound bank, found when the scene starts.
-  Ref<SoundBank> _soundPlayer;
+  Ref<SoundBank> soundPlayer;
 
   /// Applies the stored settings now.
   void Apply();

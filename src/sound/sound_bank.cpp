@@ -36,16 +36,16 @@ void SoundBank::onDisable() {
   clipsPlaying.clear();
 }
 
-void SoundBank::PlaySound(const ClipPtr& clip) {
+void SoundBank::playSound(const ClipPtr& clip) {
   if (!clip) return;
   if (AudioSource* src = audioSource.get()) src->playOneShot(clip);
 }
 
-void SoundBank::PlayLimitSound(const ClipPtr& clip) {
+void SoundBank::playLimitSound(const ClipPtr& clip) {
   if (!clip || !object().activeInHierarchy()) return;
   if (std::find(clipsPlaying.begin(), clipsPlaying.end(), clip) != clipsPlaying.end()) return;
   clipsPlaying.push_back(clip);
-  PlaySound(clip);
+  playSound(clip);
   startRoutine(releaseLimit(clip));
 }
 
@@ -55,13 +55,13 @@ Routine SoundBank::releaseLimit(ClipPtr clip) {
   if (it != clipsPlaying.end()) clipsPlaying.erase(it);
 }
 
-void SoundBank::SetSoundOn(bool on) {
+void SoundBank::setSoundOn(bool on) {
   if (!mixer) mixer = &scene().engine().audio().mixer();
   if (!mixer->setFloat("soundVolume", on ? kSoundOnDb : kSoundOffDb))
     log::warn("sound bank: the mixer has no \"soundVolume\" parameter");
 }
 
-void SoundBank::SetVolume(float volume) {
+void SoundBank::setVolume(float volume) {
   if (AudioSource* src = audioSource.get()) src->setVolume(volume);
 }
 

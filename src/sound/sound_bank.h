@@ -38,22 +38,22 @@ class SoundBank : public Component, public SoundClips {
   AudioMixer* mixer = nullptr;
   /// The bank's own source, found on its object when it wakes (one is added if the object has none).
   Ref<AudioSource> audioSource;
-  /// Clips started through PlayLimitSound whose 0.01 s have not yet passed.
+  /// Clips started through `playLimitSound` whose 0.01 s have not yet passed.
   std::vector<ClipPtr> clipsPlaying;
 
   SoundBank();
 
   /// Plays `clip` once on the bank's source. A null clip, or a bank without a source, plays nothing.
-  void PlaySound(const ClipPtr& clip);
+  void playSound(const ClipPtr& clip);
   /// Plays `clip` once unless it already started through this call less than 0.01 s ago; so however
   /// many callers ask in one frame, it sounds once. Needs the bank's object to be active (the wait
   /// is a routine of it); otherwise nothing plays.
-  void PlayLimitSound(const ClipPtr& clip);
+  void playLimitSound(const ClipPtr& clip);
 
   /// Sound effects on or off: "soundVolume" = 1.0 or −80.0 dB on the mixer.
-  void SetSoundOn(bool on);
+  void setSoundOn(bool on);
   /// The bank's own source volume (0..1), as set from the "Sound" preference.
-  void SetVolume(float volume);
+  void setVolume(float volume);
 
  protected:
   void onWake() override;

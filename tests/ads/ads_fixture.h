@@ -62,7 +62,7 @@ class CoinNotingAnalytics : public pv::AnalyticsReporter {
   }
 
  protected:
-  void deliver(std::string_view name) override { events.push_back({std::string(name), pv::Economy::Gems}); }
+  void deliver(std::string_view name) override { events.push_back({std::string(name), pv::Economy::gems}); }
 };
 
 struct AdsFixture : ::testing::Test {

@@ -23,8 +23,8 @@ struct NotifyGameTest : AdsFixture {
 
 TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
   bool ranOnce2 = true;
-  EXPECT_TRUE(pv::ScheduleComebackNotification(prefs(), ranOnce2));
-  EXPECT_FALSE(pv::ScheduleComebackNotification(prefs(), ranOnce2));  // once per run
+  EXPECT_TRUE(pv::scheduleComebackNotification(prefs(), ranOnce2));
+  EXPECT_FALSE(pv::scheduleComebackNotification(prefs(), ranOnce2));  // once per run
   EXPECT_FALSE(ranOnce2);
   ASSERT_EQ(notifications().sent().size(), 1u);
   const pv::LocalNotification& first = notifications().sent()[0];
@@ -40,7 +40,7 @@ TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
   load("game");
   pv::Economy::notificationReward = true;
   bool nextRun = true;
-  EXPECT_TRUE(pv::ScheduleComebackNotification(prefs(), nextRun));
+  EXPECT_TRUE(pv::scheduleComebackNotification(prefs(), nextRun));
   ASSERT_EQ(notifications().sent().size(), 1u);
   EXPECT_EQ(notifications().sent()[0].delaySeconds, 24 * 3600.0);
 }
@@ -48,18 +48,18 @@ TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
 TEST_F(NotifyGameTest, SwitchedOffRewardsScheduleNothingButTeasersStillCome) {
   pv::Economy::notificationReward = false;
   bool ranOnce2 = true;
-  EXPECT_FALSE(pv::ScheduleComebackNotification(prefs(), ranOnce2));
+  EXPECT_FALSE(pv::scheduleComebackNotification(prefs(), ranOnce2));
   EXPECT_TRUE(ranOnce2);  // a later pause with the switch on may still send it
   EXPECT_EQ(prefs().getInt("HasPlayed"), 0);
-  EXPECT_FALSE(pv::ScheduleDailySpinNotification(3600));
-  EXPECT_FALSE(pv::ScheduleNewBuildingNotification());
+  EXPECT_FALSE(pv::scheduleDailySpinNotification(3600));
+  EXPECT_FALSE(pv::scheduleNewBuildingNotification());
   EXPECT_TRUE(notifications().sent().empty());
-  EXPECT_TRUE(pv::ScheduleTeasers("Rex", 3, "Mia", 5));
+  EXPECT_TRUE(pv::scheduleTeasers("Rex", 3, "Mia", 5));
   ASSERT_EQ(notifications().sent().size(), 2u);
 
   pv::Economy::notificationReward = true;
-  EXPECT_TRUE(pv::ScheduleDailySpinNotification(7200.5));
-  EXPECT_TRUE(pv::ScheduleNewBuildingNotification());
+  EXPECT_TRUE(pv::scheduleDailySpinNotification(7200.5));
+  EXPECT_TRUE(pv::scheduleNewBuildingNotification());
   const auto& sent = notifications().sent();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[2].title, "Daily Spin");

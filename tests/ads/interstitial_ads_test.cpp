@@ -18,8 +18,8 @@ struct InterstitialAdsTest : AdsFixture {
   int seenCount(const std::string& what) const { return int(std::count(seen.begin(), seen.end(), what)); }
   /// One entry into `state`, from Playing.
   void enter(pv::LevelState state) {
-    pv::LevelStateMachine::RequestStatus(pv::LevelState::Playing);
-    pv::LevelStateMachine::RequestStatus(state);
+    pv::LevelStateMachine::requestStatus(pv::LevelState::Playing);
+    pv::LevelStateMachine::requestStatus(state);
     engine->frame();
   }
 };
@@ -66,11 +66,11 @@ TEST_F(InterstitialAdsTest, RowsCountOnlyTheirStateAndAZeroThresholdNeverShows) 
   EXPECT_EQ(rows[1].calls, 2);
   EXPECT_EQ(rows[2].calls, 1);
   // Setting the state it already has is no entry.
-  pv::LevelStateMachine::RequestStatus(pv::LevelState::Pause);
+  pv::LevelStateMachine::requestStatus(pv::LevelState::Pause);
   EXPECT_EQ(rows[2].calls, 1);
-  // ShowAdByType knows one kind.
-  pv::InterstitialAds::THIS->ShowAdByType(pv::AdType::Interstitial);
-  pv::InterstitialAds::THIS->ShowAdByType(pv::AdType(7));
+  // `showAdByType` knows one kind.
+  pv::InterstitialAds::THIS->showAdByType(pv::AdType::Interstitial);
+  pv::InterstitialAds::THIS->showAdByType(pv::AdType(7));
   EXPECT_EQ(fake.count("interstitial:shown"), 3);
 }
 

@@ -52,7 +52,7 @@ TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
   load("plain", /*adsHook=*/false);  // the installer brings the hook and the pump
   EXPECT_TRUE(pv::InterstitialAds::THIS);
   EXPECT_TRUE(pv::PlatformPump::Instance);
-  pv::InterstitialAds::THIS->ShowAds();
+  pv::InterstitialAds::THIS->showAds();
   engine->frame();
   click("CloseAd");
   pv::platform().ads->showRewardedVideo({});
@@ -70,7 +70,7 @@ TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
 
   pv::Economy::notificationReward = true;
   bool ranOnce2 = true;
-  pv::ScheduleComebackNotification(prefs(), ranOnce2);
+  pv::scheduleComebackNotification(prefs(), ranOnce2);
   pv::platform().notifications->sendRepeating("Rex attacked your village!", "Come back and revenge!", 7200, 7200, "",
                                               "", "true");
   auto n = events("notification");

@@ -20,8 +20,8 @@ struct AimFixture : ctrltest::ControllerFixture {
   void SetUp() override {
     ControllerFixture::SetUp();
     pv::AimLine::waypoints = {};
-    pv::BoostFlags::ResetBoosts();
-    pv::LevelController::StopControl = false;
+    pv::BoostFlags::reset();
+    pv::LevelController::stopControl = false;
     engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
       popvale::buildGameScene(s);
       if (!s.findObjectOfType<pv::LevelController>(true)) popvale::addControllerObjects(s);
@@ -29,8 +29,8 @@ struct AimFixture : ctrltest::ControllerFixture {
     });
   }
   void TearDown() override {
-    pv::LevelController::StopControl = false;
-    pv::BoostFlags::ResetBoosts();
+    pv::LevelController::stopControl = false;
+    pv::BoostFlags::reset();
     ControllerFixture::TearDown();
   }
 

@@ -105,7 +105,7 @@ TEST_F(AimMotion, MovesBetweenOtherSlotsDependOnTheLevelState) {
     pv::Ball* b = ctrl().createFirstBall({-3.f, -6.5f});
     ASSERT_NE(b, nullptr);
     Vec2 from = b->object().position(), dest{-1.f, -6.f};
-    pv::LevelStateMachine::RequestStatus(c.state);
+    pv::LevelStateMachine::requestStatus(c.state);
     pv::QueueMover::of(*b).bounceTo(dest);
     seconds(c.after);
     float left = Vec2::distance(b->object().position(), dest);

@@ -92,7 +92,7 @@ TEST_F(AudioSettingsTest, SoundOffTwiceComesBackAndStoresEachStep) {
 
     std::vector<int> stored;
     for (int i = 0; i < 2; ++i) {
-      pv::AudioSwitches::SoundOff(scene(), off);
+      pv::AudioSwitches::soundOff(scene(), off);
       const int now = prefs().getInt("Sound", -1);
       stored.push_back(now);
       EXPECT_FALSE(prefs().hasPending()) << "saved at once";
@@ -116,7 +116,7 @@ TEST_F(AudioSettingsTest, MusicOffTwiceComesBackAndLeavesTheMixer) {
   EXPECT_FALSE(off->activeSelf());
   std::vector<float> stored;
   for (int i = 0; i < 2; ++i) {
-    pv::AudioSwitches::MusicOff(scene(), off);
+    pv::AudioSwitches::musicOff(scene(), off);
     stored.push_back(prefs().getFloat("Music", -1.f));
     EXPECT_FALSE(prefs().hasPending());
     EXPECT_FLOAT_EQ(music().volume, stored.back());
@@ -127,7 +127,7 @@ TEST_F(AudioSettingsTest, MusicOffTwiceComesBackAndLeavesTheMixer) {
   EXPECT_FALSE(off->activeSelf());
 
   // Music switched off stays off in the next scene.
-  pv::AudioSwitches::MusicOff(scene(), off);
+  pv::AudioSwitches::musicOff(scene(), off);
   openMenu();
   EXPECT_FLOAT_EQ(music().volume, 0.f);
 }
@@ -190,8 +190,8 @@ TEST_F(AudioSettingsTest, ASwitchWithoutIndicatorChangesNothing) {
   prefs().setInt("Sound", 1);
   openMenu();
   pvtest::LogCapture logs;
-  pv::AudioSwitches::SoundOff(scene(), nullptr);
-  pv::AudioSwitches::MusicOff(scene(), nullptr);
+  pv::AudioSwitches::soundOff(scene(), nullptr);
+  pv::AudioSwitches::musicOff(scene(), nullptr);
   EXPECT_EQ(prefs().getInt("Sound"), 1);
   EXPECT_FLOAT_EQ(soundDb(), 1.f);
   EXPECT_EQ(logs.count(pv::log::Level::Error, "indicator"), 2);

@@ -43,13 +43,13 @@ TEST_P(ShotPreview, EveryOfferedShotIsWhatTheAimingLineShows) {
     bool ok = false;
     switch (o.kind) {
       case pv::ShotPath::Kind::Straight:
-        ok = ms.BallOnLine[0].get() == o.target.get() && !ms.touchTheBorder[0];
+        ok = ms.ballOnLine[0].get() == o.target.get() && !ms.touchTheBorder[0];
         break;
       case pv::ShotPath::Kind::Bank:
-        ok = ms.BallOnLine[0].get() == o.target.get() && ms.touchTheBorder[0];
+        ok = ms.ballOnLine[0].get() == o.target.get() && ms.touchTheBorder[0];
         break;
       case pv::ShotPath::Kind::Top:
-        ok = o.topCell && ms.reverseMesh[0].get() == o.topCell.get();
+        ok = o.topCell && ms.reverseCells[0].get() == o.topCell.get();
         break;
     }
     if (!ok) ++wrong[o.kind];

@@ -99,14 +99,14 @@ struct ControllerFixture : testenv::SceneTest {
     openLevel(n);
     if (!runUntil([this] { return status() == pv::LevelState::Playing; }, 10.0)) return false;
     // The player taps the banner before play away.
-    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->Stop();
+    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->stop();
     if (!runUntil([this] { return ctrl().catapultBubble() != nullptr; }, 2.0)) return false;
     seconds(0.35);  // the move into the catapult ends
     return true;
   }
 
   pv::LevelController& ctrl() { return *pv::LevelController::inst; }
-  void setStatus(pv::LevelState s) { pv::LevelStateMachine::RequestStatus(s); }
+  void setStatus(pv::LevelState s) { pv::LevelStateMachine::requestStatus(s); }
   pv::GridCell& slot(const char* name) { return *scene().find(name)->getComponent<pv::GridCell>(); }
   std::vector<pv::Ball*> fieldBubbles() {
     std::vector<pv::Ball*> out;

@@ -54,7 +54,7 @@ TEST_F(ControllerStart, TheStateMachineAndTheGridReachTheControllerOnlyWhileItLi
   EXPECT_EQ(L.stars(), 2);
   EXPECT_EQ(L.score(), 1234);
   EXPECT_EQ(GridControllerLink::current(), static_cast<GridControllerLink*>(&ctrl()));
-  EXPECT_EQ(BallEvents::OnDestroy.listenerCount(), 1u);
+  EXPECT_EQ(BallEvents::destroyed.listenerCount(), 1u);
 
   // The queue's next bubble, for the win sequence's bonus shots.
   Ball* next = ctrl().secondBubble();
@@ -62,7 +62,7 @@ TEST_F(ControllerStart, TheStateMachineAndTheGridReachTheControllerOnlyWhileItLi
   EXPECT_EQ(L.secondQueueBubble(), &next->object());
   EXPECT_EQ(ctrl().secondBubble(), next) << "looking does not take it";
   EXPECT_EQ(L.takeSecondQueueBubble(), &next->object());
-  EXPECT_EQ(slot("boxSecond").Busy(), nullptr) << "taking empties the slot";
+  EXPECT_EQ(slot("boxSecond").ball(), nullptr) << "taking empties the slot";
 
   // The boosts are reset through the controller's hook.
   BoostFlags::AimBoost = BoostFlags::ExtraSwitchBallsBoost = true;
@@ -76,8 +76,8 @@ TEST_F(ControllerStart, TheStateMachineAndTheGridReachTheControllerOnlyWhileItLi
   EXPECT_EQ(L.secondQueueBubble(), nullptr);
   EXPECT_EQ(L.takeSecondQueueBubble(), nullptr);
   EXPECT_EQ(GridControllerLink::current(), nullptr);
-  EXPECT_EQ(BallEvents::OnDestroy.listenerCount(), 0u);
-  EXPECT_FALSE(LevelRecord::CheckTargetComplete()) << "no stars once the controller is gone";
+  EXPECT_EQ(BallEvents::destroyed.listenerCount(), 0u);
+  EXPECT_FALSE(LevelRecord::checkTargetComplete()) << "no stars once the controller is gone";
   EXPECT_EQ(LevelController::score, 1234) << "the score outlives the scene for the level-end window";
 }
 
@@ -122,7 +122,7 @@ TEST_F(ControllerStart, TheBackKeyLeavesTheLevelForTheMap) {
 
 TEST_F(ControllerStart, ASwapCutShortByLeavingTheLevelDoesNotFreezeTheNextQueue) {
   ASSERT_TRUE(playLevel({{{1, 2, 3}}}));
-  ctrl().ChangeBoost();
+  ctrl().swapQueueBubbles();
   ASSERT_TRUE(GridCell::waitForAnim);
   engine->loadScene("game");
   engine->frame();

@@ -31,8 +31,8 @@ TEST_F(WinAndOutOfMoves, TheLevelIsWonOnlyWithEveryPetRescuedAndAStar) {
     TearDown();
     SetUp();
     ASSERT_TRUE(playLevel(kTwoPets));
-    LevelRecord::AddTargetCount(k.rescued);
-    LevelController::Score(k.score);
+    LevelRecord::addTargetCount(k.rescued);
+    LevelController::score = k.score;
     setStatus(k.during);
     frames(3);
     EXPECT_EQ(status() == LevelState::WinProcess, k.wins) << levelStateName(status());
@@ -46,12 +46,12 @@ TEST_F(WinAndOutOfMoves, OutOfMovesWaitsForTheLastShotToResolve) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  LevelRecord::LimitAmount(0);
+  LevelRecord::limitAmount(0);
   frames(5);
   EXPECT_EQ(status(), LevelState::Playing) << "the last shot is still in flight";
 
   ctrl().newBall = {};
-  ctrl().BlockGame(0);  // its bubbles are being destroyed
+  ctrl().blockGame();  // its bubbles are being destroyed
   ctrl().destroyingBalls.push_back(fieldBubbles().front());
   frames(5);
   EXPECT_EQ(status(), LevelState::Playing) << "the field is still settling";
@@ -64,20 +64,20 @@ TEST_F(WinAndOutOfMoves, ALastShotThatCompletesTheTargetWinsInstead) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  LevelRecord::LimitAmount(0);
+  LevelRecord::limitAmount(0);
   setStatus(LevelState::BlockedGame);
   frames(2);
-  LevelRecord::AddTargetCount(2);
-  LevelController::Score(120);
+  LevelRecord::addTargetCount(2);
+  LevelController::score = 120;
   frames(3);
   EXPECT_EQ(status(), LevelState::WinProcess);
 }
 
 TEST_F(WinAndOutOfMoves, PetsRescuedWithoutAStarRunOutOfMoves) {
   ASSERT_TRUE(playLevel(kTwoPets));
-  LevelRecord::AddTargetCount(2);
-  LevelController::Score(60);
-  LevelRecord::LimitAmount(0);
+  LevelRecord::addTargetCount(2);
+  LevelController::score = 60;
+  LevelRecord::limitAmount(0);
   frames(2);
   EXPECT_EQ(status(), LevelState::OutOfMoves) << "without a star the target is not complete";
 }
@@ -86,7 +86,7 @@ TEST_F(WinAndOutOfMoves, AnEmptyShotLeavesADestroyedFlyingBubbleBehindAsNone) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  LevelRecord::LimitAmount(0);
+  LevelRecord::limitAmount(0);
   frames(2);
   EXPECT_EQ(status(), LevelState::Playing);
   scene().destroy(&flying);  // the shot bubble is gone: its handle reads as none
@@ -102,10 +102,10 @@ TEST_F(GameBlocker, ShootingStaysBlockedUntilEveryBubbleOfTheListIsOnItsWay) {
   ASSERT_GE(field.size(), 3u);
   field[2]->destroyed = true;  // already on its way
   for (Ball* b : field) ctrl().destroyingBalls.push_back(b);
-  ctrl().BlockGame(3);
+  ctrl().blockGame();
   EXPECT_TRUE(ctrl().block);
   EXPECT_TRUE(ctrl().blockCheckStarted);
-  ctrl().BlockGame(0);  // a second destruction while it runs starts no second blocker
+  ctrl().blockGame();  // a second destruction while it runs starts no second blocker
   frames(5);
   EXPECT_TRUE(ctrl().block);
 
@@ -126,7 +126,7 @@ TEST_F(GameBlocker, StoneBubblesAreNotWaitedFor) {
   ASSERT_TRUE(playLevel({{{8, 8, 1, 11}}}));
   for (Ball* b : fieldBubbles())
     if (b->itemKind()->color == ItemColor::Unbreakable) ctrl().destroyingBalls.push_back(b);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   frames(2);
   EXPECT_FALSE(ctrl().block);
 }
@@ -138,9 +138,9 @@ TEST_F(GameBlocker, AFallingStoneIsWaitedForUntilItHasLeftTheField) {
   for (Ball* b : fieldBubbles())
     if (b->itemKind()->color == ItemColor::Unbreakable) stone = b;
   ASSERT_TRUE(stone);
-  ctrl().FallBalls({stone});
+  ctrl().dropBubbles({stone});
   ASSERT_TRUE(stone->falling);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   frames(5);
   EXPECT_TRUE(ctrl().block) << "the stone is still falling";
   ASSERT_TRUE(runUntil([&] { return !stone; }, 10.0)) << "the stone leaves the field";
@@ -151,7 +151,7 @@ TEST_F(GameBlocker, AFallingStoneIsWaitedForUntilItHasLeftTheField) {
 TEST_F(GameBlocker, AShotInProgressHoldsTheBlockerBack) {
   ASSERT_TRUE(playLevel(kTwoPets));
   setStatus(LevelState::BlockedGame);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   frames(10);
   EXPECT_TRUE(ctrl().block);
   EXPECT_EQ(status(), LevelState::BlockedGame);
@@ -162,7 +162,7 @@ TEST_F(GameBlocker, AShotInProgressHoldsTheBlockerBack) {
 
 TEST_F(GameBlocker, ADestroyedBubbleBlocksUntilTheFieldSettles) {
   ASSERT_TRUE(playLevel(kTwoPets));
-  BallEvents::OnDestroy.raise(ItemColor::RED);
+  BallEvents::destroyed.raise(ItemColor::RED);
   EXPECT_TRUE(ctrl().block);
   frames(2);
   EXPECT_FALSE(ctrl().block) << "nothing left to wait for: the block does not stay for the rest of the level";
@@ -175,7 +175,7 @@ TEST_F(GameBlocker, TheBlockerDoesNotReopenPlayOnAPausedOrEndedLevel) {
     SetUp();
     ASSERT_TRUE(playLevel(kTwoPets));
     setStatus(s);
-    ctrl().BlockGame(0);
+    ctrl().blockGame();
     frames(3);
     EXPECT_FALSE(ctrl().block);
     EXPECT_EQ(status(), s);
@@ -186,14 +186,14 @@ TEST_F(GameBlocker, ABlockerStoppedHalfWayCanBeStartedAgain) {
   ASSERT_TRUE(playLevel(kTwoPets));
   Ball* pending = fieldBubbles().front();
   ctrl().destroyingBalls.push_back(pending);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   ASSERT_TRUE(ctrl().blockCheckStarted);
   SceneObject& camera = ctrl().object();
   camera.setActive(false);  // stops the controller's routines
   EXPECT_FALSE(ctrl().blockCheckStarted);
   camera.setActive(true);
   pending->destroyed = true;
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   EXPECT_TRUE(ctrl().blockCheckStarted);
   frames(2);
   EXPECT_FALSE(ctrl().block);
@@ -230,7 +230,7 @@ TEST_F(EndOfShot, HandsControlBackOnceTheShotHasSettled) {
   setStatus(LevelState::BlockedGame);
   ctrl().countOfPreparedToDestroy = 3;
   const double start = now();
-  ctrl().SeekAndDestroyAloneBall();
+  ctrl().endShot();
   ASSERT_TRUE(runUntil([&] { return !ctrl().newBall; }, 3.0));
   EXPECT_GE(now() - start, 0.6 - 1e-6) << "a small group settles for 0.6 s";
   EXPECT_EQ(status(), LevelState::Playing);
@@ -241,7 +241,7 @@ TEST_F(EndOfShot, FallingBubblesAreListedOnceAndFallOnce) {
   std::vector<Ball*> field = fieldBubbles();
   field[1]->destroyed = true;
   std::vector<Ref<Ball>> list{field[0], field[1], field[0]};
-  ctrl().FallBalls(list);
+  ctrl().dropBubbles(list);
   EXPECT_EQ(ctrl().destroyingBalls.size(), 2u);
   EXPECT_TRUE(field[0]->falling);
   EXPECT_EQ(field[0]->object().tag(), "Destroy");
@@ -259,11 +259,11 @@ TEST_F(WinAndOutOfMoves, EveryMoveLeftBecomesABonusShotAndTheResultIsStored) {
     ++bonusShots;
     scene().destroy(&o);
   });
-  LevelRecord::AddTargetCount(1);
-  LevelController::Score(210);
+  LevelRecord::addTargetCount(1);
+  LevelController::score = 210;
   ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinProcess; }, 1.0));
   ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }, 20.0));
-  EXPECT_EQ(LevelRecord::LimitAmount(), 0.f);
+  EXPECT_EQ(LevelRecord::limitAmount(), 0.f);
   EXPECT_GE(bonusShots, 4) << "the queue kept filling while moves were left";
   EXPECT_EQ(engine->prefs().getInt("Level.009.StarsCount"), 2);
   EXPECT_EQ(engine->prefs().getInt("Score9"), 210);
@@ -282,7 +282,7 @@ TEST_F(EndOfShot, ThePrePlayBannerShowsTheLevelAndStopsIntoPlay) {
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(panel->findChild("Text")->getComponent<pv::UIText>()->text, "Level 4");
   std::vector<pv::LevelState> told;
-  pv::LevelStateSubscription sub(pv::LevelStateMachine::OnStatus, [&](pv::LevelState s) { told.push_back(s); });
+  pv::LevelStateSubscription sub(pv::LevelStateMachine::onStatus, [&](pv::LevelState s) { told.push_back(s); });
   std::string why;
   ASSERT_TRUE(pv::clickObject(*panel, why)) << why;
   EXPECT_FALSE(panel->activeSelf());
@@ -299,7 +299,7 @@ TEST_F(EndOfShot, ABannerLeftStandingAfterAQuickWinOnlyHides) {
   ASSERT_NE(banner, nullptr);
   ASSERT_TRUE(banner->shown());
   setStatus(LevelState::Pause);
-  banner->Stop();
+  banner->stop();
   EXPECT_EQ(status(), LevelState::Pause);
   EXPECT_FALSE(banner->shown());
 }

@@ -30,20 +30,20 @@ using LivePalette = ctrltest::ControllerFixture;
 TEST_F(LivePalette, IsRebuiltFromTheOrdinaryBubblesStillOnTheField) {
   // red, red, blue, stone, green pet, fire powerup.
   ASSERT_TRUE(playLevel({{{3, 3, 1, 8, 12, 21}}}));
-  ctrl().GetColorsInGame();
+  ctrl().rebuildPalette();
   EXPECT_EQ(ctrlPaletteValues(), (std::vector<ItemColor>{ItemColor::RED, ItemColor::BLUE, ItemColor::GREEN}))
       << "stone and powerup bubbles give no colour; the order is the field's";
 
   // Queue bubbles are not on the field.
   ctrlGiveColor(*ctrl().secondBubble(), ItemColor::YELLOW);
-  ctrl().GetColorsInGame();
+  ctrl().rebuildPalette();
   const std::vector<ItemColor> withQueue = ctrlPaletteValues();
   EXPECT_EQ(std::count(withQueue.begin(), withQueue.end(), ItemColor::YELLOW), 0);
 
   // Bubbles whose destruction has begun have left the field already.
   for (Ball* b : fieldBubbles())
     if (b->itemKind()->color == ItemColor::RED) b->destroyed = true;
-  ctrl().GetColorsInGame();
+  ctrl().rebuildPalette();
   EXPECT_EQ(ctrlPaletteValues(), (std::vector<ItemColor>{ItemColor::BLUE, ItemColor::GREEN}));
 
   // New bubbles for the player take their colour from it.
@@ -58,20 +58,20 @@ TEST_F(LivePalette, OnlyACatapultBubbleWhoseColourLeftTheFieldIsRecoloured) {
   Ball& next = *ctrl().secondBubble();
   ctrlGiveColor(front, ItemColor::ORANGE);
   ctrlGiveColor(next, ItemColor::ORANGE);
-  ctrl().SetColorsForNewBall();
+  ctrl().refreshPaletteAndCatapult();
   const ItemColor now = front.itemKind()->color;
   EXPECT_TRUE(now == ItemColor::RED || now == ItemColor::BLUE || now == ItemColor::GREEN) << colorName(now);
   EXPECT_EQ(front.itemKind()->itemType, ItemTypes::Simple);
   EXPECT_EQ(next.itemKind()->color, ItemColor::ORANGE) << "the next bubble keeps its colour";
 
   ctrlGiveColor(front, ItemColor::BLUE);
-  ctrl().SetColorsForNewBall();
+  ctrl().refreshPaletteAndCatapult();
   EXPECT_EQ(front.itemKind()->color, ItemColor::BLUE) << "a colour still on the field stays";
 
   // An empty field recolours nothing.
   for (Ball* b : fieldBubbles()) b->destroyed = true;
   ctrlGiveColor(front, ItemColor::ORANGE);
-  ctrl().SetColorsForNewBall();
+  ctrl().refreshPaletteAndCatapult();
   EXPECT_TRUE(LevelController::colorsDict.empty());
   EXPECT_EQ(front.itemKind()->color, ItemColor::ORANGE);
 }
@@ -98,7 +98,7 @@ TEST_F(Queue, TheBubblesWaitingNeverOutnumberTheMovesLeft) {
     ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, k.moves}));
     seconds(0.5);
     EXPECT_NE(ctrl().catapultBubble(), nullptr) << "even the last move gets its bubble";
-    EXPECT_EQ(ctrl().catapultBubble(), ctrl().lauchingBall.get());
+    EXPECT_EQ(ctrl().catapultBubble(), ctrl().launchingBall.get());
     EXPECT_EQ(ctrl().secondBubble() != nullptr, k.second);
     EXPECT_EQ(ctrl().firstBubble() != nullptr, k.first);
     SceneObject* thirdPlace = scene().find("boxFirst") ? slot("boxFirst").object().child(0) : nullptr;
@@ -117,7 +117,7 @@ TEST_F(Queue, ALaunchedBubbleLeavesTheCatapultAndTheNextMovesUp) {
   shot->setTarget = true;  // what the launch does
   frames(2);
   EXPECT_EQ(ctrl().catapultBubble(), next);
-  EXPECT_EQ(ctrl().lauchingBall.get(), next);
+  EXPECT_EQ(ctrl().launchingBall.get(), next);
   EXPECT_EQ(ctrlOrderOf(*next), nextOrder + 10) << "the catapult bubble is drawn above the queue";
   EXPECT_FALSE(next->newBall) << "not launchable until it has arrived";
   ASSERT_NE(ctrl().secondBubble(), nullptr);
@@ -172,10 +172,10 @@ TEST_F(Swap, TheSwapButtonExchangesTheTwoFrontBubbles) {
   EXPECT_EQ(ctrlOrderOf(*next), frontOrder);
   EXPECT_EQ(ctrl().catapultBubble(), next);
   EXPECT_EQ(ctrl().secondBubble(), front);
-  EXPECT_EQ(ctrl().lauchingBall.get(), next);
+  EXPECT_EQ(ctrl().launchingBall.get(), next);
 
   // A second tap while the bubbles move does nothing, and the slots stay as they are.
-  ctrl().ChangeBoost();
+  ctrl().swapQueueBubbles();
   frames(3);
   EXPECT_EQ(ctrl().catapultBubble(), next);
   EXPECT_EQ(plays("swish[0]"), 1);
@@ -194,9 +194,9 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
     const char* what;
     std::function<void(ctrltest::ControllerFixture&)> prepare;
   } cases[] = {
-      {"powerup on the catapult", [](auto& f) { f.ctrl().catapultBubble()->PowerUp(Powerups::FIRE); }},
+      {"powerup on the catapult", [](auto& f) { f.ctrl().catapultBubble()->powerUp(Powerups::FIRE); }},
       {"swap lock set", [](auto&) { GridCell::waitForAnim = true; }},
-      {"no next bubble", [](auto& f) { f.slot("boxSecond").Busy(nullptr); }},
+      {"no next bubble", [](auto& f) { f.slot("boxSecond").setBall(nullptr); }},
       {"not playing", [](auto& f) { f.setStatus(LevelState::Pause); }},
   };
   for (const Case& k : cases) {
@@ -220,7 +220,7 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
 TEST_F(Swap, ABubbleDestroyedMidSwapReleasesTheLock) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   Ball* next = ctrl().secondBubble();
-  ctrl().ChangeBoost();
+  ctrl().swapQueueBubbles();
   ASSERT_TRUE(GridCell::waitForAnim);
   scene().destroy(&next->object());
   frames(3);
@@ -230,9 +230,9 @@ TEST_F(Swap, ABubbleDestroyedMidSwapReleasesTheLock) {
 
 TEST_F(Swap, APowerupGoesToTheCatapultBubble) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
-  ctrl().SetPower(Powerups::WATER);
-  EXPECT_EQ(ctrl().catapultBubble()->PowerUp(), Powerups::WATER);
-  EXPECT_EQ(ctrl().secondBubble()->PowerUp(), Powerups::NONE);
+  ctrl().setPower(Powerups::WATER);
+  EXPECT_EQ(ctrl().catapultBubble()->powerUp(), Powerups::WATER);
+  EXPECT_EQ(ctrl().secondBubble()->powerUp(), Powerups::NONE);
 }
 
 TEST_F(Queue, TheCatapultGlowsWithTheAimBoostOnceItsBubbleHasArrived) {
@@ -241,7 +241,7 @@ TEST_F(Queue, TheCatapultGlowsWithTheAimBoostOnceItsBubbleHasArrived) {
   SceneObject* glow = slot("boxCatapult").aim_boost_effect.get();
   ASSERT_NE(glow, nullptr);
   EXPECT_TRUE(glow->activeSelf());
-  ctrl().ChangeBoost();
+  ctrl().swapQueueBubbles();
   EXPECT_FALSE(glow->activeSelf()) << "hidden while the bubbles swap";
   seconds(0.35);
   EXPECT_TRUE(glow->activeSelf());
@@ -257,7 +257,7 @@ TEST_F(Queue, OneMoveLeftWithAnEmptyQueueStillGetsItsBubble) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   scene().destroy(&ctrl().catapultBubble()->object());
   scene().destroy(&ctrl().secondBubble()->object());
-  LevelRecord::LimitAmount(1);
+  LevelRecord::limitAmount(1);
   frames(3);
   EXPECT_NE(ctrl().catapultBubble(), nullptr) << "otherwise the level would wait for ever";
   seconds(0.5);

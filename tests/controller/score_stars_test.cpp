@@ -35,13 +35,13 @@ TEST_F(ScoreAndStars, StarsFollowTheThresholdsAndNeverGoDown) {
   };
   for (const Step& k : steps) {
     SCOPED_TRACE(k.score);
-    LevelController::Score(k.score);
+    LevelController::score = k.score;
     frames(1);
     EXPECT_EQ(ctrl().stars, k.stars);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ctrlShown(ctrl().starsObject[size_t(i)]), k.shown[i]) << "star " << i;
     EXPECT_NEAR(fill.fillAmount, k.fill, 0.005f);
   }
-  LevelController::Score(10);  // a score set lower (it never is in play) takes no star away
+  LevelController::score = 10;  // a score set lower (it never is in play) takes no star away
   frames(1);
   EXPECT_EQ(ctrl().stars, 3);
   EXPECT_EQ(levelLinks().stars(), 3);
@@ -49,7 +49,7 @@ TEST_F(ScoreAndStars, StarsFollowTheThresholdsAndNeverGoDown) {
 
 TEST_F(ScoreAndStars, AJumpOverTwoThresholdsEarnsBothStarsInOneFrame) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, 30, 100, 200, 300}));
-  LevelController::Score(250);
+  LevelController::score = 250;
   frames(1);
   EXPECT_EQ(ctrl().stars, 2);
   EXPECT_TRUE(ctrlShown(ctrl().starsObject[0]));
@@ -89,7 +89,7 @@ TEST_F(ScoreAndStars, TheScoreBarShowsAFractionOfItsFullLengthAndNoMore) {
     float fraction, fill;
   } cases[] = {{0.f, 0.f}, {0.5f, 0.4f}, {1.f, 0.8f}, {3.f, 0.8f}, {-1.f, 0.f}, {std::nanf(""), 0.f}};
   for (const Case& k : cases) {
-    bar.UpdateDisplay(k.fraction);
+    bar.updateDisplay(k.fraction);
     EXPECT_NEAR(bar.slider->fillAmount, k.fill, 1e-6f) << k.fraction;
   }
 }
@@ -114,8 +114,8 @@ TEST_F(Combo, TheCountPlaysARisingClipAndALongRunAddsAnother) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.count);
     engine->audio().clearRecordedPlays();
-    ctrl().ComboCount(k.count);
-    EXPECT_EQ(ctrl().ComboCount(), k.count);
+    ctrl().setComboCount(k.count);
+    EXPECT_EQ(ctrl().comboCount(), k.count);
     std::vector<std::string> combos;
     for (const std::string& c : playedClips())
       if (c.rfind("combo", 0) == 0) combos.push_back(c);
@@ -127,8 +127,8 @@ TEST_F(Combo, ABankWithFewerComboClipsPlaysWhatItHas) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   SoundBank::Instance->combo.resize(2);
   engine->audio().clearRecordedPlays();
-  ctrl().ComboCount(7);  // asks for clips 4 and 3
+  ctrl().setComboCount(7);  // asks for clips 4 and 3
   EXPECT_TRUE(playedClips().empty());
-  ctrl().ComboCount(2);
+  ctrl().setComboCount(2);
   EXPECT_EQ(playedClips(), std::vector<std::string>{"combo[1]"});
 }

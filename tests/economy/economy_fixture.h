@@ -122,9 +122,9 @@ struct EconomyFixture : ::testing::Test {
   std::unique_ptr<pv::PrefStore> onDisk() { return pv::PrefStore::open(dataDir + "/prefs.db"); }
 
   /// Marks the store as launched before, with some belongings.
-  void seedStore(int lifes, int gems = 0, float restLifeTimer = 0.f, const std::string& dateOfExit = {}) {
+  void seedStore(int lives, int gems = 0, float restLifeTimer = 0.f, const std::string& dateOfExit = {}) {
     prefs().setInt("Lauched", 1);
-    prefs().setInt("Lifes", lifes);
+    prefs().setInt("Lifes", lives);
     prefs().setInt("Gems", gems);
     prefs().setFloat("RestLifeTimer", restLifeTimer);
     prefs().setString("DateOfExit", dateOfExit);

@@ -16,12 +16,12 @@ struct EconomyTest : EconomyFixture {};
 
 TEST_F(EconomyTest, FirstLaunchGivesTheFirstBelongingsAndFullLivesAtOnce) {
   load("map");
-  EXPECT_TRUE(Economy::FirstTime);
-  EXPECT_EQ(Economy::Lifes, 5);
-  EXPECT_EQ(Economy::CapOfLife, 5);
-  EXPECT_EQ(Economy::Gems, 100);
-  EXPECT_EQ(Economy::Shields, 1);
-  EXPECT_EQ(Economy::Stars, 2);
+  EXPECT_TRUE(Economy::firstTime);
+  EXPECT_EQ(Economy::lives, 5);
+  EXPECT_EQ(Economy::lifeCap, 5);
+  EXPECT_EQ(Economy::gems, 100);
+  EXPECT_EQ(Economy::shields, 1);
+  EXPECT_EQ(Economy::stars, 2);
   // Saved at once: a second reader of the file sees them while this run is still going.
   auto disk = onDisk();
   EXPECT_EQ(disk->getInt("Lifes"), 5);
@@ -35,24 +35,24 @@ TEST_F(EconomyTest, FirstLaunchGivesTheFirstBelongingsAndFullLivesAtOnce) {
 
 TEST_F(EconomyTest, ANewRunOnTheSameFolderKeepsTheBelongings) {
   load("map");
-  eco().AddGems(23);
-  eco().SpendLife(1);
+  eco().addGems(23);
+  eco().spendLife(1);
   restart();
   load("map");
-  EXPECT_FALSE(Economy::FirstTime);
-  EXPECT_EQ(Economy::Gems, 123);
-  EXPECT_EQ(Economy::Lifes, 4);
-  EXPECT_EQ(Economy::Shields, 1);
-  EXPECT_EQ(Economy::Stars, 2);
+  EXPECT_FALSE(Economy::firstTime);
+  EXPECT_EQ(Economy::gems, 123);
+  EXPECT_EQ(Economy::lives, 4);
+  EXPECT_EQ(Economy::shields, 1);
+  EXPECT_EQ(Economy::stars, 2);
 }
 
 TEST_F(EconomyTest, EveryWakeReloadsTheValuesFromTheStore) {
   load("map");
   prefs().setInt("Stars", 9);  // written by another part of the game
   prefs().save();
-  Economy::Stars = 55555;   // a stale cache must not win
+  Economy::stars = 55555;   // a stale cache must not win
   load("menu");
-  EXPECT_EQ(Economy::Stars, 9);
+  EXPECT_EQ(Economy::stars, 9);
   EXPECT_EQ(Economy::Instance.get(), scene().find("Economy")->getComponent<Economy>());
 }
 
@@ -66,24 +66,24 @@ TEST_F(EconomyTest, RulesOfEachBelonging) {
     const char* key;
     int before, n, after, stored;
   } cases[] = {
-      {"AddShields at 2", &Economy::AddShields, Economy::Shields, "Shields", 2, 1, 3, 3},
-      {"AddShields at 3", &Economy::AddShields, Economy::Shields, "Shields", 3, 1, 3, kUntouched},
-      {"AddShields(2) at 2", &Economy::AddShields, Economy::Shields, "Shields", 2, 2, 4, 4},
-      {"SpendShields at 0", &Economy::SpendShields, Economy::Shields, "Shields", 0, 1, 0, kUntouched},
-      {"SpendShields at 2", &Economy::SpendShields, Economy::Shields, "Shields", 2, 1, 1, 1},
-      {"SpendLife at 0", &Economy::SpendLife, Economy::Lifes, "Lifes", 0, 1, 0, kUntouched},
-      {"SpendLife at 3", &Economy::SpendLife, Economy::Lifes, "Lifes", 3, 1, 2, 2},
-      {"SpendStars(5) at 3", &Economy::SpendStars, Economy::Stars, "Stars", 3, 5, -2, -2},
-      {"SpendStars at 0", &Economy::SpendStars, Economy::Stars, "Stars", 0, 1, 0, kUntouched},
-      {"AddStars", &Economy::AddStars, Economy::Stars, "Stars", 3, 4, 7, 7},
-      {"AddLife at the cap", &Economy::AddLife, Economy::Lifes, "Lifes", 5, 1, 5, 5},
-      {"AddLife(3) at 4", &Economy::AddLife, Economy::Lifes, "Lifes", 4, 3, 5, 5},
-      {"AddLife at 1", &Economy::AddLife, Economy::Lifes, "Lifes", 1, 1, 2, 2},
-      {"AddGems", &Economy::AddGems, Economy::Gems, "Gems", 10, 5, 15, 15},
-      {"AddGems past the top", &Economy::AddGems, Economy::Gems, "Gems", 2147483000, 1000, 2147483647, 2147483647},
-      {"SetGems", &Economy::SetGems, Economy::Gems, "Gems", 10, 3, 3, 3},
-      {"SetShields", &Economy::SetShields, Economy::Shields, "Shields", 1, 8, 8, 8},
-      {"SetStars", &Economy::SetStars, Economy::Stars, "Stars", 1, 0, 0, 0},
+      {"AddShields at 2", &Economy::addShields, Economy::shields, "Shields", 2, 1, 3, 3},
+      {"AddShields at 3", &Economy::addShields, Economy::shields, "Shields", 3, 1, 3, kUntouched},
+      {"AddShields(2) at 2", &Economy::addShields, Economy::shields, "Shields", 2, 2, 4, 4},
+      {"SpendShields at 0", &Economy::spendShields, Economy::shields, "Shields", 0, 1, 0, kUntouched},
+      {"SpendShields at 2", &Economy::spendShields, Economy::shields, "Shields", 2, 1, 1, 1},
+      {"SpendLife at 0", &Economy::spendLife, Economy::lives, "Lifes", 0, 1, 0, kUntouched},
+      {"SpendLife at 3", &Economy::spendLife, Economy::lives, "Lifes", 3, 1, 2, 2},
+      {"SpendStars(5) at 3", &Economy::spendStars, Economy::stars, "Stars", 3, 5, -2, -2},
+      {"SpendStars at 0", &Economy::spendStars, Economy::stars, "Stars", 0, 1, 0, kUntouched},
+      {"AddStars", &Economy::addStars, Economy::stars, "Stars", 3, 4, 7, 7},
+      {"AddLife at the cap", &Economy::addLife, Economy::lives, "Lifes", 5, 1, 5, 5},
+      {"AddLife(3) at 4", &Economy::addLife, Economy::lives, "Lifes", 4, 3, 5, 5},
+      {"AddLife at 1", &Economy::addLife, Economy::lives, "Lifes", 1, 1, 2, 2},
+      {"AddGems", &Economy::addGems, Economy::gems, "Gems", 10, 5, 15, 15},
+      {"AddGems past the top", &Economy::addGems, Economy::gems, "Gems", 2147483000, 1000, 2147483647, 2147483647},
+      {"SetGems", &Economy::setGems, Economy::gems, "Gems", 10, 3, 3, 3},
+      {"SetShields", &Economy::setShields, Economy::shields, "Shields", 1, 8, 8, 8},
+      {"SetStars", &Economy::setStars, Economy::stars, "Stars", 1, 0, 0, 0},
   };
   for (auto& c : cases) {
     c.value = c.before;
@@ -99,35 +99,35 @@ TEST_F(EconomyTest, RulesOfEachBelonging) {
 
 TEST_F(EconomyTest, SpendingMoreCoinsThanOwnedGoesNegativeAndPlaysCoins) {
   load("map");
-  eco().SetGems(50);
+  eco().setGems(50);
   int before = plays("coins");
-  eco().SpendGems(80);
-  EXPECT_EQ(Economy::Gems, -30);
+  eco().spendGems(80);
+  EXPECT_EQ(Economy::gems, -30);
   EXPECT_EQ(onDisk()->getInt("Gems"), -30);
   EXPECT_EQ(plays("coins"), before + 1);
-  eco().SetGems(-2147483000);
-  eco().SpendGems(2147483647);  // saturates instead of wrapping to a fortune
-  EXPECT_EQ(Economy::Gems, -2147483647 - 1);
+  eco().setGems(-2147483000);
+  eco().spendGems(2147483647);  // saturates instead of wrapping to a fortune
+  EXPECT_EQ(Economy::gems, -2147483647 - 1);
 }
 
 TEST_F(EconomyTest, RestoreAndGetLifeUseTheCap) {
   load("map");
-  Economy::Lifes = 1;
-  eco().RestoreLifes();
-  EXPECT_EQ(Economy::Lifes, 5);
+  Economy::lives = 1;
+  eco().restoreLives();
+  EXPECT_EQ(Economy::lives, 5);
   EXPECT_EQ(onDisk()->getInt("Lifes"), 5);
-  Economy::Lifes = 9;
-  EXPECT_EQ(eco().GetLife(), 5);
+  Economy::lives = 9;
+  EXPECT_EQ(eco().getLife(), 5);
   EXPECT_EQ(onDisk()->getInt("Lifes"), 5);
 }
 
 TEST_F(EconomyTest, PauseSavesTheBelongingsAndTheExitDate) {
   seedStore(3, 40, 0.f, "");
   load("map");
-  Economy::Gems = 77;  // changed without an operation: only a save point stores it
-  Economy::Shields = 2;
-  Economy::Lifes = 2;
-  Economy::RestLifeTimer = 321.5f;
+  Economy::gems = 77;  // changed without an operation: only a save point stores it
+  Economy::shields = 2;
+  Economy::lives = 2;
+  Economy::restLifeTimer = 321.5f;
   engine->deviceClock().set(kNow + 60);
   engine->setPaused(true);
   auto disk = onDisk();
@@ -136,10 +136,10 @@ TEST_F(EconomyTest, PauseSavesTheBelongingsAndTheExitDate) {
   EXPECT_EQ(disk->getInt("Lifes"), 2);
   EXPECT_FLOAT_EQ(disk->getFloat("RestLifeTimer"), 321.5f);
   EXPECT_EQ(disk->getString("DateOfExit"), pv::formatExitDate(kNow + 60));
-  EXPECT_EQ(Economy::DateOfExit, pv::formatExitDate(kNow + 60));
+  EXPECT_EQ(Economy::dateOfExit, pv::formatExitDate(kNow + 60));
   // A timer at 0 is not stored on pause.
   engine->setPaused(false);
-  Economy::RestLifeTimer = 0.f;
+  Economy::restLifeTimer = 0.f;
   engine->setPaused(true);
   EXPECT_FLOAT_EQ(onDisk()->getFloat("RestLifeTimer"), 321.5f);
 }
@@ -147,8 +147,8 @@ TEST_F(EconomyTest, PauseSavesTheBelongingsAndTheExitDate) {
 TEST_F(EconomyTest, LeavingASceneSavesAndOnlyNonLevelScenesMoveTheExitDate) {
   seedStore(3, 40, 0.f, "");
   load("map");
-  Economy::Gems = 41;
-  Economy::RestLifeTimer = 0.f;
+  Economy::gems = 41;
+  Economy::restLifeTimer = 0.f;
   engine->deviceClock().set(kNow + 100);
   load("game");  // the map's economy is disabled: the timer stopped counting now
   EXPECT_EQ(onDisk()->getString("DateOfExit"), pv::formatExitDate(kNow + 100));
@@ -161,7 +161,7 @@ TEST_F(EconomyTest, LeavingASceneSavesAndOnlyNonLevelScenesMoveTheExitDate) {
   engine->setPaused(true);
   engine->setPaused(false);
   EXPECT_EQ(onDisk()->getString("DateOfExit"), pv::formatExitDate(kNow + 100));
-  Economy::Gems = 42;
+  Economy::gems = 42;
   engine->deviceClock().set(kNow + 900);
   load("map");
   EXPECT_EQ(onDisk()->getString("DateOfExit"), pv::formatExitDate(kNow + 100));
@@ -193,12 +193,12 @@ TEST_F(EconomyTest, FocusChangesStartTheMusicAgain) {
 TEST_F(EconomyTest, ADamagedStoredTimerIsRepaired) {
   seedStore(3, 0, std::numeric_limits<float>::quiet_NaN());
   load("map");
-  EXPECT_FLOAT_EQ(Economy::RestLifeTimer, 0.f);
+  EXPECT_FLOAT_EQ(Economy::restLifeTimer, 0.f);
   EXPECT_TRUE(logs.any("RestLifeTimer"));
   restart();
   seedStore(3, 0, 1e30f);
   load("map");
-  EXPECT_FLOAT_EQ(Economy::RestLifeTimer, 900.f);
+  EXPECT_FLOAT_EQ(Economy::restLifeTimer, 900.f);
 }
 
 TEST_F(EconomyTest, LevelClickStoresTheLevelAndOpensTheStartPopup) {
@@ -213,26 +213,26 @@ TEST_F(EconomyTest, LevelClickStoresTheLevelAndOpensTheStartPopup) {
   // The map's selection handler stores the pick through the economy.
   pv::LevelMap& map = scene().createObject("Levels").addComponent<pv::LevelMap>();
   engine->frame();
-  map.OpenLevelStart(3);
+  map.openLevelStart(3);
   EXPECT_EQ(Economy::openLevel, 3);
   EXPECT_EQ(onDisk()->getInt("OpenLevel"), 3);
-  EXPECT_EQ(pv::LevelRecord::GetTarget(), pv::TargetType::RescuePets);
+  EXPECT_EQ(pv::LevelRecord::getTarget(), pv::TargetType::RescuePets);
   EXPECT_EQ(opened, std::vector<int>{3});
 
   // Ignored while a shop or the start popup is open, or while the pointer is over a widget.
   bool popupOpen = true;
   pv::mapMenuLinks().clicksBlocked.set([&] { return popupOpen; });
-  map.OpenLevelStart(4);
+  map.openLevelStart(4);
   popupOpen = false;
   engine->input().setOverUiTest([](pv::Vec2) { return true; });
-  map.OpenLevelStart(5);
+  map.openLevelStart(5);
   EXPECT_EQ(Economy::openLevel, 3);
   EXPECT_EQ(onDisk()->getInt("OpenLevel"), 3);
   EXPECT_EQ(opened.size(), 1u);
   engine->input().setOverUiTest(nullptr);
 
   // A level with no file is stored and opened all the same; its header reading logs the fault.
-  map.OpenLevelStart(99999);
+  map.openLevelStart(99999);
   EXPECT_EQ(Economy::openLevel, 99999);
   EXPECT_EQ(opened.back(), 99999);
 }
@@ -244,8 +244,8 @@ TEST_F(EconomyTest, TheEconomyMakesTheSettingsComponentWhichSurvivesLoads) {
   ASSERT_TRUE(pv::GameSettings::THIS);
   pv::SceneObject* made = &pv::GameSettings::THIS->object();
   EXPECT_EQ(made->name(), "LevelEditorBase");
-  EXPECT_EQ(pv::GameSettings::THIS->CapOfLife, 5);
-  EXPECT_EQ(pv::GameSettings::THIS->FirstGems, 100);
+  EXPECT_EQ(pv::GameSettings::THIS->lifeCap, 5);
+  EXPECT_EQ(pv::GameSettings::THIS->firstGems, 100);
   EXPECT_FALSE(pv::GameSettings::THIS->items.empty());
   EXPECT_EQ(pv::GameSettings::THIS->items.length(), pv::LevelRecord::itemKinds().length());
   load("menu");
@@ -308,9 +308,9 @@ TEST_F(EconomyTest, MissingOrMalformedSettingsFallBackWithALoggedMessage) {
     EXPECT_TRUE(logs.any("settings.json")) << c.name;
     ASSERT_TRUE(pv::GameSettings::THIS) << c.name;
     EXPECT_FALSE(pv::GameSettings::THIS->settingsProblems.empty()) << c.name;
-    EXPECT_EQ(Economy::CapOfLife, builtIn.CapOfLife) << c.name;
-    EXPECT_EQ(Economy::Lifes, builtIn.CapOfLife) << c.name;
-    EXPECT_EQ(Economy::Gems, builtIn.FirstGems) << c.name;
+    EXPECT_EQ(Economy::lifeCap, builtIn.lifeCap) << c.name;
+    EXPECT_EQ(Economy::lives, builtIn.lifeCap) << c.name;
+    EXPECT_EQ(Economy::gems, builtIn.firstGems) << c.name;
     EXPECT_TRUE(pv::GameSettings::THIS->adsEvents.empty()) << c.name;
     frames(3);  // and the game runs on
   }
@@ -320,8 +320,8 @@ TEST_F(EconomyTest, ABadSettingKeepsOnlyThatValueBuiltIn) {
   writeSettings(R"({"CapOfLife": -1, "FirstGems": 250})");
   restart();
   load("map");
-  EXPECT_EQ(Economy::CapOfLife, pv::EconomySettings{}.CapOfLife);
-  EXPECT_EQ(Economy::Gems, 250);
+  EXPECT_EQ(Economy::lifeCap, pv::EconomySettings{}.lifeCap);
+  EXPECT_EQ(Economy::gems, 250);
   EXPECT_EQ(logs.count(pv::log::Level::Warn, "CapOfLife"), 1);
 }
 

@@ -13,14 +13,14 @@ struct SoundBankTest : EconomyFixture {
   SoundBank& bank() { return *SoundBank::Instance; }
 };
 
-/// Calls PlayLimitSound twice from its frame hook when asked.
+/// Calls `playLimitSound` twice from its frame hook when asked.
 struct DoubleCaller : pv::Component {
   bool armed = false;
   void onFrame() override {
     if (!armed) return;
     armed = false;
-    SoundBank::Instance->PlayLimitSound(SoundBank::Instance->pops);
-    SoundBank::Instance->PlayLimitSound(SoundBank::Instance->pops);
+    SoundBank::Instance->playLimitSound(SoundBank::Instance->pops);
+    SoundBank::Instance->playLimitSound(SoundBank::Instance->pops);
   }
 };
 
@@ -40,16 +40,16 @@ TEST_F(SoundBankTest, EverySlotHoldsTheGamesClip) {
 
 TEST_F(SoundBankTest, LimitedPlaySoundsOncePerWindow) {
   openBankOnly();
-  bank().PlayLimitSound(bank().click);
-  bank().PlayLimitSound(bank().click);
+  bank().playLimitSound(bank().click);
+  bank().playLimitSound(bank().click);
   EXPECT_EQ(plays("click"), 1);
-  bank().PlaySound(bank().hit);  // other clips and plain plays are not held back
-  bank().PlayLimitSound(bank().spark);
+  bank().playSound(bank().hit);  // other clips and plain plays are not held back
+  bank().playLimitSound(bank().spark);
   EXPECT_EQ(plays("hit"), 1);
   EXPECT_EQ(plays("spark"), 1);
   frames(1);  // 1/60 s later the 0.01 s have passed
   EXPECT_TRUE(bank().clipsPlaying.empty());
-  bank().PlayLimitSound(bank().click);
+  bank().playLimitSound(bank().click);
   EXPECT_EQ(plays("click"), 2);
 
   // Two callers inside one frame.
@@ -62,12 +62,12 @@ TEST_F(SoundBankTest, LimitedPlaySoundsOncePerWindow) {
 
 TEST_F(SoundBankTest, AHiddenBankDoesNotKeepAClipBlocked) {
   openBankOnly();
-  bank().PlayLimitSound(bank().click);
+  bank().playLimitSound(bank().click);
   bank().object().setActive(false);  // its release routine stops with it
-  bank().PlayLimitSound(bank().click);
+  bank().playLimitSound(bank().click);
   EXPECT_EQ(plays("click"), 1);
   bank().object().setActive(true);
-  bank().PlayLimitSound(bank().click);
+  bank().playLimitSound(bank().click);
   EXPECT_EQ(plays("click"), 2);
 }
 
@@ -76,8 +76,8 @@ TEST_F(SoundBankTest, EmptySlotsPlayNothing) {
   size_t before = engine->audio().recordedPlays().size();
   bank().click = nullptr;
   bank().swish.clear();
-  bank().PlaySound(bank().click);
-  bank().PlayLimitSound(bank().click);
+  bank().playSound(bank().click);
+  bank().playLimitSound(bank().click);
   EXPECT_EQ(engine->audio().recordedPlays().size(), before);
   EXPECT_TRUE(bank().clipsPlaying.empty());
 }
@@ -98,7 +98,7 @@ TEST_F(SoundBankTest, ASecondBankRemovesItselfAndTheFirstSurvivesLoads) {
   EXPECT_EQ(scene().find("LaterBank"), nullptr);
   EXPECT_EQ(scene().find("SoundBase"), firstObj);
   EXPECT_EQ(scene().findObjectsOfType<SoundBank>().size(), 1u);
-  SoundBank::Instance->PlaySound(SoundBank::Instance->click);
+  SoundBank::Instance->playSound(SoundBank::Instance->click);
   EXPECT_EQ(plays("click"), 1);
 
   // Two in one scene: the second one of that scene goes too.
@@ -118,25 +118,25 @@ TEST_F(SoundBankTest, ABankWithoutASourceGetsItsOwn) {
   engine->loadScene("bare");
   frames(1);
   ASSERT_TRUE(bank().audioSource);
-  bank().PlaySound(bank().leaf);
+  bank().playSound(bank().leaf);
   EXPECT_EQ(plays("leaf"), 1);
 }
 
 TEST_F(SoundBankTest, SoundSwitchSetsTheMixerParameter) {
   openBankOnly();
   float db = 0;
-  bank().SetSoundOn(false);
+  bank().setSoundOn(false);
   ASSERT_TRUE(engine->audio().mixer().getFloat("soundVolume", db));
   EXPECT_FLOAT_EQ(db, -80.f);
   EXPECT_FLOAT_EQ(engine->audio().mixer().effectiveGain("Sound"), 0.f);
-  bank().SetSoundOn(true);
+  bank().setSoundOn(true);
   ASSERT_TRUE(engine->audio().mixer().getFloat("soundVolume", db));
   EXPECT_FLOAT_EQ(db, 1.f);
 }
 
 TEST_F(SoundBankTest, SpendingCoinsPlaysTheBanksCoinsClip) {
   load("map");
-  pv::Economy::Instance->SpendGems(1);
+  pv::Economy::Instance->spendGems(1);
   EXPECT_EQ(plays("coins"), 1);
 }
 

@@ -1,4 +1,4 @@
-// What a launch tells the rest of the level: the class-wide OnThrew (the character throws), the
+// What a launch tells the rest of the level: the class-wide `BallEvents::thrown` (the character throws), the
 // swish, the spent-boost flag, the catapult's aim-boost glow, and where the shot stopped.
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@ struct Launch : flighttest::FlightFixture {
   pv::BallThrewSubscription threwSub;
 
   void listen() {
-    threwSub = pv::BallThrewSubscription(pv::BallEvents::OnThrew, [this] { ++threw; });
+    threwSub = pv::BallThrewSubscription(pv::BallEvents::thrown, [this] { ++threw; });
   }
   void TearDown() override {
     threwSub.reset();
-    pv::BallEvents::OnThrew.clear();
+    pv::BallEvents::thrown.clear();
     FlightFixture::TearDown();
   }
   pv::Animator& character() { return *scene().find("Character")->getComponent<pv::Animator>(); }
@@ -35,13 +35,13 @@ TEST_F(Launch, EachLaunchRaisesOnThrewOncePlaysTheSwishAndClearsTheSpentBoost) {
   for (int shot = 1; shot <= 2; ++shot) {
     SCOPED_TRACE(shot);
     aimGlow().setActive(true);
-    pv::Economy::BoostActivated = true;
+    pv::Economy::boostActivated = true;
     int swishes = plays("swish[0]");
     pv::Ball* b = shoot(aim);
     ASSERT_TRUE(b->launched);
     EXPECT_EQ(threw, shot);
     EXPECT_EQ(plays("swish[0]"), swishes + 1);
-    EXPECT_FALSE(pv::Economy::BoostActivated);
+    EXPECT_FALSE(pv::Economy::boostActivated);
     EXPECT_FALSE(aimGlow().activeSelf());
     EXPECT_EQ(character().currentStateName(), "Throw");
     ASSERT_TRUE(runUntil([&] { return attached(b); }, 5.0));

@@ -72,7 +72,7 @@ struct FlowFixture : testenv::SceneTest {
   /// Null when the window never opens.
   pv::LevelCompleteWindow* winWithDraw(int r) {
     pv::LevelController::inst->stars = 1;
-    pv::LevelStateMachine::RequestStatus(pv::LevelState::WinMenu);
+    pv::LevelStateMachine::requestStatus(pv::LevelState::WinMenu);
     if (!runUntil([] { return pv::LevelCompleteWindow::countGames == 1; })) return nullptr;
     auto* window = scene().findObjectOfType<pv::LevelCompleteWindow>(true);
     if (!window) return nullptr;
@@ -80,7 +80,7 @@ struct FlowFixture : testenv::SceneTest {
     while (pv::Random(seed).range(0, 101) != r) ++seed;
     pv::LevelCompleteWindow::countGames = 2;
     pv::rng().seed(seed);
-    window->OnAnimationFinished();
+    window->onAnimationFinished();
     return window;
   }
 };

@@ -51,24 +51,24 @@ TEST_F(FlowFixture, BackKeyClosersSitOnThePopupsOnlyLookedAt) {
 
 TEST_F(FlowFixture, OfferVideoGivesTenMovesOnlyWhenWatchedToTheEnd) {
   ASSERT_TRUE(playLevelOne());
-  pv::LevelRecord::LimitAmount(0.f);
-  pv::LevelStateMachine::RequestStatus(LevelState::OutOfMoves);
+  pv::LevelRecord::limitAmount(0.f);
+  pv::LevelStateMachine::requestStatus(LevelState::OutOfMoves);
   ASSERT_TRUE(runUntil([this] { return status() == LevelState::PreFailed; }));
   ASSERT_TRUE(shown("PreFailedBanner"));
-  const int coins = pv::Economy::Gems;
+  const int coins = pv::Economy::gems;
 
   ads->rewardedWatched = false;
   ASSERT_TRUE(click("PreFailedBanner/ShowRewardedAds"));
   frames(1);
-  EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), 0.f);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
   EXPECT_EQ(status(), LevelState::PreFailed);
   EXPECT_TRUE(shown("PreFailedBanner")) << "a skipped video leaves the offer open";
   EXPECT_EQ(analytics->count("level 1 no rewarded"), 1);
 
   ads->rewardedWatched = true;
   ASSERT_TRUE(click("PreFailedBanner/ShowRewardedAds"));
-  EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), 10.f);
-  EXPECT_EQ(pv::Economy::Gems, coins) << "the video costs no coins";
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 10.f);
+  EXPECT_EQ(pv::Economy::gems, coins) << "the video costs no coins";
   EXPECT_FALSE(shown("PreFailedBanner"));
   EXPECT_EQ(analytics->count("level 1 rewarded showed"), 1);
   EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
@@ -76,13 +76,13 @@ TEST_F(FlowFixture, OfferVideoGivesTenMovesOnlyWhenWatchedToTheEnd) {
 
 TEST_F(FlowFixture, OutOfMovesDeclinedWithNoLivesLeftEndsAtTheLifeShop) {
   ASSERT_TRUE(playLevelOne());
-  pv::Economy::Lifes = 1;
-  pv::LevelRecord::LimitAmount(0.f);
-  pv::LevelStateMachine::RequestStatus(LevelState::OutOfMoves);
+  pv::Economy::lives = 1;
+  pv::LevelRecord::limitAmount(0.f);
+  pv::LevelStateMachine::requestStatus(LevelState::OutOfMoves);
   ASSERT_TRUE(runUntil([this] { return status() == LevelState::PreFailed; }));
   ASSERT_TRUE(click("PreFailedBanner/GiveUp"));
   EXPECT_TRUE(shown("MenuGameOver"));
-  EXPECT_EQ(pv::Economy::Lifes, 0) << "the game over took the last life";
+  EXPECT_EQ(pv::Economy::lives, 0) << "the game over took the last life";
   ASSERT_TRUE(click("MenuGameOver/RestartLevel"));
   frames(1);
   EXPECT_EQ(sceneName(), "game") << "no restart without a life";

@@ -74,8 +74,8 @@ TEST_F(FlowFixture, PlaceholderScenesShowTheirPlaceTitleAndWayBack) {
 TEST_F(FlowFixture, OutOfMovesOfferShowsItsVideoButton) {
   engine->setScreenSize({1080.f, 1920.f});
   ASSERT_TRUE(playLevelOne());
-  pv::LevelRecord::LimitAmount(0.f);
-  pv::LevelStateMachine::RequestStatus(pv::LevelState::OutOfMoves);
+  pv::LevelRecord::limitAmount(0.f);
+  pv::LevelStateMachine::requestStatus(pv::LevelState::OutOfMoves);
   ASSERT_TRUE(runUntil([this] { return status() == pv::LevelState::PreFailed; }));
   frames(40);
   pv::Image img = flowRender(scene());

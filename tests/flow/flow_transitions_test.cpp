@@ -43,9 +43,9 @@ TEST_F(FlowFixture, LevelCompleteWindowPaysOnceWhetherLeftEarlyOrLate) {
     SCOPED_TRACE(waitForTheCount ? "left after the count-up" : "left as it opened");
     pv::LevelCompleteWindow::resetForTests();
     ASSERT_TRUE(playLevelOne());
-    const int coins = pv::Economy::Gems, stars = pv::Economy::Stars;
+    const int coins = pv::Economy::gems, stars = pv::Economy::stars;
     pv::LevelController::inst->stars = 2;
-    pv::LevelStateMachine::RequestStatus(LevelState::WinMenu);
+    pv::LevelStateMachine::requestStatus(LevelState::WinMenu);
     ASSERT_TRUE(runUntil([] { return pv::LevelCompleteWindow::countGames == 1; }));
     auto* window = scene().findObjectOfType<pv::LevelCompleteWindow>(true);
     ASSERT_NE(window, nullptr);
@@ -58,8 +58,8 @@ TEST_F(FlowFixture, LevelCompleteWindowPaysOnceWhetherLeftEarlyOrLate) {
     ASSERT_TRUE(clickWhenReady("SpinSplash/GoToMap")) << "the splash pops in from nothing";
     frames(1);
     ASSERT_EQ(sceneName(), "map");
-    EXPECT_EQ(pv::Economy::Gems, coins + 80000);
-    EXPECT_EQ(pv::Economy::Stars, stars + 2);
+    EXPECT_EQ(pv::Economy::gems, coins + 80000);
+    EXPECT_EQ(pv::Economy::stars, stars + 2);
     EXPECT_EQ(engine->prefs().getInt("Gems"), coins + 80000) << "stored too";
   }
 }
@@ -105,7 +105,7 @@ TEST_F(FlowFixture, EveryPlaceholderSceneGoesBackToTheMapBehindTheLoadingOverlay
     EXPECT_FALSE(scene().findAny("Title")->getComponent<pv::UIText>()->text.empty());
     // The scene brings the run's economy along, and its coin counter follows it.
     ASSERT_TRUE(pv::Economy::Instance);
-    pv::Economy::Instance->SetGems(12340 + index);
+    pv::Economy::Instance->setGems(12340 + index);
     frames(1);
     EXPECT_EQ(scene().findAny("Gems")->getComponent<pv::UIText>()->text, "12,34" + std::to_string(index));
     EXPECT_NE(scene().findAny("Music"), nullptr);

@@ -33,7 +33,7 @@ TEST_F(GameScene, TheSceneHoldsTheObjectsThatTheBubbleCodeFindsByName) {
   SceneObject& meshes = obj("-Meshes");
   EXPECT_EQ(obj("-Ball").parent(), &meshes);
   EXPECT_EQ(obj("TopBorder").parent(), &meshes);
-  EXPECT_EQ(grid().TopBorder.get(), &obj("TopBorder"));
+  EXPECT_EQ(grid().topBorder.get(), &obj("TopBorder"));
   for (const char* wall : {"LeftBorder", "RightBorder", "TopBorder", "GameOverBorder"}) {
     SCOPED_TRACE(wall);
     EXPECT_EQ(obj(wall).layer(), 8);
@@ -119,12 +119,12 @@ TEST_F(GameScene, ALevelWithoutMovesOrStarsPlaysWithTheDefaultsWhateverCameBefor
   writeLevel(2, bare);
   openLevel(1);
   settle();
-  ASSERT_EQ(LevelRecord::LimitAmount(), 30);
-  LevelRecord::LimitAmount(0);  // every move spent, as the win's bonus shots leave it
+  ASSERT_EQ(LevelRecord::limitAmount(), 30);
+  LevelRecord::limitAmount(0);  // every move spent, as the win's bonus shots leave it
   openLevel(2);
   settle();
   EXPECT_FALSE(LevelRecord::lastError);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 40);
+  EXPECT_EQ(LevelRecord::limitAmount(), 40);
   EXPECT_EQ(LevelRecord::star3, 0);
   EXPECT_EQ(balls().size(), 3u);
 }

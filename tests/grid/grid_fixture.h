@@ -50,9 +50,9 @@ struct LinkRecorder : pv::Component, pv::GridControllerLink, pv::GridStateLink {
   }
   const std::map<int, pv::ItemColor>& livePalette() const override { return palette; }
   void setLaunchingBall(pv::Ball& b) override { launching = &b; }
-  void BlockGame(int) override { ++blockCalls; }
-  int GameStatus() const override { return state; }
-  void GameStatus(int s) override {
+  void blockGame() override { ++blockCalls; }
+  int status() const override { return state; }
+  void setStatus(int s) override {
     state = s;
     stateHistory.push_back(s);
   }

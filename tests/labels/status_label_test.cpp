@@ -18,13 +18,13 @@ using StatusLabels = labeltest::LabelsFixture;
 TEST_F(StatusLabels, EachNameShowsItsValue) {
   ASSERT_TRUE(playLevel(kSevenPets));
   Economy& economy = *Economy::Instance;
-  economy.SetGems(1234567);
-  economy.SetStars(-1500);
-  economy.SetShields(3);
-  Economy::Lifes = 9;  // above the cap of 5: the label shows, and stores, the cap
-  GameSettings::THIS->CostIfRefill = 750;
-  GameSettings::THIS->ExtraFailedMoves = 7;
-  LevelController::Score(43210);
+  economy.setGems(1234567);
+  economy.setStars(-1500);
+  economy.setShields(3);
+  Economy::lives = 9;  // above the cap of 5: the label shows, and stores, the cap
+  GameSettings::THIS->costIfRefill = 750;
+  GameSettings::THIS->extraFailedMoves = 7;
+  LevelController::score = 43210;
   engine->prefs().setInt("OpenLevel", 12);
 
   struct Case {
@@ -68,7 +68,7 @@ TEST_F(StatusLabels, TheLevelNumberIsOneWhenNoneIsStored) {
 TEST_F(StatusLabels, TheTargetReadsPetsSavedOfAll) {
   ASSERT_TRUE(playLevel(kSevenPets));
   EXPECT_EQ(text("Target").text, "0/7");
-  LevelRecord::AddTargetCount(2);
+  LevelRecord::addTargetCount(2);
   frames(1);
   EXPECT_EQ(text("Target").text, "2/7");
   EXPECT_FALSE(counter("Target").dispMsg);
@@ -159,7 +159,7 @@ TEST_F(MovesAlert, FiveMovesLeftTurnRedOnlyOncePlaying) {
   EXPECT_EQ(plays("alert"), 1) << "the alert sounds when the pulse starts, not every frame";
 
   // More moves (bought ones, for example) do not undo the warning.
-  LevelRecord::LimitAmount(10);
+  LevelRecord::limitAmount(10);
   frames(5);
   EXPECT_EQ(text("Moves").text, "10");
   EXPECT_EQ(text("Moves").color, moves.alertColor);
@@ -179,7 +179,7 @@ TEST_F(MovesAlert, SixMovesKeepTheColourAndAPauseHoldsTheWarningBack) {
   EXPECT_EQ(plays("alert"), 0);
 
   setStatus(LevelState::Pause);
-  LevelRecord::LimitAmount(5);
+  LevelRecord::limitAmount(5);
   frames(30);
   EXPECT_EQ(text("Moves").text, "5");
   EXPECT_EQ(text("Moves").color, normal) << "not while paused";
@@ -194,7 +194,7 @@ TEST_F(MovesAlert, SixMovesKeepTheColourAndAPauseHoldsTheWarningBack) {
 TEST_F(MovesAlert, ALabelWithoutAPulseSoundsOnce) {
   ASSERT_TRUE(playLevel(kSevenPets));
   UIText& plain = addLabel("Moves");
-  LevelRecord::LimitAmount(3);
+  LevelRecord::limitAmount(3);
   frames(60);
   EXPECT_EQ(plain.text, "3");
   EXPECT_EQ(plain.color, plain.object().getComponent<StatusLabel>()->alertColor);

@@ -21,7 +21,7 @@ struct BoostFixture : LampFixture {
     menuLinks().showCurrencyShop.set([this] { ++currencyShops; });
     menuLinks().showPurchased.set([this](BoostType t) { purchased.push_back(t); });
   }
-  void setGems(int n) { Economy::Instance->SetGems(n); }
+  void setGems(int n) { Economy::Instance->setGems(n); }
   bool checkShown(const char* button) { return scene().findAny((std::string(button) + "/Check").c_str())->activeSelf(); }
 };
 
@@ -37,10 +37,10 @@ TEST_F(BoostFixture, TooFewGemsOpenTheCoinShopAndChangeNothing) {
   ASSERT_TRUE(click("BuyBoost"));
   EXPECT_EQ(analytics->events(), std::vector<std::string>{"Not Enough For Boost 2"});
   EXPECT_EQ(currencyShops, 1);
-  EXPECT_EQ(Economy::Gems, popvale::kBoostPriceAim - 1);
+  EXPECT_EQ(Economy::gems, popvale::kBoostPriceAim - 1);
   EXPECT_EQ(engine->prefs().getInt("Gems"), popvale::kBoostPriceAim - 1);
   EXPECT_FALSE(BoostFlags::AimBoost);
-  EXPECT_FALSE(Economy::BoostActivated);
+  EXPECT_FALSE(Economy::boostActivated);
   EXPECT_FALSE(checkShown("AimBoost"));
   EXPECT_TRUE(purchased.empty());
   EXPECT_TRUE(shopOpen()) << "the shop stays for when the player comes back with coins";
@@ -48,7 +48,7 @@ TEST_F(BoostFixture, TooFewGemsOpenTheCoinShopAndChangeNothing) {
 
   ASSERT_TRUE(click("CloseMenu"));
   EXPECT_FALSE(shopOpen());
-  EXPECT_EQ(Economy::Gems, popvale::kBoostPriceAim - 1);
+  EXPECT_EQ(Economy::gems, popvale::kBoostPriceAim - 1);
 }
 
 TEST_F(BoostFixture, BuyingEachBoostChargesItAppliesItAndReportsIt) {
@@ -65,7 +65,7 @@ TEST_F(BoostFixture, BuyingEachBoostChargesItAppliesItAndReportsIt) {
                {"AimBoost", BoostType::AimBoost, popvale::kBoostPriceAim, "900"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    Economy::BoostActivated = false;
+    Economy::boostActivated = false;
     analytics->clear();
     ASSERT_TRUE(click(c.button));
     ASSERT_TRUE(shopOpen());
@@ -73,14 +73,14 @@ TEST_F(BoostFixture, BuyingEachBoostChargesItAppliesItAndReportsIt) {
     EXPECT_EQ(shop().price->text, c.price_text);
     ASSERT_TRUE(click("BuyBoost"));
     gems -= c.price;
-    EXPECT_EQ(Economy::Gems, gems);
+    EXPECT_EQ(Economy::gems, gems);
     EXPECT_EQ(engine->prefs().getInt("Gems"), gems) << "stored at once";
     EXPECT_EQ(analytics->events(), std::vector<std::string>{"Bought Boost " + std::to_string(int(c.type))});
     ASSERT_FALSE(purchased.empty());
     EXPECT_EQ(purchased.back(), c.type);
     EXPECT_FALSE(shopOpen());
     EXPECT_TRUE(checkShown(c.button));
-    EXPECT_TRUE(Economy::BoostActivated);
+    EXPECT_TRUE(Economy::boostActivated);
     EXPECT_EQ(currencyShops, 0);
   }
   EXPECT_TRUE(BoostFlags::ExtraSwitchBallsBoost);
@@ -98,7 +98,7 @@ TEST_F(BoostFixture, BuyingEachBoostChargesItAppliesItAndReportsIt) {
   EXPECT_FALSE(checkShown("ColorBallBoost"));
   EXPECT_TRUE(checkShown("AimBoost"));
   EXPECT_TRUE(checkShown("ExtraSwitchBallsBoost"));
-  EXPECT_FALSE(Economy::BoostActivated) << "the launch used the boost up";
+  EXPECT_FALSE(Economy::boostActivated) << "the launch used the boost up";
 }
 
 TEST_F(BoostFixture, TheShopOpensOnlyWhenTheBoostCanBeUsed) {
@@ -119,10 +119,10 @@ TEST_F(BoostFixture, TheShopOpensOnlyWhenTheBoostCanBeUsed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     ASSERT_TRUE(playLampLevel());
-    if (c.carried != Powerups::NONE) catapultBall().PowerUp(c.carried);
-    if (c.emptyCatapult) slot("boxCatapult").Busy(nullptr);
+    if (c.carried != Powerups::NONE) catapultBall().powerUp(c.carried);
+    if (c.emptyCatapult) slot("boxCatapult").setBall(nullptr);
     setStatus(c.state);
-    EXPECT_EQ(boost(c.button).SetBoost(boost(c.button).boostType), c.opens);
+    EXPECT_EQ(boost(c.button).setBoost(boost(c.button).boostType), c.opens);
     EXPECT_EQ(shopOpen(), c.opens);
   }
 }
@@ -131,8 +131,8 @@ TEST_F(BoostFixture, EnablingAButtonShowsItsCheckOnlyWhileItsBoostLasts) {
   ASSERT_TRUE(playLampLevel());
   SceneObject& aim = *scene().findAny("AimBoost");
   SceneObject& color = *scene().findAny("ColorBallBoost");
-  boost("AimBoost").SpendBoost(BoostType::AimBoost);
-  boost("ColorBallBoost").SpendBoost(BoostType::ColorBallBoost);
+  boost("AimBoost").spendBoost(BoostType::AimBoost);
+  boost("ColorBallBoost").spendBoost(BoostType::ColorBallBoost);
   ASSERT_TRUE(checkShown("AimBoost"));
   ASSERT_TRUE(checkShown("ColorBallBoost"));
 
@@ -142,10 +142,10 @@ TEST_F(BoostFixture, EnablingAButtonShowsItsCheckOnlyWhileItsBoostLasts) {
   color.setActive(false);
   color.setActive(true);
   EXPECT_FALSE(checkShown("ColorBallBoost")) << "a re-enabled colour button forgets its check";
-  BallEvents::OnThrew.raise();  // and no longer waits for the launch
+  BallEvents::thrown.raise();  // and no longer waits for the launch
   EXPECT_FALSE(checkShown("ColorBallBoost"));
 
-  BoostFlags::ResetBoosts();  // what the level's end does
+  BoostFlags::reset();  // what the level's end does
   aim.setActive(false);
   aim.setActive(true);
   EXPECT_FALSE(checkShown("AimBoost"));

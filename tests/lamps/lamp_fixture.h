@@ -58,7 +58,7 @@ struct LampFixture : aimtest::AimFixture {
     std::ofstream(assets / "Levels" / "1.txt", std::ios::binary) << text;
     openLevel(1);
     if (!runUntil([this] { return status() == pv::LevelState::Playing; }, 10.0)) return false;
-    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->Stop();
+    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->stop();
     if (!runUntil([this] { return ctrl().catapultBubble() != nullptr; }, 2.0)) return false;
     seconds(0.35);
     return true;
@@ -79,7 +79,7 @@ struct LampFixture : aimtest::AimFixture {
 
   /// Raises the destruction of `n` bubbles of colour `c`, as popping them does.
   static void destroyed(pv::ItemColor c, int n) {
-    for (int i = 0; i < n; ++i) pv::BallEvents::OnDestroy.raise(c);
+    for (int i = 0; i < n; ++i) pv::BallEvents::destroyed.raise(c);
   }
 };
 

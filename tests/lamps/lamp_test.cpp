@@ -86,11 +86,11 @@ TEST_F(LampFixture, TappingAFullLampGivesTheCatapultBubbleItsPowerup) {
   destroyed(ItemColor::RED, 15);
   ASSERT_TRUE(fire.full());
   Ball& ball = catapultBall();
-  ASSERT_EQ(ball.PowerUp(), Powerups::NONE);
+  ASSERT_EQ(ball.powerUp(), Powerups::NONE);
   engine->audio().clearRecordedPlays();
 
   ASSERT_TRUE(click("LampFire"));  // as {"click": "LampFire"} in a script
-  EXPECT_EQ(ball.PowerUp(), Powerups::FIRE);
+  EXPECT_EQ(ball.powerUp(), Powerups::FIRE);
   EXPECT_EQ(fire.ball.get(), &ball);
   EXPECT_FLOAT_EQ(fire.charge(), 0.f);
   EXPECT_FALSE(scene().findAny("LampFire/Light")->activeSelf());
@@ -110,7 +110,7 @@ TEST_F(LampFixture, TappingAFullLampGivesTheCatapultBubbleItsPowerup) {
   // The powerup stays with that bubble: the emptied lamp cannot be used again.
   destroyed(ItemColor::RED, 14);
   EXPECT_TRUE(click("LampFire"));
-  EXPECT_EQ(ball.PowerUp(), Powerups::FIRE);
+  EXPECT_EQ(ball.powerUp(), Powerups::FIRE);
   EXPECT_NEAR(fire.charge(), 14.f / 15.f, 1e-4f);
 }
 
@@ -136,14 +136,14 @@ TEST_F(LampFixture, ATapDoesNothingUnlessEveryConditionHolds) {
     destroyed(ItemColor::BLUE, c.bubbles);
     const float charge = lampNow.charge();
     Ball& ball = catapultBall();
-    if (c.alreadyCarried != Powerups::NONE) ball.PowerUp(c.alreadyCarried);
+    if (c.alreadyCarried != Powerups::NONE) ball.powerUp(c.alreadyCarried);
     ball.colorBoost = c.rainbow;
-    if (c.emptyCatapult) slot("boxCatapult").Busy(nullptr);
+    if (c.emptyCatapult) slot("boxCatapult").setBall(nullptr);
     setStatus(c.state);
     engine->audio().clearRecordedPlays();
 
-    lampNow.OnClick();
-    EXPECT_EQ(ball.PowerUp(), c.alreadyCarried);
+    lampNow.onClick();
+    EXPECT_EQ(ball.powerUp(), c.alreadyCarried);
     EXPECT_FLOAT_EQ(lampNow.charge(), charge);
     EXPECT_FALSE(scene().findAny("LampWaterLightning")->activeSelf());
     EXPECT_EQ(scene().findAny("LampWater/Light")->activeSelf(), lampNow.full()) << "a full lamp keeps glowing";

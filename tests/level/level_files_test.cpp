@@ -36,23 +36,23 @@ using namespace levelfiles_fx;
 TEST_F(LevelFiles, LoadsLevelNByItsResourceName) {
   EXPECT_EQ(LevelRecord::resourceName(12), "Levels/12");
   dir.write("Levels/3.txt", goodLevel(27, "1 12 3\n"));
-  auto r = LevelRecord::LoadDataFromLocal(3);
+  auto r = LevelRecord::loadDataFromLocal(3);
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_EQ(LevelRecord::LimitAmount(), 27);
+  EXPECT_EQ(LevelRecord::limitAmount(), 27);
   EXPECT_EQ(LevelRecord::map[1], kPetRed);
-  EXPECT_EQ(LevelRecord::GetTotalTargetCount(), 1);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 1);
   EXPECT_FALSE(LevelRecord::lastError);
 
   dir.write("Levels/4.txt", goodLevel(27, "1 77\n"));
-  r = LevelRecord::LoadDataFromLocal(4);
+  r = LevelRecord::loadDataFromLocal(4);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error->describe(), "Levels/4.txt:7: grid row 1, code 2: cell code 77 is not in the item table");
 }
 
 TEST_F(LevelFiles, MissingLevelSaysFileNotFound) {
-  LevelRecord::LimitAmount(31);
+  LevelRecord::limitAmount(31);
   LogCapture log;
-  auto r = LevelRecord::LoadDataFromLocal(9);
+  auto r = LevelRecord::loadDataFromLocal(9);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(log.count(log::Level::Error, "File not found!"), 1);
   EXPECT_EQ(r.error->file, "Levels/9.txt");
@@ -60,19 +60,19 @@ TEST_F(LevelFiles, MissingLevelSaysFileNotFound) {
   EXPECT_NE(r.error->reason.find("File not found!"), std::string::npos);
   ASSERT_TRUE(LevelRecord::lastError);
   EXPECT_EQ(LevelRecord::lastError->file, "Levels/9.txt");
-  EXPECT_EQ(LevelRecord::LimitAmount(), 31);
+  EXPECT_EQ(LevelRecord::limitAmount(), 31);
 
   // A folder where the file should be is not a level either.
   fs::create_directories(dir.path() / "Levels" / "5.txt");
-  EXPECT_FALSE(LevelRecord::LoadDataFromLocal(5).ok());
-  EXPECT_FALSE(LevelRecord::LoadLevel(5).ok());
+  EXPECT_FALSE(LevelRecord::loadDataFromLocal(5).ok());
+  EXPECT_FALSE(LevelRecord::loadLevel(5).ok());
 }
 
 TEST_F(LevelFiles, OversizedFileIsRefused) {
   std::string text = goodLevel(20, "1\n");
   text += std::string(LevelRecord::kMaxFileBytes, '\n');
   dir.write("Levels/1.txt", text);
-  auto r = LevelRecord::LoadDataFromLocal(1);
+  auto r = LevelRecord::loadDataFromLocal(1);
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("file too large"), std::string::npos);
 }
@@ -92,7 +92,7 @@ TEST_F(LevelFiles, LevelToPlayComesFromOpenLevel) {
   for (auto& c : cases) {
     if (c.openLevel) prefs.setInt("OpenLevel", *c.openLevel);
     int rows = -1, cols = -1;
-    auto r = LevelRecord::LoadLevel(prefs, [&](int rr, int cc) {
+    auto r = LevelRecord::loadLevel(prefs, [&](int rr, int cc) {
       rows = rr;
       cols = cc;
     });
@@ -101,13 +101,13 @@ TEST_F(LevelFiles, LevelToPlayComesFromOpenLevel) {
     EXPECT_EQ(sunk.back(), c.level);
     EXPECT_EQ(rows, 70);
     EXPECT_EQ(cols, 11);
-    EXPECT_EQ(LevelRecord::LimitAmount(), c.moves);
+    EXPECT_EQ(LevelRecord::limitAmount(), c.moves);
   }
 
   // A level that cannot be read is recorded but not built: the callback does not run.
   prefs.setInt("OpenLevel", 3);
   bool called = false;
-  auto r = LevelRecord::LoadLevel(prefs, [&](int, int) { called = true; });
+  auto r = LevelRecord::loadLevel(prefs, [&](int, int) { called = true; });
   EXPECT_FALSE(r.ok());
   EXPECT_FALSE(called);
   EXPECT_EQ(LevelRecord::currentLevel, 3);
@@ -120,12 +120,12 @@ TEST_F(LevelFiles, TheLevelToPlayStartsFromTheDefaultsForWhatItsFileLeavesOut) {
   dir.write("Levels/2.txt", "MODE 2\nSIZE 11/70\n1 2\n");  // no LIMIT, COLOR LIMIT, STARS or POWERUPS
   MemoryPrefs prefs;
   prefs.setInt("OpenLevel", 1);
-  ASSERT_TRUE(LevelRecord::LoadLevel(prefs, nullptr).ok());
-  LevelRecord::LimitAmount(0);  // a won level's bonus shots spend every move left
+  ASSERT_TRUE(LevelRecord::loadLevel(prefs, nullptr).ok());
+  LevelRecord::limitAmount(0);  // a won level's bonus shots spend every move left
   prefs.setInt("OpenLevel", 2);
-  auto r = LevelRecord::LoadLevel(prefs, nullptr);
+  auto r = LevelRecord::loadLevel(prefs, nullptr);
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_EQ(LevelRecord::LimitAmount(), 40);
+  EXPECT_EQ(LevelRecord::limitAmount(), 40);
   EXPECT_EQ((std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3}), (std::array{0, 0, 0}));
   EXPECT_EQ(LevelRecord::powerups, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(LevelRecord::colors, 0);
@@ -134,25 +134,25 @@ TEST_F(LevelFiles, TheLevelToPlayStartsFromTheDefaultsForWhatItsFileLeavesOut) {
 TEST_F(LevelFiles, TargetOnLevelUsesTheHeaderOnly) {
   dir.write("Levels/1.txt", "MODE 2\nLIMIT 0/50\n1 2\n");
   dir.write("Levels/2.txt", "MODE 0\n1\n");
-  LevelRecord::LimitAmount(5);
-  EXPECT_EQ(LevelRecord::GetTargetOnLevel(1), TargetType::RescuePets);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 5);
+  LevelRecord::limitAmount(5);
+  EXPECT_EQ(LevelRecord::getTargetOnLevel(1), TargetType::RescuePets);
+  EXPECT_EQ(LevelRecord::limitAmount(), 5);
   EXPECT_EQ(LevelRecord::map[0], 0);
   {
     LogCapture log;
-    EXPECT_EQ(LevelRecord::GetTargetOnLevel(2), TargetType::Top);
+    EXPECT_EQ(LevelRecord::getTargetOnLevel(2), TargetType::Top);
     EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), 1);
     ASSERT_TRUE(LevelRecord::lastError);
   }
   // A file that cannot be read is never playable, even over the manager of a playable level.
   dir.write("Levels/3.txt", "MODE 2\nMODE two\n");
   for (int broken : {7, 3}) {
-    ASSERT_EQ(LevelRecord::GetTargetOnLevel(1), TargetType::RescuePets);
-    EXPECT_EQ(LevelRecord::GetTargetOnLevel(broken), TargetType::Top) << broken;
+    ASSERT_EQ(LevelRecord::getTargetOnLevel(1), TargetType::RescuePets);
+    EXPECT_EQ(LevelRecord::getTargetOnLevel(broken), TargetType::Top) << broken;
   }
   LevelRecord::resetLevel();
-  EXPECT_EQ(LevelRecord::GetTargetOnLevel(7), TargetType::Top);  // missing: no manager
-  EXPECT_FALSE(LevelRecord::IsTargetCubs());
+  EXPECT_EQ(LevelRecord::getTargetOnLevel(7), TargetType::Top);  // missing: no manager
+  EXPECT_FALSE(LevelRecord::isTargetPets());
 }
 
 TEST_F(LevelFiles, CheckReportsEveryProblem) {
@@ -273,7 +273,7 @@ TEST(ShippedLevels, FollowTheCurveAndAreFair) {
   for (int n = 1; fs::exists(LevelRecord::levelPath(n)); ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     LevelRecord::resetLevel();
-    auto r = LevelRecord::LoadDataFromLocal(n);
+    auto r = LevelRecord::loadDataFromLocal(n);
     ASSERT_TRUE(r.ok()) << r.error->describe();
     EXPECT_TRUE(r.keys.mode && r.keys.size && r.keys.limit && r.keys.colorLimit && r.keys.stars && r.keys.powerups);
     EXPECT_EQ(r.gridLines, 70);
@@ -284,8 +284,8 @@ TEST(ShippedLevels, FollowTheCurveAndAreFair) {
     EXPECT_LT(LevelRecord::star2, LevelRecord::star3);
 
     const size_t colours = LevelRecord::colorsDict.size();
-    const int pets = LevelRecord::GetTotalTargetCount();
-    const float moves = LevelRecord::LimitAmount();
+    const int pets = LevelRecord::getTotalTargetCount();
+    const float moves = LevelRecord::limitAmount();
     if (n <= 10) {
       EXPECT_EQ(colours, 3u);
       EXPECT_GE(pets, 1);

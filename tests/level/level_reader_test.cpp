@@ -26,7 +26,7 @@ Palette palette() {
 }
 
 ReadResult full(const std::string& text, std::string_view name = "test.txt") {
-  return LevelRecord::ProcessGameDataFromString(text, name);
+  return LevelRecord::processGameDataFromString(text, name);
 }
 
 std::string header() { return "MODE 2\nSIZE 11/70\n"; }
@@ -42,20 +42,20 @@ TEST_F(LevelFixture, LimitLineGivesTheSecondNumberNeverNegative) {
       {"LIMIT  0 / 25 ", 25}, {"LIMIT 0//30", 30}, {"LIMIT +2/+12", 12},
   };
   for (auto& c : cases) {
-    LevelRecord::LimitAmount(99);
+    LevelRecord::limitAmount(99);
     auto r = full(header() + c.line + "\n");
     EXPECT_TRUE(r.ok()) << c.line << ": " << (r.error ? r.error->describe() : "");
-    EXPECT_EQ(LevelRecord::LimitAmount(), c.moves) << c.line;
+    EXPECT_EQ(LevelRecord::limitAmount(), c.moves) << c.line;
   }
 }
 
 TEST_F(LevelFixture, MoveSetterNeverStoresANegativeCount) {
-  LevelRecord::LimitAmount(-3);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 0);
-  LevelRecord::LimitAmount(7);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 7);
-  LevelRecord::LimitAmount(std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(LevelRecord::LimitAmount(), 0);
+  LevelRecord::limitAmount(-3);
+  EXPECT_EQ(LevelRecord::limitAmount(), 0);
+  LevelRecord::limitAmount(7);
+  EXPECT_EQ(LevelRecord::limitAmount(), 7);
+  LevelRecord::limitAmount(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(LevelRecord::limitAmount(), 0);
 }
 
 TEST_F(LevelFixture, PaletteFollowsFirstAppearance) {
@@ -126,7 +126,7 @@ TEST_F(LevelFixture, CarriageReturnsReadLikeLineFeeds) {
   auto pal = palette();
   auto stars = std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3};
   auto powers = LevelRecord::powerups;
-  int pets = LevelRecord::GetTotalTargetCount();
+  int pets = LevelRecord::getTotalTargetCount();
 
   LevelRecord::resetLevel();
   auto r = full(crlf);
@@ -135,19 +135,19 @@ TEST_F(LevelFixture, CarriageReturnsReadLikeLineFeeds) {
   EXPECT_EQ(palette(), pal);
   EXPECT_EQ((std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3}), stars);
   EXPECT_EQ(LevelRecord::powerups, powers);
-  EXPECT_EQ(LevelRecord::GetTotalTargetCount(), pets);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 25);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), pets);
+  EXPECT_EQ(LevelRecord::limitAmount(), 25);
   EXPECT_EQ(LevelRecord::colors, 3);
   EXPECT_EQ(pets, 2);
   EXPECT_EQ(LevelRecord::map[11 * 1 + 2], kPetBlue);  // "4 5 14" is the second grid row
 }
 
 TEST_F(LevelFixture, ColorLimitIsItsOwnKey) {
-  LevelRecord::LimitAmount(33);
+  LevelRecord::limitAmount(33);
   auto r = full(header() + "COLOR LIMIT 4\n1\n");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(LevelRecord::colors, 4);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 33);  // not read as "LIMIT "
+  EXPECT_EQ(LevelRecord::limitAmount(), 33);  // not read as "LIMIT "
   EXPECT_EQ(LevelRecord::map[0], kBlue);      // not read as a grid row
   EXPECT_EQ(r.gridLines, 1);
   EXPECT_TRUE(r.keys.colorLimit);
@@ -157,7 +157,7 @@ TEST_F(LevelFixture, ColorLimitIsItsOwnKey) {
 TEST_F(LevelFixture, StartUpValuesAndMissingKeysKeepEarlierValues) {
   // Right after start-up: 40 moves, zero stars, no powerups, no colour count.
   ASSERT_TRUE(full("MODE 2\nSIZE 11/70\n1 2\n").ok());
-  EXPECT_EQ(LevelRecord::LimitAmount(), 40);
+  EXPECT_EQ(LevelRecord::limitAmount(), 40);
   EXPECT_EQ(LevelRecord::star1 + LevelRecord::star2 + LevelRecord::star3, 0);
   EXPECT_EQ(LevelRecord::powerups, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(LevelRecord::colors, 0);
@@ -167,7 +167,7 @@ TEST_F(LevelFixture, StartUpValuesAndMissingKeysKeepEarlierValues) {
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(LevelRecord::maxCols, 11);
   EXPECT_EQ(LevelRecord::maxRows, 70);
-  EXPECT_EQ(LevelRecord::LimitAmount(), 22);
+  EXPECT_EQ(LevelRecord::limitAmount(), 22);
   EXPECT_EQ(LevelRecord::colors, 4);
   EXPECT_EQ((std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3}), (std::array{1, 2, 3}));
   EXPECT_EQ(LevelRecord::powerups, (std::array<int, 4>{1, 1, 0, 1}));
@@ -190,12 +190,12 @@ TEST_F(LevelFixture, KeyLinesMayStandAnywhere) {
 TEST_F(LevelFixture, PetsAreCountedPerCubCellWhateverTheirColour) {
   auto r = full(header() + "12 13 0 14\n1 13\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LevelRecord::GetTotalTargetCount(), 4);
-  EXPECT_EQ(LevelRecord::GetTargetCount(), 0);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 4);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);
   EXPECT_EQ(palette(), (Palette{ItemColor::RED, ItemColor::BLUE}));
-  EXPECT_FALSE(LevelRecord::targetManager->CheckTargetComplete());
-  LevelRecord::AddTargetCount(4);
-  EXPECT_TRUE(LevelRecord::targetManager->CheckTargetComplete());
+  EXPECT_FALSE(LevelRecord::targetManager->checkTargetComplete());
+  LevelRecord::addTargetCount(4);
+  EXPECT_TRUE(LevelRecord::targetManager->checkTargetComplete());
 }
 
 TEST_F(LevelFixture, LongGridLinesSpillIntoTheNextRow) {
@@ -220,7 +220,7 @@ TEST_F(LevelFixture, TheMapIsClearedBeforeEachFullReading) {
 TEST_F(LevelFixture, OtherTargetTypesAreReportedAsUnplayable) {
   struct Case {
     int mode;
-    int cubMessages;
+    int petMessages;
   } cases[] = {{0, 1}, {1, 1}, {5, 0}, {-2, 0}};
   for (auto c : cases) {
     LogCapture log;
@@ -229,10 +229,10 @@ TEST_F(LevelFixture, OtherTargetTypesAreReportedAsUnplayable) {
     EXPECT_EQ(r.error->file, "Levels/4.txt");
     EXPECT_EQ(r.error->line, 2);
     EXPECT_NE(r.error->reason.find("MODE " + std::to_string(c.mode)), std::string::npos) << r.error->reason;
-    EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), c.cubMessages);
+    EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), c.petMessages);
     EXPECT_EQ(log.count(log::Level::Error, r.error->describe()), 1);
-    EXPECT_FALSE(LevelRecord::IsTargetCubs());
-    EXPECT_EQ(LevelRecord::LimitAmount(), 9);  // the rest of the file was still read
+    EXPECT_FALSE(LevelRecord::isTargetPets());
+    EXPECT_EQ(LevelRecord::limitAmount(), 9);  // the rest of the file was still read
     ASSERT_TRUE(LevelRecord::lastError);
     EXPECT_EQ(LevelRecord::lastError->describe(), r.error->describe());
   }
@@ -247,12 +247,12 @@ TEST_F(LevelFixture, AFileWithoutModeKeepsTheTypeButNotTheCount) {
   EXPECT_NE(r.error->reason.find("no MODE line"), std::string::npos);
 
   ASSERT_TRUE(full(header() + "12 12\n").ok());
-  LevelRecord::AddTargetCount(2);
+  LevelRecord::addTargetCount(2);
   r = full("SIZE 11/70\n12\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_TRUE(LevelRecord::IsTargetCubs());
-  EXPECT_EQ(LevelRecord::GetTargetCount(), 0);
-  EXPECT_EQ(LevelRecord::GetTotalTargetCount(), 1);
+  EXPECT_TRUE(LevelRecord::isTargetPets());
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 1);
 }
 
 TEST_F(LevelFixture, MalformedFilesReportFileLineAndReason) {
@@ -294,7 +294,7 @@ TEST_F(LevelFixture, MalformedFilesReportFileLineAndReason) {
 TEST_F(LevelFixture, ValuesReadBeforeAFaultStayStored) {
   auto r = full("MODE 2\nSIZE 11/70\nLIMIT 0/17\nSTARS 100/200\n");
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(LevelRecord::LimitAmount(), 17);
+  EXPECT_EQ(LevelRecord::limitAmount(), 17);
   EXPECT_EQ(LevelRecord::star1, 100);
   EXPECT_EQ(LevelRecord::star2, 200);
   EXPECT_EQ(LevelRecord::star3, 0);
@@ -304,7 +304,7 @@ TEST_F(LevelFixture, ValuesReadBeforeAFaultStayStored) {
   EXPECT_EQ(LevelRecord::map[11], kViolet);
   EXPECT_EQ(LevelRecord::map[12], kYellow);
   EXPECT_EQ(LevelRecord::map[13], 0);       // the faulty code and what follows are not stored
-  EXPECT_EQ(LevelRecord::LimitAmount(), 17);  // the reading stopped before the LIMIT line
+  EXPECT_EQ(LevelRecord::limitAmount(), 17);  // the reading stopped before the LIMIT line
 }
 
 TEST_F(LevelFixture, NothingIsWrittenPastTheMap) {
@@ -343,29 +343,29 @@ TEST_F(LevelFixture, WithoutAnItemTableEveryBubbleIsAnError) {
 
 TEST_F(LevelFixture, HeaderReadingAppliesOnlyModeLines) {
   ASSERT_TRUE(full(header() + "LIMIT 0/12\n1 2\n").ok());
-  LevelRecord::AddTargetCount(1);
+  LevelRecord::addTargetCount(1);
   auto before = LevelRecord::map;
-  auto r = LevelRecord::ProcesDataFromString("LIMIT 0/99\nnot a grid row\nSTARS x\nMODE 2\n3 3 3\n", "Levels/2.txt");
+  auto r = LevelRecord::processDataFromString("LIMIT 0/99\nnot a grid row\nSTARS x\nMODE 2\n3 3 3\n", "Levels/2.txt");
   ASSERT_TRUE(r.ok()) << r.error->describe();
   EXPECT_TRUE(LevelRecord::colorsDict.empty());
-  EXPECT_TRUE(LevelRecord::IsTargetCubs());
-  EXPECT_EQ(LevelRecord::GetTargetCount(), 0);  // a new manager
-  EXPECT_EQ(LevelRecord::LimitAmount(), 12);
+  EXPECT_TRUE(LevelRecord::isTargetPets());
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);  // a new manager
+  EXPECT_EQ(LevelRecord::limitAmount(), 12);
   EXPECT_EQ(LevelRecord::map, before);
 
   LogCapture log;
-  r = LevelRecord::ProcesDataFromString("MODE 1\n", "Levels/2.txt");
+  r = LevelRecord::processDataFromString("MODE 1\n", "Levels/2.txt");
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error->line, 1);
-  EXPECT_EQ(LevelRecord::GetTarget(), TargetType::Round);
+  EXPECT_EQ(LevelRecord::getTarget(), TargetType::Round);
   EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), 1);
 
-  r = LevelRecord::ProcesDataFromString("MODE x\n", "Levels/2.txt");
+  r = LevelRecord::processDataFromString("MODE x\n", "Levels/2.txt");
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("not a decimal integer"), std::string::npos);
 
   LevelRecord::resetLevel();
-  r = LevelRecord::ProcesDataFromString("SIZE 11/70\n1\n", "Levels/2.txt");
+  r = LevelRecord::processDataFromString("SIZE 11/70\n1\n", "Levels/2.txt");
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("no MODE line"), std::string::npos);
 }
@@ -385,8 +385,8 @@ TEST_F(LevelFixture, OddInputNeverBreaksTheRecord) {
   };
   for (auto& in : inputs) {
     full(in);
-    LevelRecord::ProcesDataFromString(in);
-    EXPECT_GE(LevelRecord::LimitAmount(), 0);
+    LevelRecord::processDataFromString(in);
+    EXPECT_GE(LevelRecord::limitAmount(), 0);
     auto p = palette();  // keys still 0..n-1
     EXPECT_LE(p.size(), 6u);
   }

@@ -25,16 +25,16 @@ TEST_F(StateFixture, TheOfferComesOnlyIfTheMovesAreStillSpentAfterTheNotice) {
     SCOPED_TRACE(c.name);
     changes.clear();
     loadLevel();
-    pv::LevelRecord::LimitAmount(0);
-    ge().GameStatus(LevelState::Playing);
+    pv::LevelRecord::limitAmount(0);
+    ge().setStatus(LevelState::Playing);
     int soundsBefore = plays("OutOfMoves");
-    ge().GameStatus(LevelState::OutOfMoves);
+    ge().setStatus(LevelState::OutOfMoves);
     EXPECT_EQ(plays("OutOfMoves"), soundsBefore + 1);
     EXPECT_TRUE(shown("Canvas/OutOfMoves"));
     EXPECT_TRUE(characterAnim().GetBool("Lose"));
 
     seconds(1.0);
-    if (c.movesGiven > 0) pv::LevelRecord::LimitAmount(c.movesGiven);
+    if (c.movesGiven > 0) pv::LevelRecord::limitAmount(c.movesGiven);
     seconds(0.45);
     EXPECT_EQ(status(), LevelState::OutOfMoves);
     EXPECT_TRUE(shown("Canvas/OutOfMoves"));
@@ -48,9 +48,9 @@ TEST_F(StateFixture, TheOfferComesOnlyIfTheMovesAreStillSpentAfterTheNotice) {
 
 TEST_F(StateFixture, TheLoseSequenceEndsWithItsStateMachine) {
   loadLevel();
-  pv::LevelRecord::LimitAmount(0);
+  pv::LevelRecord::limitAmount(0);
   size_t before = engine->routines().count();
-  ge().GameStatus(LevelState::OutOfMoves);
+  ge().setStatus(LevelState::OutOfMoves);
   seconds(0.7);
   scene().destroy(scene().find("GameEvent0"));
   frames(1);
@@ -61,8 +61,8 @@ TEST_F(StateFixture, TheLoseSequenceEndsWithItsStateMachine) {
 
 TEST_F(StateFixture, OutOfMovesWithoutANoticeObjectStillOffersMoves) {
   load("game", [](pv::Scene& s) { s.createObject("GameEvent").addComponent<LevelStateMachine>(); });
-  pv::LevelRecord::LimitAmount(0);
-  ge().GameStatus(LevelState::OutOfMoves);
+  pv::LevelRecord::limitAmount(0);
+  ge().setStatus(LevelState::OutOfMoves);
   seconds(1.6);
   EXPECT_EQ(status(), LevelState::PreFailed);
 }

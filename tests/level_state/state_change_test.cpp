@@ -63,20 +63,20 @@ TEST(LevelStateNotificationList, ChangesDuringARaiseTakeEffectSafely) {
 
 TEST_F(StateFixture, SettingTheCurrentStateNotifiesNothingAndRunsNoEntryAction) {
   loadLevel();
-  ge().GameStatus(LevelState::Playing);
+  ge().setStatus(LevelState::Playing);
   size_t seen = recorder().seen.size();
-  ge().GameStatus(LevelState::Playing);
+  ge().setStatus(LevelState::Playing);
   EXPECT_EQ(recorder().seen.size(), seen);
 
-  ge().GameStatus(LevelState::GameOver);
-  ge().GameStatus(LevelState::GameOver);
+  ge().setStatus(LevelState::GameOver);
+  ge().setStatus(LevelState::GameOver);
   EXPECT_EQ(level().boostResets, 1);
   EXPECT_EQ(storedTargets(), (std::vector<LevelState>{LevelState::Playing, LevelState::GameOver}));
 }
 
 TEST_F(StateFixture, TutorialIsNotifiedAndStoredAsPlaying) {
   loadLevel();
-  ge().GameStatus(LevelState::Tutorial);
+  ge().setStatus(LevelState::Tutorial);
   EXPECT_EQ(status(), LevelState::Playing);
   ASSERT_EQ(recorder().seen.size(), 1u);
   EXPECT_EQ(recorder().seen[0].first, LevelState::Playing);
@@ -86,9 +86,9 @@ TEST_F(StateFixture, TutorialIsNotifiedAndStoredAsPlaying) {
 
 TEST_F(StateFixture, ListenersReadThePreviousStateWhileBeingTold) {
   loadLevel();
-  ge().GameStatus(LevelState::WaitForPopup);
-  ge().GameStatus(LevelState::PrePlayBanner);
-  ge().GameStatus(LevelState::Playing);
+  ge().setStatus(LevelState::WaitForPopup);
+  ge().setStatus(LevelState::PrePlayBanner);
+  ge().setStatus(LevelState::Playing);
   using P = std::pair<LevelState, LevelState>;
   EXPECT_EQ(recorder().seen, (std::vector<P>{{LevelState::WaitForPopup, LevelState::Loading},
                                              {LevelState::PrePlayBanner, LevelState::WaitForPopup},
@@ -115,8 +115,8 @@ TEST_F(StateFixture, EntryActionsRunOnlyForTheirStates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(pv::levelStateName(c.state));
     loadLevel();
-    ge().GameStatus(LevelState::Playing);
-    ge().GameStatus(c.state);
+    ge().setStatus(LevelState::Playing);
+    ge().setStatus(c.state);
     EXPECT_EQ(status(), c.state);
     EXPECT_EQ(level().boostResets, c.boostResets);
     EXPECT_EQ(ge().hasStartedWin(), c.winStarted);
@@ -127,8 +127,8 @@ TEST_F(StateFixture, EntryActionsRunOnlyForTheirStates) {
 
 TEST_F(StateFixture, WaitAfterCloseResumesPlayAfterOneSecond) {
   loadLevel();
-  ge().GameStatus(LevelState::Pause);
-  ge().GameStatus(LevelState::WaitAfterClose);
+  ge().setStatus(LevelState::Pause);
+  ge().setStatus(LevelState::WaitAfterClose);
   seconds(0.95);
   EXPECT_EQ(status(), LevelState::WaitAfterClose);
   seconds(0.1);
@@ -136,10 +136,10 @@ TEST_F(StateFixture, WaitAfterCloseResumesPlayAfterOneSecond) {
   EXPECT_EQ(recorder().seen.back().first, LevelState::Playing);
 
   // Asking again while waiting starts a second resume routine; play resumes once.
-  ge().GameStatus(LevelState::WaitAfterClose);
+  ge().setStatus(LevelState::WaitAfterClose);
   size_t running = engine->routines().count();
   seconds(0.5);
-  ge().GameStatus(LevelState::WaitAfterClose);
+  ge().setStatus(LevelState::WaitAfterClose);
   EXPECT_EQ(engine->routines().count(), running + 1);
   seconds(0.6);
   EXPECT_EQ(status(), LevelState::Playing);
@@ -155,10 +155,10 @@ TEST_F(StateFixture, WaitAfterCloseResumesPlayAfterOneSecond) {
 // overwritten by the change that is still being announced.
 TEST_F(StateFixture, AChangeMadeByAListenerIsKept) {
   loadLevel();
-  pv::LevelStateSubscription sub(LevelStateMachine::OnStatus, [](LevelState s) {
-    if (s == LevelState::PreFailed) LevelStateMachine::RequestStatus(LevelState::WaitAfterClose);
+  pv::LevelStateSubscription sub(LevelStateMachine::onStatus, [](LevelState s) {
+    if (s == LevelState::PreFailed) LevelStateMachine::requestStatus(LevelState::WaitAfterClose);
   });
-  ge().GameStatus(LevelState::PreFailed);
+  ge().setStatus(LevelState::PreFailed);
   EXPECT_EQ(status(), LevelState::WaitAfterClose);
   seconds(1.05);
   EXPECT_EQ(status(), LevelState::Playing);
@@ -199,8 +199,8 @@ TEST_F(StateFixture, EnteringMapAfterWinningTheLastLevelCongratulatesOnce) {
     EXPECT_EQ(level().congratulations, c.congratulations);
     EXPECT_EQ(prefs().getInt("Won"), 0);
     EXPECT_FALSE(prefs().hasPending());
-    ge().GameStatus(LevelState::PlayMenu);
-    ge().GameStatus(LevelState::Map);
+    ge().setStatus(LevelState::PlayMenu);
+    ge().setStatus(LevelState::Map);
     EXPECT_EQ(level().congratulations, c.congratulations);
   }
 }
@@ -212,7 +212,7 @@ TEST_F(StateFixture, ASecondStateMachineDestroysItsOwnObject) {
   EXPECT_EQ(scene().find("GameEvent1"), nullptr);
   ASSERT_NE(scene().find("GameEvent0"), nullptr);
   EXPECT_EQ(LevelStateMachine::Instance.get(), scene().find("GameEvent0")->getComponent<LevelStateMachine>());
-  ge().GameStatus(LevelState::Pause);
+  ge().setStatus(LevelState::Pause);
   EXPECT_EQ(recorder().seen.size(), 1u);
 
   // The next scene's state machine takes the place of the one that went with the old scene.
@@ -226,10 +226,10 @@ struct CountingListener : pv::Component {
   int* hits = nullptr;
   pv::LevelStateNotification::Id id = 0;
   void onEnable() override {
-    id = LevelStateMachine::OnStatus.subscribe([h = hits](LevelState) { ++*h; });
+    id = LevelStateMachine::onStatus.subscribe([h = hits](LevelState) { ++*h; });
   }
-  void onDisable() override { LevelStateMachine::OnStatus.unsubscribe(id); }
-  void onDestroy() override { LevelStateMachine::OnStatus.unsubscribe(id); }
+  void onDisable() override { LevelStateMachine::onStatus.unsubscribe(id); }
+  void onDestroy() override { LevelStateMachine::onStatus.unsubscribe(id); }
 };
 
 TEST_F(StateFixture, DestroyedOrDisabledListenersAreNotCalled) {
@@ -238,49 +238,49 @@ TEST_F(StateFixture, DestroyedOrDisabledListenersAreNotCalled) {
     StateFixture::buildLevel(s, {});
     s.createObject("Listener").addComponent<CountingListener>().hits = &hits;
   });
-  size_t listeners = LevelStateMachine::OnStatus.listenerCount();
-  ge().GameStatus(LevelState::Playing);
+  size_t listeners = LevelStateMachine::onStatus.listenerCount();
+  ge().setStatus(LevelState::Playing);
   EXPECT_EQ(hits, 1);
 
   scene().find("Listener")->setActive(false);
-  ge().GameStatus(LevelState::Pause);
+  ge().setStatus(LevelState::Pause);
   EXPECT_EQ(hits, 1);
   scene().findAny("Listener")->setActive(true);
-  ge().GameStatus(LevelState::Playing);
+  ge().setStatus(LevelState::Playing);
   EXPECT_EQ(hits, 2);
 
   scene().destroy(scene().find("Listener"));
   scene().destroy(scene().find("Character"));
   scene().destroy(scene().find("Recorder"));
   frames(1);
-  EXPECT_EQ(LevelStateMachine::OnStatus.listenerCount(), listeners - 3);
-  ge().GameStatus(LevelState::OutOfMoves);
-  ge().GameStatus(LevelState::WinBanner);
+  EXPECT_EQ(LevelStateMachine::onStatus.listenerCount(), listeners - 3);
+  ge().setStatus(LevelState::OutOfMoves);
+  ge().setStatus(LevelState::WinBanner);
   EXPECT_EQ(hits, 2);
 
   // Unloading the scene leaves no listener behind.
   loadLevel({}, "map");
-  EXPECT_EQ(LevelStateMachine::OnStatus.listenerCount(), 2u);  // the new scene's recorder and character
+  EXPECT_EQ(LevelStateMachine::onStatus.listenerCount(), 2u);  // the new scene's recorder and character
 }
 
 TEST_F(StateFixture, TheGridReachesTheStateThroughItsLink) {
   loadLevel();
   pv::GridStateLink* link = pv::GridStateLink::current();
   ASSERT_NE(link, nullptr);
-  link->GameStatus(pv::gridstate::WaitForPopup);
+  link->setStatus(pv::gridstate::WaitForPopup);
   EXPECT_EQ(status(), LevelState::WaitForPopup);
-  EXPECT_EQ(link->GameStatus(), 12);
-  link->GameStatus(42);
-  link->GameStatus(-3);
+  EXPECT_EQ(link->status(), 12);
+  link->setStatus(42);
+  link->setStatus(-3);
   EXPECT_EQ(status(), LevelState::WaitForPopup);
 
   scene().destroy(scene().find("GameEvent0"));
   EXPECT_EQ(pv::GridStateLink::current(), nullptr);
   frames(1);
   EXPECT_FALSE(LevelStateMachine::Instance);
-  EXPECT_EQ(LevelStateMachine::CurrentStatus(), LevelState::Loading);
-  LevelStateMachine::RequestStatus(LevelState::Playing);  // nobody to ask: nothing happens
-  EXPECT_EQ(LevelStateMachine::CurrentStatus(), LevelState::Loading);
+  EXPECT_EQ(LevelStateMachine::currentStatus(), LevelState::Loading);
+  LevelStateMachine::requestStatus(LevelState::Playing);  // nobody to ask: nothing happens
+  EXPECT_EQ(LevelStateMachine::currentStatus(), LevelState::Loading);
 }
 
 }  // namespace

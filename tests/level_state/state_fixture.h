@@ -79,7 +79,7 @@ struct LevelStandIn : pv::Component {
         [this](pv::SceneObject& o) {
           ++pushes;
           if (bonusShotPending) {
-            bonusShots.push_back({scene().engine().time().time, pv::LevelRecord::LimitAmount()});
+            bonusShots.push_back({scene().engine().time().time, pv::LevelRecord::limitAmount()});
             bonusShotPending = false;
           }
           o.setTag("Destroy");
@@ -101,8 +101,8 @@ struct LevelStandIn : pv::Component {
 
   // The "boxSecond" slot refills while the win sequence runs and moves are left.
   void onFrame() override {
-    if (second || pv::LevelStateMachine::CurrentStatus() != pv::LevelState::WinProcess) return;
-    if (pv::LevelRecord::LimitAmount() <= 0) return;
+    if (second || pv::LevelStateMachine::currentStatus() != pv::LevelState::WinProcess) return;
+    if (pv::LevelRecord::limitAmount() <= 0) return;
     auto& b = scene().createObject("queue" + std::to_string(++made));
     b.addComponent<StandInBubble>();
     second = b.handle();
@@ -112,13 +112,13 @@ struct LevelStandIn : pv::Component {
   bool bonusShotPending = false;
 };
 
-/// Records every notification it receives, with the state `GameStatus` read during it.
+/// Records every notification it receives, with the state `status()` read during it.
 struct StatusRecorder : pv::Component {
   std::vector<std::pair<pv::LevelState, pv::LevelState>> seen;  // (notified, read during)
   pv::LevelStateSubscription sub;
   void onEnable() override {
-    sub = pv::LevelStateSubscription(pv::LevelStateMachine::OnStatus, [this](pv::LevelState s) {
-      seen.emplace_back(s, pv::LevelStateMachine::CurrentStatus());
+    sub = pv::LevelStateSubscription(pv::LevelStateMachine::onStatus, [this](pv::LevelState s) {
+      seen.emplace_back(s, pv::LevelStateMachine::currentStatus());
     });
   }
   void onDisable() override { sub.reset(); }

@@ -21,8 +21,8 @@ TEST_F(StateFixture, TheCharacterShowsTheStateItListensFor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(pv::levelStateName(c.state));
     loadLevel();
-    ge().GameStatus(LevelState::WaitForPopup);
-    ge().GameStatus(c.state);
+    ge().setStatus(LevelState::WaitForPopup);
+    ge().setStatus(c.state);
     EXPECT_EQ(characterAnim().GetBool("Idle"), c.idle);
     EXPECT_EQ(characterAnim().GetBool("Lose"), c.lose);
     EXPECT_EQ(characterAnim().GetBool("Win"), c.win);
@@ -36,7 +36,7 @@ TEST_F(StateFixture, TheThrowFiresTheTriggerAndADisabledCharacterIgnoresTheState
   ASSERT_TRUE(thrower->anim);
 
   // The trigger stays set until a transition takes it: with none, it reads as set.
-  thrower->Throw();
+  thrower->throwBubble();
   pv::Animator& a = characterAnim();
   a.addState("idle", pv::AnimClip("idle", 1.f, true));
   a.addState("throw", pv::AnimClip("throw", 0.5f));
@@ -45,10 +45,10 @@ TEST_F(StateFixture, TheThrowFiresTheTriggerAndADisabledCharacterIgnoresTheState
   EXPECT_EQ(a.currentStateName(), "throw");
 
   thrower->setEnabled(false);
-  ge().GameStatus(LevelState::OutOfMoves);
+  ge().setStatus(LevelState::OutOfMoves);
   EXPECT_FALSE(a.GetBool("Lose"));
   thrower->setEnabled(true);
-  ge().GameStatus(LevelState::WinBanner);
+  ge().setStatus(LevelState::WinBanner);
   EXPECT_TRUE(a.GetBool("Win"));
 }
 
@@ -58,9 +58,9 @@ TEST_F(StateFixture, ACharacterWithoutAnimatorDoesNothing) {
     s.createObject("GameEvent").addComponent<pv::LevelStateMachine>();
   });
   auto* thrower = scene().find("Character")->getComponent<pv::ThrowerCharacter>();
-  thrower->Throw();
-  ge().GameStatus(LevelState::Playing);
-  ge().GameStatus(LevelState::OutOfMoves);
+  thrower->throwBubble();
+  ge().setStatus(LevelState::Playing);
+  ge().setStatus(LevelState::OutOfMoves);
   EXPECT_FALSE(thrower->anim);
 }
 

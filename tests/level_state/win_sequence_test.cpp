@@ -12,8 +12,8 @@ using pv::LevelState;
 
 struct WinSequence : StateFixture {
   void win() {
-    ge().GameStatus(LevelState::Playing);
-    ge().GameStatus(LevelState::WinProcess);
+    ge().setStatus(LevelState::Playing);
+    ge().setStatus(LevelState::WinProcess);
   }
   bool reached(LevelState s) {
     for (auto& c : changes)
@@ -29,12 +29,12 @@ TEST_F(WinSequence, FourMovesLeftBecomeFourBonusShotsAndTheLevelEndsInTheWinMenu
   parts.fieldBubbles = 3;
   parts.catapultBubble = true;
   loadLevel(parts);
-  pv::LevelRecord::LimitAmount(4);
+  pv::LevelRecord::limitAmount(4);
   level().stars = 2;
   level().score = 1234;
   win();
 
-  EXPECT_EQ(pv::Economy::Lifes, 3);
+  EXPECT_EQ(pv::Economy::lives, 3);
   EXPECT_TRUE(shown("Canvas/LevelCleared"));
   EXPECT_EQ(scene().find("Music"), nullptr);
   EXPECT_EQ(plays("winSound"), 1);
@@ -48,7 +48,7 @@ TEST_F(WinSequence, FourMovesLeftBecomeFourBonusShotsAndTheLevelEndsInTheWinMenu
       EXPECT_GE(shots[i].time - shots[i - 1].time, 0.1 - 1e-6) << i;
     }
   }
-  EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), 0.f);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
   EXPECT_GE(level().falls, 3);                 // the resting field bubbles
   EXPECT_EQ(level().pushes, 5);                // four bonus shots and the catapult bubble
   EXPECT_EQ(scene().findWithTag("Ball"), nullptr);
@@ -72,7 +72,7 @@ TEST_F(WinSequence, TheWinIsStoredTheMomentItBeginsAndRisesWithTheBonusShots) {
   LevelSceneParts parts;
   parts.catapultBubble = true;
   loadLevel(parts);
-  pv::LevelRecord::LimitAmount(5);
+  pv::LevelRecord::limitAmount(5);
   level().stars = 1;
   level().score = 300;
   win();
@@ -100,11 +100,11 @@ TEST_F(WinSequence, TheWinIsStoredTheMomentItBeginsAndRisesWithTheBonusShots) {
 
 TEST_F(WinSequence, TheSequenceRunsOncePerStateMachine) {
   loadLevel();
-  pv::LevelRecord::LimitAmount(2);
+  pv::LevelRecord::limitAmount(2);
   win();
   seconds(0.5);
-  ge().GameStatus(LevelState::Playing);
-  ge().GameStatus(LevelState::WinProcess);  // boosts reset again, no second sequence
+  ge().setStatus(LevelState::Playing);
+  ge().setStatus(LevelState::WinProcess);  // boosts reset again, no second sequence
   EXPECT_EQ(level().boostResets, 2);
   ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }));
   seconds(3);
@@ -139,7 +139,7 @@ TEST_F(WinSequence, TheBestStarsAndScoreOfALevelAreKept) {
     level().level = c.level;
     level().stars = c.stars;
     level().score = c.score;
-    pv::LevelRecord::LimitAmount(0);
+    pv::LevelRecord::limitAmount(0);
     win();
     ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }));
     EXPECT_EQ(prefs().getInt(c.starsKey), c.expectStars);
@@ -161,7 +161,7 @@ TEST_F(WinSequence, AStateMachineDestroyedMidSequenceLeavesNothingRunning) {
     parts.fieldBubbles = 2;
     parts.catapultBubble = true;
     loadLevel(parts);
-    pv::LevelRecord::LimitAmount(6);
+    pv::LevelRecord::limitAmount(6);
     size_t before = engine->routines().count();
     win();
     EXPECT_GT(engine->routines().count(), before);

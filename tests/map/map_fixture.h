@@ -87,7 +87,7 @@ struct MapFixture : testenv::SceneTest {
     engine->frame();
   }
   pv::LevelMap& map() { return *pv::LevelMap::Instance; }
-  pv::MapLevel& marker(int n) { return *map().GetLevel(n); }
+  pv::MapLevel& marker(int n) { return *map().getLevel(n); }
   pv::MapCamera& camera() { return *map().camera; }
   /// Output pixels of a world point through the main camera.
   pv::Vec2 screenOf(pv::Vec2 world) { return pv::Camera::main(scene())->worldToScreenPoint(world); }

@@ -19,9 +19,9 @@ struct MapSelection : MapFixture {
   void openMap() {
     MapFixture::openMap();
     watch = pv::Subscription<const void*, const pv::LevelSelection&>(
-        pv::LevelMap::OnLevelSelected, [this](const void*, const pv::LevelSelection& a) {
+        pv::LevelMap::onLevelSelected, [this](const void*, const pv::LevelSelection& a) {
           ++selected;
-          lastSelected = a.Number;
+          lastSelected = a.number;
         });
   }
   void TearDown() override {
@@ -34,14 +34,14 @@ TEST_F(MapSelection, ClickingAnOpenMarkerSelectsItsLevelAndStartsIt) {
   setStars(1, 1);
   openMap();
   std::vector<pv::LevelState> told;
-  pv::LevelStateSubscription sub(pv::LevelStateMachine::OnStatus, [&](pv::LevelState s) { told.push_back(s); });
+  pv::LevelStateSubscription sub(pv::LevelStateMachine::onStatus, [&](pv::LevelState s) { told.push_back(s); });
 
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(lastSelected, 2);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 2);
   EXPECT_EQ(pv::Economy::openLevel, 2);
-  EXPECT_EQ(pv::LevelRecord::GetTarget(), pv::TargetType::RescuePets);  // the level's header was read
+  EXPECT_EQ(pv::LevelRecord::getTarget(), pv::TargetType::RescuePets);  // the level's header was read
   EXPECT_EQ(told, std::vector<pv::LevelState>{pv::LevelState::PlayMenu});
   EXPECT_EQ(status(), pv::LevelState::PlayMenu);
   // Until the menus bring the level-start popup, the level itself opens.
@@ -79,7 +79,7 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     const char* name;
     std::function<void(bool on)> block;
   } ways[] = {
-      {"SetIsClickEnabled", [](bool on) { pv::LevelMap::SetIsClickEnabled(!on); }},
+      {"SetIsClickEnabled", [](bool on) { pv::LevelMap::setIsClickEnabled(!on); }},
       {"clicksBlocked hook", [](bool on) { pv::mapMenuLinks().clicksBlocked.set(on ? [] { return true; } : std::function<bool()>{}); }},
   };
   setStars(1, 2);
@@ -88,7 +88,7 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     openMap();
     selected = 0;
     w.block(true);
-    EXPECT_FALSE(pv::LevelMap::GetIsClickEnabled());
+    EXPECT_FALSE(pv::LevelMap::getIsClickEnabled());
     click("Marker2");
     engine->frame();
     ASSERT_EQ(sceneName(), "map");
@@ -100,7 +100,7 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     EXPECT_EQ(status(), pv::LevelState::Map);
 
     w.block(false);
-    EXPECT_TRUE(pv::LevelMap::GetIsClickEnabled());
+    EXPECT_TRUE(pv::LevelMap::getIsClickEnabled());
     click("Marker2");
     EXPECT_EQ(selected, 1);
     engine->frame();
@@ -124,13 +124,13 @@ TEST_F(MapSelection, PressAndHoverGrowTheMarkerAndLettingGoShrinksIt) {
   pv::Vec2 at = screenOfMarker(1);
   press(at);
   seconds(0.2);
-  EXPECT_FLOAT_EQ(m.object().localScale().x, m.PressScale);
+  EXPECT_FLOAT_EQ(m.object().localScale().x, m.pressScale);
   release(at + pv::Vec2{300.f, 0.f});  // let go beside it: no click
   seconds(0.2);
   EXPECT_FLOAT_EQ(m.object().localScale().x, 1.f);
   move(at);  // the mouse passing over it
   seconds(0.2);
-  EXPECT_FLOAT_EQ(m.object().localScale().x, m.HoverScale);
+  EXPECT_FLOAT_EQ(m.object().localScale().x, m.hoverScale);
   move(at + pv::Vec2{300.f, 0.f});
   seconds(0.2);
   EXPECT_FLOAT_EQ(m.object().localScale().x, 1.f);
@@ -189,7 +189,7 @@ TEST_F(MapSelection, WithoutALifeTheLevelDoesNotStart) {
   prefs().setInt("Lifes", 0);
   setStars(1, 1);
   openMap();
-  ASSERT_EQ(pv::Economy::Lifes, 0);
+  ASSERT_EQ(pv::Economy::lives, 0);
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(prefs().getInt("OpenLevel"), 2);
   EXPECT_EQ(status(), pv::LevelState::Map);

@@ -14,21 +14,21 @@ TEST_F(TouchInputTest, ReadsTheFirstTouchOrTheMouse) {
     SCOPED_TRACE(touch ? "touch screen" : "mouse");
     engine->input().setTouchScreen(touch);
     engine->frame();
-    EXPECT_EQ(pv::TouchInput::FingerId(), -1);
-    EXPECT_FALSE(pv::TouchInput::IsTouchDown());
+    EXPECT_EQ(pv::TouchInput::fingerId(), -1);
+    EXPECT_FALSE(pv::TouchInput::isTouchDown());
     press({100.f, 1500.f});
-    EXPECT_EQ(pv::TouchInput::FingerId(), touch ? 0 : -1);
-    EXPECT_TRUE(pv::TouchInput::IsTouchDown());
+    EXPECT_EQ(pv::TouchInput::fingerId(), touch ? 0 : -1);
+    EXPECT_TRUE(pv::TouchInput::isTouchDown());
     move({120.f, 1500.f});
-    EXPECT_EQ(pv::TouchInput::FingerId(), touch ? 0 : -1);
-    EXPECT_FALSE(pv::TouchInput::IsTouchDown());  // only in the frame it begins
+    EXPECT_EQ(pv::TouchInput::fingerId(), touch ? 0 : -1);
+    EXPECT_FALSE(pv::TouchInput::isTouchDown());  // only in the frame it begins
     release({120.f, 1500.f});
     engine->frame();
-    EXPECT_EQ(pv::TouchInput::FingerId(), -1);
+    EXPECT_EQ(pv::TouchInput::fingerId(), -1);
   }
   engine.reset();
-  EXPECT_EQ(pv::TouchInput::FingerId(), -1);  // no engine, no touch
-  EXPECT_FALSE(pv::TouchInput::IsTouchDown());
+  EXPECT_EQ(pv::TouchInput::fingerId(), -1);  // no engine, no touch
+  EXPECT_FALSE(pv::TouchInput::isTouchDown());
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ struct MenusFixture : testenv::SceneTest {
 
   /// Runs the moves out through the real lose sequence, until the out-of-moves offer is up.
   bool runOutOfMoves() {
-    pv::LevelRecord::LimitAmount(0.f);
-    pv::LevelStateMachine::RequestStatus(pv::LevelState::OutOfMoves);
+    pv::LevelRecord::limitAmount(0.f);
+    pv::LevelStateMachine::requestStatus(pv::LevelState::OutOfMoves);
     return runUntil([this] { return status() == pv::LevelState::PreFailed; });
   }
 

@@ -29,7 +29,7 @@ TEST_F(MenusFixture, MarkerOpensTheLevelStartPopupAndPlayStartsTheLevel) {
 TEST_F(MenusFixture, LevelStartPopupWithoutLivesOpensTheLifeShop) {
   load("map");
   ASSERT_TRUE(click("Marker1"));
-  Economy::Lifes = 0;
+  Economy::lives = 0;
   ASSERT_TRUE(click("MenuPlay/Play"));
   frames(3);
   EXPECT_EQ(sceneName(), "map");
@@ -46,18 +46,18 @@ TEST_F(MenusFixture, OutOfMovesOfferPaysOnlyWithEnoughCoins) {
     ASSERT_TRUE(playLevelOne());
     ASSERT_TRUE(runOutOfMoves());
     ASSERT_TRUE(shown("PreFailedBanner"));
-    const int cost = settings().FailedCost;
-    pv::menuEconomy(scene()).SetGems(cost - c.coinsShort);
+    const int cost = settings().failedCost;
+    pv::menuEconomy(scene()).setGems(cost - c.coinsShort);
     ASSERT_TRUE(click("PreFailedBanner/Play"));
     if (c.pays) {
-      EXPECT_EQ(Economy::Gems, 0);
-      EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), float(settings().ExtraFailedMoves));
+      EXPECT_EQ(Economy::gems, 0);
+      EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), float(settings().extraFailedMoves));
       EXPECT_EQ(status(), LevelState::WaitAfterClose);
       EXPECT_FALSE(shown("PreFailedBanner"));
       EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
     } else {
-      EXPECT_EQ(Economy::Gems, cost - 1);
-      EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), 0.f);
+      EXPECT_EQ(Economy::gems, cost - 1);
+      EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
       EXPECT_EQ(status(), LevelState::PreFailed);
       EXPECT_TRUE(shown("MenuCurrencyShop"));
     }
@@ -66,15 +66,15 @@ TEST_F(MenusFixture, OutOfMovesOfferPaysOnlyWithEnoughCoins) {
 
 TEST_F(MenusFixture, DecliningTheOfferEndsInGameOverAndTakesALife) {
   ASSERT_TRUE(playLevelOne());
-  const int lives = Economy::Lifes;
-  const int coins = Economy::Gems;
+  const int lives = Economy::lives;
+  const int coins = Economy::gems;
   ASSERT_TRUE(runOutOfMoves());
   ASSERT_TRUE(click("PreFailedBanner/GiveUp"));
   EXPECT_EQ(status(), LevelState::GameOver);
   EXPECT_TRUE(shown("MenuGameOver"));
   EXPECT_FALSE(shown("PreFailedBanner"));
-  EXPECT_EQ(Economy::Lifes, lives - 1);
-  EXPECT_EQ(Economy::Gems, coins);
+  EXPECT_EQ(Economy::lives, lives - 1);
+  EXPECT_EQ(Economy::gems, coins);
   ASSERT_TRUE(click("MenuGameOver/GoToMap"));
   EXPECT_TRUE(runUntil([this] { return sceneName() == "map"; }));
 }
@@ -82,11 +82,11 @@ TEST_F(MenusFixture, DecliningTheOfferEndsInGameOverAndTakesALife) {
 TEST_F(MenusFixture, RewardedContinueAddsTenMovesWithoutCharging) {
   ASSERT_TRUE(playLevelOne());
   ASSERT_TRUE(runOutOfMoves());
-  const int coins = Economy::Gems;
+  const int coins = Economy::gems;
   ASSERT_TRUE(pv::adsLinks().goOnFailed.installed());
   pv::adsLinks().goOnFailed();
-  EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), 10.f);
-  EXPECT_EQ(Economy::Gems, coins);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 10.f);
+  EXPECT_EQ(Economy::gems, coins);
   EXPECT_FALSE(shown("PreFailedBanner"));
   EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
 }
@@ -102,9 +102,9 @@ TEST_F(MenusFixture, BoughtBoostConfirmationShowsTheBoostsEntry) {
   // On the map the hooks answer through the map's manager, which has no offer to continue.
   load("map");
   frames(1);
-  const float moves = pv::LevelRecord::LimitAmount();
+  const float moves = pv::LevelRecord::limitAmount();
   pv::adsLinks().goOnFailed();
-  EXPECT_FLOAT_EQ(pv::LevelRecord::LimitAmount(), moves);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), moves);
   EXPECT_EQ(status(), LevelState::Map);
 }
 
@@ -131,19 +131,19 @@ TEST_F(MenusFixture, LifeRefillPaysOnlyAReadablePriceThePlayerCanAfford) {
   load("map");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    pv::menuEconomy(scene()).SetGems(c.coins);
-    Economy::Lifes = 1;
+    pv::menuEconomy(scene()).setGems(c.coins);
+    Economy::lives = 1;
     scene().findAny("MenuLifeShop")->setActive(true);
     frames(1);
     scene().findAny("MenuLifeShop/Panel/BuyLife/PriceRefill")->getComponent<pv::UIText>()->text = c.label;
     ASSERT_TRUE(click("MenuLifeShop/BuyLife"));
     if (c.buys) {
-      EXPECT_EQ(Economy::Gems, c.coins - 1000);
-      EXPECT_EQ(Economy::Lifes, Economy::CapOfLife);
+      EXPECT_EQ(Economy::gems, c.coins - 1000);
+      EXPECT_EQ(Economy::lives, Economy::lifeCap);
       EXPECT_FALSE(shown("MenuLifeShop"));
     } else {
-      EXPECT_EQ(Economy::Gems, c.coins);
-      EXPECT_EQ(Economy::Lifes, 1);
+      EXPECT_EQ(Economy::gems, c.coins);
+      EXPECT_EQ(Economy::lives, 1);
     }
     scene().findAny("MenuLifeShop")->setActive(false);
     scene().findAny("MenuCurrencyShop")->setActive(false);

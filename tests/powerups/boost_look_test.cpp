@@ -38,7 +38,7 @@ TEST_F(BoostLook, TheBoostedBubbleShowsEveryColourOnTheCatapult) {
   pv::Ball* b = ctrl().catapultBubble();
   ASSERT_NE(b, nullptr);
   b->itemKind(kind(kGreen));
-  b->SetBoost(pv::BoostType::ColorBallBoost);
+  b->setBoost(pv::BoostType::ColorBallBoost);
   seconds(0.6);  // the halo turns and a few sparkles are out
 
   engine->setScreenSize({1080.f, 1920.f});

@@ -46,12 +46,12 @@ const std::vector<std::vector<int>> kFireBesideStoneAndPet = {
 
 TEST_F(LastMoveBlast, AFireBubbleSetOffByTheLastShotFreesTheLastPetAndWins) {
   ASSERT_TRUE(playLevel(oneMove(kFireBesideStoneAndPet)));
-  ASSERT_EQ(pv::LevelRecord::LimitAmount(), 1);
+  ASSERT_EQ(pv::LevelRecord::limitAmount(), 1);
   ASSERT_NE(at(1, 5), nullptr);
   Ref<Ball> shot = shoot(kBlue, cellPos(1, 4) + Vec2{0.f, -0.2f});
   ASSERT_TRUE(shot);
   EXPECT_EQ(ending(), LevelState::WinProcess) << "the blast frees the last pet: the level is won";
-  EXPECT_EQ(pv::LevelRecord::GetTargetCount(), 1);
+  EXPECT_EQ(pv::LevelRecord::getTargetCount(), 1);
 }
 
 TEST_F(LastMoveBlast, AFireShotFromTheFullLampFreesTheLastPetAndWins) {
@@ -76,7 +76,7 @@ TEST_F(LastMoveBlast, ALastShotThatFreesNothingStillRunsOutOfMoves) {
   ASSERT_TRUE(playLevel(oneMove(rows)));
   shoot(kBlue, cellPos(1, 4) + Vec2{0.f, -0.2f});
   EXPECT_EQ(ending(), LevelState::OutOfMoves);
-  EXPECT_EQ(pv::LevelRecord::GetTargetCount(), 0);
+  EXPECT_EQ(pv::LevelRecord::getTargetCount(), 0);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ struct PowerupsFixture : aimtest::AimFixture {
     return nullptr;
   }
   const pv::ItemKind& kind(int code) { return *pv::LevelRecord::itemKinds().find(code); }
-  pv::Vec2 cellPos(int row, int col) { return pv::GridBuilder::Instance->GetSquare(row, col)->object().position(); }
+  pv::Vec2 cellPos(int row, int col) { return pv::GridBuilder::Instance->cellAt(row, col)->object().position(); }
 
   /// Gives the catapult bubble `code`'s kind (0: leaves it; a powerup kind the way a full lamp
-  /// gives it, through the controller's SetPower) and shoots it at `p` (world).
+  /// gives it, through the controller's `setPower`) and shoots it at `p` (world).
   pv::Ball* shoot(int code, pv::Vec2 p) {
     // The next bubble may still be on its way into the catapult.
     runUntil([this] { return ctrl().catapultBubble() && ctrl().catapultBubble()->newBall; }, 2.0);
@@ -37,7 +37,7 @@ struct PowerupsFixture : aimtest::AimFixture {
     EXPECT_NE(b, nullptr);
     if (!b) return nullptr;
     if (code && kind(code).itemType == pv::ItemTypes::Extra)
-      ctrl().SetPower(kind(code).powerUp);
+      ctrl().setPower(kind(code).powerUp);
     else if (code)
       b->itemKind(kind(code));
     aimAt(p);

@@ -74,8 +74,8 @@ struct RiddleFixture : testenv::SceneTest {
   pv::riddles::RiddleJudge& gm() { return *pv::riddles::RiddleJudge::Instance.get(); }
   pv::riddles::RiddleResultWindows& windows() { return *scene().findObjectOfType<pv::riddles::RiddleResultWindows>(); }
   pv::riddles::Pin& pin(const std::string& name) { return *find(name)->getComponent<pv::riddles::Pin>(); }
-  bool winUp() { return windows()._gameObjectWinWindow->activeInHierarchy(); }
-  bool overUp() { return windows()._gameObjectGameOverWindow->activeInHierarchy(); }
+  bool winUp() { return windows().winWindow->activeInHierarchy(); }
+  bool overUp() { return windows().gameOverWindow->activeInHierarchy(); }
   pv::FakeAnalytics& analytics() { return static_cast<pv::FakeAnalytics&>(*pv::platform().analytics); }
 
   /// How often the sound bank's clip `slot` was played.

@@ -94,7 +94,7 @@ struct ScreenSceneTest : pvtest::EngineFixture {
       cam->orthographicSize = 9.f;
       house = &pv::placeUI(pv::createUIObject(s, "House", nullptr), {0.5f, 0.5f}, {0.f, 25.f}, {300.f, 300.f});
       auto& fit = camObj.addComponent<pv::CameraSize>();
-      fit._gameObjectHouse = house;
+      fit.house = house;
       fit.minHalfWidth = minHalfWidth;
     });
   }

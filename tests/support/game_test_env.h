@@ -64,8 +64,8 @@ inline void resetGameProcess() {
   pv::resetMapMenuLinks();
   pv::resetAdsLinks();
   pv::resetQueueBubbleMoves();
-  pv::BallEvents::OnDestroy.clear();
-  pv::BallEvents::OnThrew.clear();
+  pv::BallEvents::destroyed.clear();
+  pv::BallEvents::thrown.clear();
   pv::Economy::resetForTests();
   pv::LifeRefill::resetForTests();
   pv::LevelMap::resetForTests();

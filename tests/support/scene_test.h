@@ -84,7 +84,7 @@ struct SceneTest : ::testing::Test {
 
   pv::Scene& scene() { return *engine->activeScene(); }
   const std::string& sceneName() { return scene().name(); }
-  pv::LevelState status() { return pv::LevelStateMachine::CurrentStatus(); }
+  pv::LevelState status() { return pv::LevelStateMachine::currentStatus(); }
   /// The script's click on an object by name or path, as `{"click": "MenuPlay/Play"}` does: a tap
   /// a finger could make (a control under a popup, off screen or disabled is not clicked).
   bool click(const std::string& name) {
@@ -103,7 +103,7 @@ struct SceneTest : ::testing::Test {
     load("map");
     if (!click("Marker1") || !click("MenuPlay/Play")) return false;
     if (!runUntil([this] { return sceneName() == "game" && status() == pv::LevelState::Playing; })) return false;
-    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->Stop();
+    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->stop();
     return runUntil([this] { return status() == pv::LevelState::Playing; });
   }
 

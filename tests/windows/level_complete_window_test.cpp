@@ -32,15 +32,15 @@ TEST_F(LevelCompleteWindowTest, PaysByTheStarTableAndShowsTheFinalLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ASSERT_TRUE(winLevel(c.stars, c.score));
-    const int gems = Economy::Gems, stars = Economy::Stars;
+    const int gems = Economy::gems, stars = Economy::stars;
     ASSERT_TRUE(runUntil([this] { return complete().paid(); }, 20.0));
-    EXPECT_EQ(Economy::Gems - gems, c.coins);
-    EXPECT_EQ(Economy::Stars - stars, c.addStars);
+    EXPECT_EQ(Economy::gems - gems, c.coins);
+    EXPECT_EQ(Economy::stars - stars, c.addStars);
     EXPECT_EQ(scoreText(), c.line);
     // The payout reaches the store, so it survives the next launch.
-    EXPECT_EQ(engine->prefs().getInt("Gems"), Economy::Gems);
+    EXPECT_EQ(engine->prefs().getInt("Gems"), Economy::gems);
     seconds(1.0);
-    EXPECT_EQ(Economy::Gems - gems, c.coins) << "paid once";
+    EXPECT_EQ(Economy::gems - gems, c.coins) << "paid once";
   }
 }
 
@@ -50,13 +50,13 @@ TEST_F(LevelCompleteWindowTest, AWindowLeftByASceneLoadMidCountIsPaidOnceAllTheS
   for (const char* next : {"map", "game"}) {
     SCOPED_TRACE(next);
     ASSERT_TRUE(winLevel(2, 60000));
-    const int gems = Economy::Gems, stars = Economy::Stars;
+    const int gems = Economy::gems, stars = Economy::stars;
     ASSERT_TRUE(runUntil([this] { return LevelCompleteWindow::countGames > 0 && scoreText() != "0"; }, 5.0));
     ASSERT_FALSE(complete().paid());
     engine->loadScene(next);
     frames(3);
-    EXPECT_EQ(Economy::Gems, gems + 80000);
-    EXPECT_EQ(Economy::Stars, stars + 2);
+    EXPECT_EQ(Economy::gems, gems + 80000);
+    EXPECT_EQ(Economy::stars, stars + 2);
     EXPECT_EQ(engine->prefs().getInt("Gems"), gems + 80000);
     EXPECT_FALSE(engine->prefs().has("LevelRewardOwed"));
     LevelCompleteWindow::resetForTests();
@@ -131,19 +131,19 @@ TEST_F(LevelCompleteWindowTest, TheShieldBonusAddsOneShieldAtOnce) {
   uint64_t seed = 1;
   while (Random(seed).range(0, 101) > 9) ++seed;
   LevelCompleteWindow::countGames = 2;
-  const int shields = Economy::Shields;
+  const int shields = Economy::shields;
   analytics().clear();
   rng().seed(seed);
-  complete().OnAnimationFinished();
+  complete().onAnimationFinished();
   EXPECT_EQ(complete().outcome(), LevelCompleteWindow::Bonus::Shield);
-  EXPECT_EQ(Economy::Shields, shields <= 2 ? shields + 1 : shields);
+  EXPECT_EQ(Economy::shields, shields <= 2 ? shields + 1 : shields);
   EXPECT_EQ(analytics().count("bubble_got_shield"), 1);
 }
 
 TEST_F(LevelCompleteWindowTest, WheelSplashInvitesOrGoesToTheMapBehindTheLoadingOverlay) {
-  auto& channel = eventChannels().ShowWheelOfFortuneEvent;
+  auto& channel = eventChannels().showWheelOfFortuneEvent;
   std::vector<bool> raised;
-  Subscription<bool> sub(channel.OnEventRaised, [&](bool v) { raised.push_back(v); });
+  Subscription<bool> sub(channel.onEventRaised, [&](bool v) { raised.push_back(v); });
 
   ASSERT_TRUE(winLevel(3, 0));
   SceneObject* loading = loadingOverlayOf(scene());
@@ -151,16 +151,16 @@ TEST_F(LevelCompleteWindowTest, WheelSplashInvitesOrGoesToTheMapBehindTheLoading
   EXPECT_FALSE(loading->activeSelf());
 
   engine->prefs().setInt("hasSpinned", 0);
-  complete().SpinSplashOn(&channel);
-  EXPECT_TRUE(complete().SpinSplash->activeSelf());
+  complete().spinSplashOn(&channel);
+  EXPECT_TRUE(complete().spinSplash->activeSelf());
   EXPECT_EQ(raised, std::vector<bool>{true});
   EXPECT_TRUE(engine->pendingScene().empty());
-  complete().SpinSplashOff();
-  EXPECT_FALSE(complete().SpinSplash->activeSelf());
+  complete().spinSplashOff();
+  EXPECT_FALSE(complete().spinSplash->activeSelf());
 
   engine->prefs().setInt("hasSpinned", 2);
-  complete().SpinSplashOn(&channel);
-  EXPECT_FALSE(complete().SpinSplash->activeSelf());
+  complete().spinSplashOn(&channel);
+  EXPECT_FALSE(complete().spinSplash->activeSelf());
   EXPECT_EQ(raised, (std::vector<bool>{true, false}));
   EXPECT_TRUE(loading->activeSelf()) << "the loading overlay shows on the load request";
   EXPECT_EQ(engine->pendingScene(), "map");

@@ -55,7 +55,7 @@ struct WindowsFixture : ctrltest::ControllerFixture {
   /// The player taps the tutorial page of the level away (when the level has one).
   void closeTutorial() {
     frames(2);
-    if (pv::SceneObject* t = obj("Tutorial"); t && t->activeSelf()) t->getComponent<pv::Tutorial>()->PlayTutorial();
+    if (pv::SceneObject* t = obj("Tutorial"); t && t->activeSelf()) t->getComponent<pv::Tutorial>()->playTutorial();
   }
 
   /// Plays level `n`, then ends it with `stars` and `score` and lets the state machine reach

@@ -115,8 +115,8 @@ GridCell* predictCell(const LevelController& ms, int num, Vec2 from, Vec2 releas
   if (num < 0 || num > 2) return nullptr;
   const size_t n = size_t(num);
   // The top wall: the cell the aim line chose there is the one the attachment takes.
-  if (GridCell* top = ms.reverseMesh[n].get()) return top;
-  Ball* target = ms.BallOnLine[n].get();
+  if (GridCell* top = ms.reverseCells[n].get()) return top;
+  Ball* target = ms.ballOnLine[n].get();
   GridBuilder* grid = GridBuilder::Instance.get();
   if (!target || !grid || !target->square) return nullptr;
 
@@ -148,7 +148,7 @@ GridCell* predictCell(const LevelController& ms, int num, Vec2 from, Vec2 releas
   std::vector<GridCell*> cells;
   for (const Ref<GridCell>& ref : grid->squares)
     if (GridCell* sq = ref.get(); sq && sq->row < 1) cells.push_back(sq);
-  for (GridCell* sq : grid->GetSquaresAround(target->square.get(), 1))
+  for (GridCell* sq : grid->cellsAround(target->square.get(), 1))
     if (std::find(cells.begin(), cells.end(), sq) == cells.end()) cells.push_back(sq);
   return searchFreeCell(stop, cells);
 }

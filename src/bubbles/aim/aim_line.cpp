@@ -59,7 +59,7 @@ ObjectTemplate AimLine::makeDotTemplate() {
           }};
 }
 
-int AimLine::GetAimPoints() const { return BoostFlags::AimBoost ? kSecondDots : kSecondDotsNormal; }
+int AimLine::getAimPoints() const { return BoostFlags::AimBoost ? kSecondDots : kSecondDotsNormal; }
 
 void AimLine::onStart() {
   const PhysicsLayers& layers = scene().engine().physicsLayers();
@@ -72,14 +72,14 @@ void AimLine::onStart() {
   if (SceneObject* catapult = scene().find("boxCatapult")) waypoints[0] = catapult->position();
   waypoints[1] = waypoints[0] + Vec2{0.f, 5.f};
   for (int ray = 0; ray < kRays; ++ray) {
-    GeneratePoints(ray);
-    GeneratePositionsPoints(waypoints, ray);
-    HidePoints(ray);
+    generatePoints(ray);
+    generatePositionsPoints(waypoints, ray);
+    hidePoints(ray);
   }
   ready_ = true;
 }
 
-void AimLine::GeneratePoints(int num) {
+void AimLine::generatePoints(int num) {
   if (num < 0 || num >= kRays) return;
   auto make = [this]() -> LinePoint* {
     SceneObject& o = scene().instantiate(pointer, object().position(), object().rotation(), &object());
@@ -94,7 +94,7 @@ void AimLine::GeneratePoints(int num) {
   for (int j = 0; j < kSecondDots; ++j) pointers2[size_t(num)][size_t(j)] = make();
 }
 
-void AimLine::HidePoints(int num) {
+void AimLine::hidePoints(int num) {
   if (num < 0 || num >= kRays) return;
   auto hide = [](LinePoint* d) {
     if (!d) return;
@@ -105,8 +105,8 @@ void AimLine::HidePoints(int num) {
   for (auto& d : pointers2[size_t(num)]) hide(d.get());
 }
 
-void AimLine::HideAllPoints() {
-  for (int ray = 0; ray < kRays; ++ray) HidePoints(ray);
+void AimLine::hideAllPoints() {
+  for (int ray = 0; ray < kRays; ++ray) hidePoints(ray);
 }
 
 void AimLine::onFrame() {
@@ -117,18 +117,18 @@ void AimLine::onFrame() {
     if (!in.pointerOverUI()) draw = true;
   } else if (in.pointerUpThisFrame()) {
     draw = false;
-    HideAllPoints();
+    hideAllPoints();
     return;
   }
   if (!draw) {
-    HideAllPoints();
+    hideAllPoints();
     return;
   }
-  if (LevelController::StopControl || LevelStateMachine::CurrentStatus() != LevelState::Playing) return;
+  if (LevelController::stopControl || LevelStateMachine::currentStatus() != LevelState::Playing) return;
   LevelController* ms = LevelController::inst.get();
   if (!ms) return;
   Draw(waypoints, 0);
-  if (Ball* launching = ms->lauchingBall.get(); launching && launching->PowerUp() == Powerups::TRIPLE) {
+  if (Ball* launching = ms->launchingBall.get(); launching && launching->powerUp() == Powerups::TRIPLE) {
     Draw(waypoints, 1);
     Draw(waypoints, 2);
   }
@@ -174,12 +174,12 @@ void AimLine::Draw(std::array<Vec2, 3>& wp, int num) {
   if (!ms) return;
   Vec2 p = pointerInWorld();
   if (p.y < ms->lowerLineAngle) {
-    HideAllPoints();
+    hideAllPoints();
     return;
   }
   if (num == 1) p.x += kTripleOffset;
   if (num == 2) p.x -= kTripleOffset;
-  if (LevelController::StopControl) return;
+  if (LevelController::stopControl) return;
   if (num == 0) {
     startAnim = aim::samePoint(p, lastMousePos);
     lastMousePos = p;
@@ -191,11 +191,11 @@ void AimLine::Draw(std::array<Vec2, 3>& wp, int num) {
   const float reach = stopReach(ps, wp[0], aimDir);
   // A line that slipped between two bubbles ends on the one it grazed.
   if (std::optional<RayHit> grazed = slipHit(ps, wp[0], aimDir, reach - kAimStopperMargin, ballMask_)) {
-    if (num == 0) ms->reverseMesh[0] = nullptr;
-    ms->BallOnLine[n] = aimBallOfCollider(ps, grazed->collider);
+    if (num == 0) ms->reverseCells[0] = nullptr;
+    ms->ballOnLine[n] = aimBallOfCollider(ps, grazed->collider);
     ms->touchTheBorder[n] = false;
     wp[1] = wp[2] = wp[0] + aimDir * grazed->distance;
-    if (!startAnim) GeneratePositionsPoints(wp, num);
+    if (!startAnim) generatePositionsPoints(wp, num);
     return;
   }
   std::vector<RayHit> hits = ps.segmentCastAll(wp[0], wp[0] + aimDir * reach, traceMask_);
@@ -208,10 +208,10 @@ void AimLine::Draw(std::array<Vec2, 3>& wp, int num) {
       // The free cell is searched from the wall point back towards the catapult. The end of the
       // previous hit (10 units out when the launcher bubble itself was met first) falls short of
       // the top rows in this field, which left the top wall without a cell.
-      if (obj->name() == "TopBorder") GetReversSquare(pt, wp[0], num);
+      if (obj->name() == "TopBorder") reverseCellOf(pt, wp[0], num);
       ms->collidingPoints[n] = pt;
       if (num == 0) {
-        ms->BallOnLine[0] = nullptr;
+        ms->ballOnLine[0] = nullptr;
         ms->touchTheBorder[0] = false;
       }
       wp[1] = pt;
@@ -226,28 +226,28 @@ void AimLine::Draw(std::array<Vec2, 3>& wp, int num) {
           back = grazed;
           back->point = pt + backDir * grazed->distance;
         }
-        ms->BallOnLine[n] = aimBallOfCollider(ps, back->collider);
+        ms->ballOnLine[n] = aimBallOfCollider(ps, back->collider);
         ms->touchTheBorder[n] = true;
         wp[2] = back->point;
       }
       break;
     }
     if (obj && (layerBit(obj->layer()) & ballMask_)) {
-      if (num == 0) ms->reverseMesh[0] = nullptr;
-      ms->BallOnLine[n] = obj->getComponent<Ball>();
+      if (num == 0) ms->reverseCells[0] = nullptr;
+      ms->ballOnLine[n] = obj->getComponent<Ball>();
       ms->touchTheBorder[n] = false;
       wp[1] = wp[2] = pt;
       break;
     }
-    ms->BallOnLine[n] = nullptr;
-    if (num == 0) ms->reverseMesh[0] = nullptr;
+    ms->ballOnLine[n] = nullptr;
+    if (num == 0) ms->reverseCells[0] = nullptr;
     ms->touchTheBorder[n] = false;
     wp[1] = wp[2] = wp[0] + aimDir * kAimNoWallReach;
   }
-  if (!startAnim) GeneratePositionsPoints(wp, num);
+  if (!startAnim) generatePositionsPoints(wp, num);
 }
 
-void AimLine::GetReversSquare(Vec2 firstPos, Vec2 endPos, int num) {
+void AimLine::reverseCellOf(Vec2 firstPos, Vec2 endPos, int num) {
   if (num < 0 || num >= kRays) return;
   LevelController* ms = LevelController::inst.get();
   if (!ms) return;
@@ -256,12 +256,12 @@ void AimLine::GetReversSquare(Vec2 firstPos, Vec2 endPos, int num) {
   for (const RayHit& hit : ps.segmentCastAll(firstPos, endPos, cellMask_)) {
     Collider2D* c = ps.component(hit.collider);
     GridCell* sq = c ? c->object().getComponent<GridCell>() : nullptr;
-    if (sq && !sq->Busy()) {
+    if (sq && !sq->ball()) {
       found = sq;
       break;
     }
   }
-  ms->reverseMesh[size_t(num)] = found;
+  ms->reverseCells[size_t(num)] = found;
 }
 
 void AimLine::placeDot(LinePoint* dot, Vec2 at, LinePoint* previous) {
@@ -274,7 +274,7 @@ void AimLine::placeDot(LinePoint* dot, Vec2 at, LinePoint* previous) {
   if (previous) previous->nextPoint = at;
 }
 
-void AimLine::GeneratePositionsPoints(const std::array<Vec2, 3>& wp, int num) {
+void AimLine::generatePositionsPoints(const std::array<Vec2, 3>& wp, int num) {
   if (num < 0 || num >= kRays) return;
   if (LevelController* ms = LevelController::inst.get()) {
     if (Ball* b = ms->catapultBubble()) {
@@ -306,7 +306,7 @@ void AimLine::GeneratePositionsPoints(const std::array<Vec2, 3>& wp, int num) {
   const Vec2 seg2 = wp[2] - wp[1];
   const float len2 = seg2.length();
   const Vec2 u2 = seg2.normalized();
-  const int count = GetAimPoints();
+  const int count = getAimPoints();
   for (int j = 0; j < kSecondDots; ++j) {
     LinePoint* dot = second[size_t(j)];
     float d = kAimSecondDotSpacing * float(j);

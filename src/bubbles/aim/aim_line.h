@@ -4,7 +4,7 @@
 // every frame traces ray 0 from the catapult towards the pointer (and, with the triple powerup, rays
 // 1 and 2 from pointer positions 1.5 to the right and left). A trace reflects once off a side wall
 // and records what the ray ends on in the level controller's aim records (`LevelController::inst`:
-// BallOnLine, touchTheBorder, collidingPoints, reverseMesh), which the flying bubble reads on
+// ballOnLine, touchTheBorder, collidingPoints, reverseCells), which the flying bubble reads on
 // release. The dots (120 `LinePoint` objects, children of this object) are created once at start
 // and only moved, shown and hidden afterwards.
 //
@@ -59,15 +59,15 @@ class AimLine : public Component {
   /// Traces ray `num` (0..2; others are ignored) towards the current pointer and records its result.
   void Draw(std::array<Vec2, 3>& wp, int num);
   /// Creates the dots of ray `num`; called once per ray at start.
-  void GeneratePoints(int num);
+  void generatePoints(int num);
   /// Places and colours the dots of ray `num` along `wp`.
-  void GeneratePositionsPoints(const std::array<Vec2, 3>& wp, int num);
-  /// reverseMesh[num] = the first empty cell met from `firstPos` to `endPos` (cell layer 10), or none.
-  void GetReversSquare(Vec2 firstPos, Vec2 endPos, int num);
-  void HidePoints(int num);
-  void HideAllPoints();
+  void generatePositionsPoints(const std::array<Vec2, 3>& wp, int num);
+  /// `reverseCells[num]` = the first empty cell met from `firstPos` to `endPos` (cell layer 10), or none.
+  void reverseCellOf(Vec2 firstPos, Vec2 endPos, int num);
+  void hidePoints(int num);
+  void hideAllPoints();
   /// Second-segment dots in use: 25 with the aim boost, else 3.
-  int GetAimPoints() const;
+  int getAimPoints() const;
 
   /// The nearest bubble (on `ballMask`) that the lines a hair to either side of from → dir (unit)
   /// meet within `before`: one that the line itself slipped past, through the sliver between two

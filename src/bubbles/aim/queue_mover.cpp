@@ -26,7 +26,7 @@ void QueueMover::bounceToCatapult(Vec2 destination) {
 
 void QueueMover::bounceTo(Vec2 destination) {
   float seconds;
-  switch (LevelStateMachine::CurrentStatus()) {
+  switch (LevelStateMachine::currentStatus()) {
     case LevelState::Playing: seconds = kMoveSeconds; break;
     case LevelState::WinProcess: seconds = kInstantSeconds; break;
     default: return;
@@ -43,8 +43,8 @@ void QueueMover::newBall() {
     if (GridCell* sq = slot->getComponent<GridCell>()) checkAimBoost(*sq);
 }
 
-void QueueMover::checkNextNearestColor(std::vector<Ref<Ball>>& b, int counter) {
-  if (Ball* ball = object().getComponent<Ball>()) ball->checkNextNearestColor(b, counter);
+void QueueMover::checkNextNearestColor(std::vector<Ref<Ball>>& b) {
+  if (Ball* ball = object().getComponent<Ball>()) ball->checkNextNearestColor(b);
 }
 
 void installBouncerHooks(ObjectHandle owner) {

@@ -36,8 +36,8 @@ class QueueMover : public Component {
   void newBall();
 
   /// One step of the colour flood from this QueueMover's bubble (the same step as
-  /// Ball::checkNextNearestColor; `counter` has no effect). Nothing happens without a Ball.
-  void checkNextNearestColor(std::vector<Ref<Ball>>& b, int counter);
+  /// Ball::checkNextNearestColor). Nothing happens without a Ball.
+  void checkNextNearestColor(std::vector<Ref<Ball>>& b);
 
   /// The bubble's QueueMover, added when it has none.
   static QueueMover& of(Ball& b);

@@ -41,13 +41,13 @@ void GridBuilder::onStart() {
   };
   Scene& s = scene();
   SceneObject* balls = s.find("-Ball");
-  Meshes = balls ? balls->handle() : ObjectHandle{};
+  bubbleContainer = balls ? balls->handle() : ObjectHandle{};
   SceneObject* cells = s.find("-Meshes");
   gridContainer_ = cells ? cells->handle() : ObjectHandle{};
   if (!balls || !cells) log::warn("grid: the scene has no {}", !cells ? "\"-Meshes\"" : "\"-Ball\"");
 
   // 2. Read the level.
-  ReadResult read = LevelRecord::LoadLevel(s.engine().prefs(), [this](int rowCount, int colCount) {
+  ReadResult read = LevelRecord::loadLevel(s.engine().prefs(), [this](int rowCount, int colCount) {
     maxRows = rowCount;
     maxCols = colCount;
   });
@@ -59,7 +59,7 @@ void GridBuilder::onStart() {
 
   // 4. Cells (also for an unreadable level, so that cell queries keep answering).
   buildCells();
-  OffGridColliders();
+  offGridColliders();
 
   if (!read.ok()) {
     LevelError err = read.error ? *read.error : LevelError{LevelRecord::resourceName(LevelRecord::currentLevel), 0, "unknown fault"};
@@ -117,7 +117,7 @@ void GridBuilder::buildLevelBubbles() {
       int v = (*map)[size_t(LevelRecord::kColumns * r + c)];
       const ItemKind* k = v >= 1 ? items.find(v) : nullptr;
       if (!k) continue;
-      GridCell* sq = GetSquare(r, c);
+      GridCell* sq = cellAt(r, c);
       if (!sq) continue;
       makeBall(sq->object().position(), k->color, false, r, k, &ballCount);
     }
@@ -141,14 +141,14 @@ Ball& GridBuilder::makeBall(Vec2 pos, ItemColor color, bool newball, int row, co
 
   // 2. The object, where the builder stands and turned as it is, then at `pos` in the container.
   Scene& s = scene();
-  SceneObject& o = s.instantiate(ball, pos, object().rotation(), Meshes.get());
+  SceneObject& o = s.instantiate(ball, pos, object().rotation(), bubbleContainer.get());
   Ball* b = o.getComponent<Ball>();
   if (!b) b = &o.addComponent<Ball>();
 
   // 3. The kind.
   const ItemKind* kind = itemKind;
   if (!kind || (kind->itemType == ItemTypes::Simple && kind->color == ItemColor::random)) {
-    if (const ItemKind* plain = GetItemKindByColor(c))
+    if (const ItemKind* plain = getItemKindByColor(c))
       kind = plain;
     else
       log::warn("grid: the item table has no Simple kind of colour {}", colorName(c));
@@ -157,12 +157,12 @@ Ball& GridBuilder::makeBall(Vec2 pos, ItemColor color, bool newball, int row, co
   // 4. Kind, powerup, rotation tag, overlays.
   if (kind) {
     b->itemKind(*kind);
-    if (kind->itemType == ItemTypes::Extra) b->PowerUp(kind->powerUp);
+    if (kind->itemType == ItemTypes::Extra) b->powerUp(kind->powerUp);
     if (kind->itemType == ItemTypes::Rotation) o.setTag("centerball");
     // Lamps ("light") and clouds ("cloud") are found by their tag when a neighbour pops.
     else if (!kind->tag.empty()) o.setTag(kind->tag);
   }
-  b->AddPrefab();
+  b->addPrefab();
 
   // 5. The name carries the number of "Ball"-tagged objects (this one included when it is one).
   int n;
@@ -175,7 +175,7 @@ Ball& GridBuilder::makeBall(Vec2 pos, ItemColor color, bool newball, int row, co
   o.setName(o.name() + std::to_string(n));
 
   // 6. Set-up as a queue or a grid bubble.
-  b->SetupBall(newball, row, kind);
+  b->setupBall(newball, row, kind);
   return *b;
 }
 
@@ -189,9 +189,9 @@ ItemColor GridBuilder::randomColorOf(const std::map<int, ItemColor>& palette) co
   return it->second;
 }
 
-ItemColor GridBuilder::GetRandomColor() const { return randomColorOf(LevelRecord::colorsDict); }
+ItemColor GridBuilder::getRandomColor() const { return randomColorOf(LevelRecord::colorsDict); }
 
-const ItemKind* GridBuilder::GetItemKindByColor(ItemColor color) const {
+const ItemKind* GridBuilder::getItemKindByColor(ItemColor color) const {
   return LevelRecord::itemKinds().firstWith(color, ItemTypes::Simple);
 }
 
@@ -208,7 +208,7 @@ Routine GridBuilder::occupancyScan() {
     for (ColliderId id : hits)
       if (Collider2D* col = physics.component(id))
         if (Ball* b = col->object().getComponentInParent<Ball>()) found = b;
-    if (found) sq->Busy(found);
+    if (found) sq->setBall(found);
   }
   co_await Seconds{0.5f};
 }

@@ -6,7 +6,7 @@
 // the cells around a cell, the cells of a rectangle), creates every new bubble, and scrolls the
 // field when the lower part has been cleared.
 //
-// Scene data sets the public fields before the object wakes: the two templates, `TopBorder` (the
+// Scene data sets the public fields before the object wakes: the two templates, `topBorder` (the
 // marker of the grid's top edge, a child of "-Meshes"), and `onLevelUnreadable`. The builder's own
 // position is the centre of cell (0, 0) in the frame of "-Meshes".
 //
@@ -46,7 +46,7 @@ class GridBuilder : public Component {
   // ---- Scene data ----
   ObjectTemplate thePrefab;  // the cell: a GridCell and a trigger BoxCollider2D on layer "Mesh" (10)
   ObjectTemplate ball_hd;    // the bubble: a Ball, a SpriteRenderer and its colliders, tagged "Ball", layer 9
-  ObjectHandle TopBorder;    // the marker of the grid's top edge; moves with "-Meshes"
+  ObjectHandle topBorder;    // the marker of the grid's top edge; moves with "-Meshes"
   /// Called at start when the level cannot be read (the cells are built, no bubbles, no scroll).
   std::function<void(const LevelError&)> onLevelUnreadable;
   float offsetStep = 0.33f;
@@ -55,7 +55,7 @@ class GridBuilder : public Component {
   ObjectTemplate ball;            // copy of `ball_hd`; every bubble is made from it
   std::vector<Ref<GridCell>> squares;  // all cells, row-major: cell (r, c) is element 11·r + c
   int lastRow = 0;                // index of the lowest row built so far
-  ObjectHandle Meshes;            // the bubble container "-Ball"; every new bubble is parented to it
+  ObjectHandle bubbleContainer;            // the bubble container "-Ball"; every new bubble is parented to it
   const std::array<int32_t, LevelRecord::kMapSize>* map = nullptr;  // the map the grid was built from
   int maxCols = 0, maxRows = 0;   // the level's size; all row and column clamping uses these
   bool levelMoving = false;       // a scroll routine is running
@@ -70,33 +70,33 @@ class GridBuilder : public Component {
   /// colour; kinds of other types keep their entry. Never fails: the result is the new bubble.
   Ball& createBall(Vec2 pos, ItemColor color, bool newball, int row, const ItemKind* itemKind);
   /// A uniformly random colour of the level palette (BLUE, with a warning, if it is empty).
-  ItemColor GetRandomColor() const;
+  ItemColor getRandomColor() const;
   /// The first kind of the item table with this colour and type Simple, or nullptr.
-  const ItemKind* GetItemKindByColor(ItemColor color) const;
+  const ItemKind* getItemKindByColor(ItemColor color) const;
 
   // ---- Cells ----
 
   /// The cell at (row, col) with row clamped to [0, maxRows − 1] and col to [0, maxCols − 1], and
   /// both kept inside the cells that exist. nullptr only while the grid has no cells.
-  GridCell* GetSquare(int row, int col) const;
+  GridCell* cellAt(int row, int col) const;
   /// The cell itself and its up to six neighbours (rows top to bottom, columns left to right), widened
   /// `radius` − 1 more times; a cell reached twice while widening appears twice.
-  std::vector<GridCell*> GetSquaresAround(const GridCell* sq, int radius);
+  std::vector<GridCell*> cellsAround(const GridCell* sq, int radius);
   /// The cells of the rectangle from `origin` to `section` (x = column, y = row, both inclusive),
   /// rows outer; an empty cell is replaced by its left neighbour when that holds a bubble, unless
   /// `withEmpty`.
-  std::vector<GridCell*> GetSquares(Vec2 section, Vec2 origin, bool withEmpty) const;
-  /// Switches on the colliders of every cell of GetSquaresAround(sq, 1).
-  void EnableGridCollidersAroundSquare(const GridCell* sq);
+  std::vector<GridCell*> cells(Vec2 section, Vec2 origin, bool withEmpty) const;
+  /// Switches on the colliders of every cell of cellsAround(sq, 1).
+  void enableGridCollidersAroundCell(const GridCell* sq);
   /// Switches off the colliders of the cells in rows 1 and below; row 0 keeps them.
-  void OffGridColliders();
+  void offGridColliders();
   /// Where cell (row, col) stands in the frame of "-Meshes".
   Vec2 cellLocalPosition(int row, int col) const;
 
   // ---- Scrolling ----
 
   /// Starts a scroll of the field (after lone bubbles have been removed).
-  void MoveLevelDown();
+  void moveLevelDown();
   /// Scroll routines now running (levelMoving is true while this is above 0).
   int scrollsRunning() const { return scrollsRunning_; }
 

@@ -13,14 +13,14 @@ void GridCell::onWake() {
   thisName = object().name();
 }
 
-void GridCell::Busy(Ball* ball) {
+void GridCell::setBall(Ball* ball) {
   if (ball) {
     if (thisName == "boxCatapult")
       if (auto* controller = GridControllerLink::current()) controller->setLaunchingBall(*ball);
-    if (!ball->NotSorting) {
-      ball->SetOrderPrefabs();
+    if (!ball->notSorting) {
+      ball->setOrderPrefabs();
       ball->square = this;
-      ball->SetupCollider();
+      ball->setupCollider();
       if (ball->object().compareTag("centerball"))
         if (auto* sprite = ball->object().getComponent<SpriteRenderer>()) sprite->sortingOrder = 100;
     }
@@ -28,17 +28,17 @@ void GridCell::Busy(Ball* ball) {
   busy = ball;
 }
 
-void GridCell::EnableMeshesAround() {
+void GridCell::enableCellsAround() {
   GridBuilder* grid = GridBuilder::Instance.get();
   if (!grid) return;
-  for (GridCell* sq : grid->GetSquaresAround(this, 1))
+  for (GridCell* sq : grid->cellsAround(this, 1))
     if (BoxCollider2D* box = sq->boxCollider.get()) box->setEnabled(true);
 }
 
 void GridCell::takeTouchingBall(const Collision& c) {
   if (busy || !c.other) return;
   if (c.other->name().find("ball") == std::string::npos) return;
-  if (Ball* b = c.other->getComponentInParent<Ball>()) Busy(b);
+  if (Ball* b = c.other->getComponentInParent<Ball>()) setBall(b);
 }
 
 }  // namespace pv

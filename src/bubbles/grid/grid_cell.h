@@ -27,7 +27,7 @@ class GridCell : public Component {
   /// The object's name, remembered on wake; the queue slots are recognised by it.
   std::string thisName;
   /// The bubble occupying the cell; tests as none once that bubble is destroyed. Write it through
-  /// the `Busy` setter unless the setter's side effects are unwanted.
+  /// `setBall` unless the setter's side effects are unwanted.
   Ref<Ball> busy;
 
   // ---- Queue-slot fields (their behaviour belongs to the level controller) ----
@@ -39,16 +39,16 @@ class GridCell : public Component {
   inline static bool waitForAnim = false;
 
   /// The bubble in the cell, or nullptr (also once that bubble has been destroyed).
-  Ball* Busy() const { return busy.get(); }
+  Ball* ball() const { return busy.get(); }
   /// Puts a bubble into the cell (or empties it with nullptr). A bubble put into "boxCatapult"
-  /// becomes the level controller's launching bubble. Unless the bubble is marked `NotSorting`, it
+  /// becomes the level controller's launching bubble. Unless the bubble is marked `notSorting`, it
   /// re-orders its overlays, records this cell as its own and sets up its edge collider; a
   /// "centerball" bubble is then drawn at sorting order 100.
-  void Busy(Ball* ball);
+  void setBall(Ball* ball);
 
   /// Switches on the colliders of this cell and its neighbours (the grid builder's
-  /// GetSquaresAround with radius 1). Does nothing when no grid builder is running.
-  void EnableMeshesAround();
+  /// `cellsAround` with radius 1). Does nothing when no grid builder is running.
+  void enableCellsAround();
 
  protected:
   void onWake() override;

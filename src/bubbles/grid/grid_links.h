@@ -46,18 +46,18 @@ class GridControllerLink : public detail::LinkSlot<GridControllerLink> {
   /// The live palette (`LevelController.colorsDict`): colours of the ordinary bubbles still attached,
   /// keys 0 … n − 1. New bubbles for the player draw from it while it holds a colour.
   virtual const std::map<int, ItemColor>& livePalette() const = 0;
-  /// The bubble put into the catapult slot becomes `LevelController.lauchingBall`.
+  /// The bubble put into the catapult slot becomes `LevelController.launchingBall`.
   virtual void setLaunchingBall(Ball& ball) = 0;
-  /// `LevelController.BlockGame(col)`: block shooting until the field settles (col is not used).
-  virtual void BlockGame(int col) = 0;
+  /// `LevelController::blockGame`: block shooting until the field settles.
+  virtual void blockGame() = 0;
 };
 
-/// The level state machine's side (`LevelStateMachine.Instance.GameStatus`), as `LevelState` numbers.
+/// The level state machine's side (`LevelStateMachine::Instance->status()`), as `LevelState` numbers.
 class GridStateLink : public detail::LinkSlot<GridStateLink> {
  public:
   virtual ~GridStateLink() { uninstall(this); }
-  virtual int GameStatus() const = 0;
-  virtual void GameStatus(int state) = 0;
+  virtual int status() const = 0;
+  virtual void setStatus(int state) = 0;
 };
 
 /// The `LevelState` values the grid uses.

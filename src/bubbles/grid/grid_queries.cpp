@@ -31,7 +31,7 @@ int GridBuilder::colLimit() const {
   return std::max(0, std::min(maxCols, columns) - 1);
 }
 
-GridCell* GridBuilder::GetSquare(int row, int col) const {
+GridCell* GridBuilder::cellAt(int row, int col) const {
   int rl = rowLimit(), cl = colLimit();
   if (rl < 0 || cl < 0) return nullptr;
   row = std::clamp(row, 0, rl);
@@ -39,13 +39,13 @@ GridCell* GridBuilder::GetSquare(int row, int col) const {
   return squares[size_t(row) * size_t(columns) + size_t(col)].get();
 }
 
-std::vector<GridCell*> GridBuilder::GetSquaresAround(const GridCell* sq, int radius) {
+std::vector<GridCell*> GridBuilder::cellsAround(const GridCell* sq, int radius) {
   std::vector<GridCell*> result;
   if (!sq) return result;
   const int builtRows = columns > 0 ? int(squares.size()) / columns : 0;
   auto neighbourhood = [&](const GridCell& centre, std::vector<GridCell*>& out) {
     for (int r = centre.row - 1; r <= centre.row + 1; ++r) {
-      const GridCell* rowStart = GetSquare(r, 0);
+      const GridCell* rowStart = cellAt(r, 0);
       if (rowStart && sameRowParity(rowStart->offset, centre.offset)) {
         firstCol = centre.col - 1;
         lastCol = centre.col + 1;
@@ -58,7 +58,7 @@ std::vector<GridCell*> GridBuilder::GetSquaresAround(const GridCell* sq, int rad
       }
       for (int c = firstCol; c <= lastCol; ++c)
         if (r >= 0 && r < maxRows && r < builtRows && c >= 0 && c < maxCols && c < columns)
-          if (GridCell* s = GetSquare(r, c)) out.push_back(s);
+          if (GridCell* s = cellAt(r, c)) out.push_back(s);
     }
   };
   neighbourhood(*sq, result);
@@ -75,9 +75,9 @@ std::vector<GridCell*> GridBuilder::GetSquaresAround(const GridCell* sq, int rad
   return result;
 }
 
-std::vector<GridCell*> GridBuilder::GetSquares(Vec2 section, Vec2 origin, bool withEmpty) const {
+std::vector<GridCell*> GridBuilder::cells(Vec2 section, Vec2 origin, bool withEmpty) const {
   std::vector<GridCell*> out;
-  // The section may reach maxCols / maxRows themselves (GetSquare clamps them again). The origin is
+  // The section may reach maxCols / maxRows themselves (`cellAt` clamps them again). The origin is
   // held to the same range, so that a far-off origin cannot make the walk unbounded.
   const int toCol = int(clampReal(section.x, float(maxCols)));
   const int toRow = int(clampReal(section.y, float(maxRows)));
@@ -87,9 +87,9 @@ std::vector<GridCell*> GridBuilder::GetSquares(Vec2 section, Vec2 origin, bool w
   const int colStep = toCol >= fromCol ? 1 : -1;
   for (int r = fromRow;; r += rowStep) {
     for (int c = fromCol;; c += colStep) {
-      GridCell* cell = GetSquare(r, c);
+      GridCell* cell = cellAt(r, c);
       if (cell && !withEmpty && !cell->busy) {
-        GridCell* left = GetSquare(r, c - 1);
+        GridCell* left = cellAt(r, c - 1);
         if (left && left->busy) cell = left;
       }
       if (cell) out.push_back(cell);
@@ -100,12 +100,12 @@ std::vector<GridCell*> GridBuilder::GetSquares(Vec2 section, Vec2 origin, bool w
   return out;
 }
 
-void GridBuilder::EnableGridCollidersAroundSquare(const GridCell* sq) {
-  for (GridCell* s : GetSquaresAround(sq, 1))
+void GridBuilder::enableGridCollidersAroundCell(const GridCell* sq) {
+  for (GridCell* s : cellsAround(sq, 1))
     if (BoxCollider2D* box = s->boxCollider.get()) box->setEnabled(true);
 }
 
-void GridBuilder::OffGridColliders() {
+void GridBuilder::offGridColliders() {
   for (const Ref<GridCell>& ref : squares) {
     GridCell* s = ref.get();
     if (!s || s->row < 1) continue;

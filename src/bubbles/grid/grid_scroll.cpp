@@ -52,11 +52,11 @@ constexpr float kSpeedGrowth = 1.5f;
 
 void advanceFromWaitForPopup() {
   if (GridStateLink* state = GridStateLink::current())
-    if (state->GameStatus() == gridstate::WaitForPopup) state->GameStatus(gridstate::PrePlayBanner);
+    if (state->status() == gridstate::WaitForPopup) state->setStatus(gridstate::PrePlayBanner);
 }
 }  // namespace
 
-void GridBuilder::MoveLevelDown() {
+void GridBuilder::moveLevelDown() {
   if (!object().activeInHierarchy()) {
     log::warn("grid: MoveLevelDown on an inactive builder is ignored");
     return;
@@ -68,14 +68,14 @@ Routine GridBuilder::scrollRoutine() {
   // 1.
   co_await Seconds{kScrollStartDelay};
   gridscroll::ScrollInProgress moving(*this, scrollsRunning_);
-  if (GridControllerLink* controller = GridControllerLink::current()) controller->BlockGame(0);
+  if (GridControllerLink* controller = GridControllerLink::current()) controller->blockGame();
 
   // 2. Heights of the bubbles that decide the move.
-  const SceneObject* top = TopBorder.get();
+  const SceneObject* top = topBorder.get();
   const bool topHigh = top && top->position().y > kTopBorderHigh;
   bool counted = false, grow = false;
   float yLow = std::numeric_limits<float>::infinity();
-  if (SceneObject* balls = Meshes.get()) {
+  if (SceneObject* balls = bubbleContainer.get()) {
     for (SceneObject* child : balls->children()) {
       Ball* b = child->getComponent<Ball>();
       if (!b || b->destroyed) continue;
@@ -117,7 +117,7 @@ Routine GridBuilder::scrollRoutine() {
       grid = gridContainer_.get();
       if (!grid) break;
       if (!first && downwards) {
-        const SceneObject* marker = TopBorder.get();
+        const SceneObject* marker = topBorder.get();
         if (marker && marker->position().y <= kTopBorderFloor) break;
       }
       speed += time.deltaTime / kSpeedGrowth;

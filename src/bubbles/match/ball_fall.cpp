@@ -34,7 +34,7 @@ Curve fallFlightCurve(std::initializer_list<CurveKey> keys) {
   return c;
 }
 
-Routine flyToTarget(Ref<Ball> self) {
+Routine flyToTargetRoutine(Ref<Ball> self) {
   Ball* b = self.get();
   if (!b) co_return;
   Scene& s = b->scene();
@@ -42,12 +42,12 @@ Routine flyToTarget(Ref<Ball> self) {
   if (const ItemKind* k = b->itemKind(); k && k->itemType == ItemTypes::Cub)
     if (SoundBank* bank = SoundBank::Instance.get()) {
       // A drop can free several pets in one frame: each voice starts once.
-      bank->PlayLimitSound(bank->pops);
-      if (!bank->baby.empty()) bank->PlayLimitSound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
+      bank->playLimitSound(bank->pops);
+      if (!bank->baby.empty()) bank->playLimitSound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
     }
   const Vec2 from = b->object().position();
   const Vec2 icon = goalIconWorldPosition(s).value_or(from);
-  if (!LevelRecord::CheckTargetComplete()) LevelRecord::AddTargetCount(1);
+  if (!LevelRecord::checkTargetComplete()) LevelRecord::addTargetCount(1);
   const Curve x = fallFlightCurve({{0.f, from.x}, {0.5f, icon.x}});
   const Curve y = fallFlightCurve({{0.f, from.y}, {0.2f, from.y - kFlightDip}, {0.5f, icon.y}});
   const double start = e.time().time;
@@ -67,22 +67,22 @@ Routine flyToTarget(Ref<Ball> self) {
 }
 }  // namespace
 
-void Ball::FlyToTarget() {
+void Ball::flyToTarget() {
   // A pet counts for the goal once, even when it is both cut off and caught or destroyed later.
   if (flyingToTarget_) return;
   flyingToTarget_ = true;
-  startRoutine(flyToTarget(Ref<Ball>(this)));
+  startRoutine(flyToTargetRoutine(Ref<Ball>(this)));
 }
 
-void Ball::StartFall() {
+void Ball::startFall() {
   if (falling) return;
   SceneObject& o = object();
   o.setTag("Destroy");
   setEnabled(false);
-  if (GridCell* sq = square.get()) sq->Busy(nullptr);
+  if (GridCell* sq = square.get()) sq->setBall(nullptr);
   // The flight routine belongs to the scene's routine runner of this object; a disabled component
   // still runs its routines (they stop only when the object goes inactive or is destroyed).
-  if (alive() && isTarget) FlyToTarget();
+  if (alive() && isTarget) flyToTarget();
   setTarget = false;
   o.setParent(nullptr);
   o.setLayer(kFallingLayer);

@@ -14,10 +14,10 @@ void Pot::onTriggerBegin(const Collision& c) {
   Ball* b = other->getComponent<Ball>();
   if (!b || !b->falling) return;
   // A falling cluster lands in the pots several bubbles a frame; the sound starts once a frame.
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playLimitSound(bank->bubble_cannon);
   // The body stops where it was caught; set before the bubble goes, as its object may go with it.
   if (auto* body = other->getComponent<Rigidbody2D>()) body->setBodyType(BodyType::Kinematic);
-  b->PowerUp(Powerups::NONE);
+  b->powerUp(Powerups::NONE);
   b->destroy(true, nullptr, nullptr);
 }
 

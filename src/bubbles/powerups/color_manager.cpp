@@ -22,17 +22,17 @@ void ColorManager::onWake() {
   // The queue's recolouring is this component's work once bubbles carry it; the function finds the
   // component of whichever bubble it is given, so one installation serves every level.
   QueueBubbleMoves& moves = queueBubbleMoves();
-  if (!moves.SetColor.installed())
-    moves.SetColor.set([](Ball& b, ItemColor c) {
-      if (b.alive()) ColorManager::of(b).SetColor(c);
+  if (!moves.setColor.installed())
+    moves.setColor.set([](Ball& b, ItemColor c) {
+      if (b.alive()) ColorManager::of(b).setColor(c);
     });
 }
 
 void ColorManager::onStart() { THIS = this; }
 
-void ColorManager::SetColor(ItemColor c) {
+void ColorManager::setColor(ItemColor c) {
   log::info("Replace color {}", colorName(c));
-  BallType = c;
+  ballType = c;
   color = int(c);
   Ball* b = ball();
   if (!b) return;
@@ -42,8 +42,8 @@ void ColorManager::SetColor(ItemColor c) {
     log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));
 }
 
-void ColorManager::SetColor(int c) {
-  BallType = ItemColor(c);
+void ColorManager::setColor(int c) {
+  ballType = ItemColor(c);
   color = c;
   Ball* b = ball();
   const ItemKind* kind = b ? b->itemKind() : nullptr;
@@ -51,15 +51,15 @@ void ColorManager::SetColor(int c) {
   if (auto* sprite = object().getComponent<SpriteRenderer>()) sprite->sprite = bubbleTextureFor(*kind);
 }
 
-void ColorManager::ChangeRandomColor() {
+void ColorManager::changeRandomColor() {
   Ball* b = ball();
   GridBuilder* grid = GridBuilder::Instance.get();
   if (!b || !grid) return;
-  b->DestroyPrefabs();
-  const ItemColor c = grid->GetRandomColor();
-  BallType = c;
+  b->destroyPrefabs();
+  const ItemColor c = grid->getRandomColor();
+  ballType = c;
   color = int(c);
-  if (const ItemKind* kind = grid->GetItemKindByColor(c))
+  if (const ItemKind* kind = grid->getItemKindByColor(c))
     b->itemKind(*kind);
   else
     log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));

@@ -5,7 +5,7 @@
 
 namespace pv {
 
-void BackToMapChannel::RaiseEvent(bool) const {
+void BackToMapChannel::raiseEvent(bool) const {
   Engine* engine = Engine::current();
   if (!engine) {
     log::error("goBack: no running engine to load \"map\"");

@@ -2,7 +2,6 @@
 //
 // Registered as the channel "goBack".
 #pragma once
-#include "engine/core/notification.h"
 #include "ui/channels/event_channel.h"
 
 namespace pv {
@@ -11,12 +10,9 @@ class BackToMapChannel : public ChannelAsset {
  public:
   using ChannelAsset::ChannelAsset;
 
-  /// Kept for the scene data's bindings; RaiseEvent does not call it.
-  Notification<bool> OnEventRaised;
-
-  /// Loads "map" at the start of the next frame, whatever `value` is and whether or not anything
-  /// listens. Needs a running engine (logged and ignored without one).
-  void RaiseEvent(bool value) const;
+  /// Loads "map" at the start of the next frame, whatever `value` is; nothing listens to it. Needs a
+  /// running engine (logged and ignored without one).
+  void raiseEvent(bool value) const;
 };
 
 }  // namespace pv

@@ -1,7 +1,7 @@
 // Subscribing a component to an event channel, the way every channel listener does it.
 //
 //   Subscription<bool> sub_ = listenChannel(ToggleEventChannel, *this, "ToggleEventChannel",
-//                                           [this](bool show) { Toggle(show); });
+//                                           [this](bool show) { toggle(show); });
 //
 // The handler runs only while the component is alive: once its object is destroyed (queued or at
 // once) the handler is skipped, even in a raise that is already under way, and the subscription
@@ -37,7 +37,7 @@ Subscription<Args...> listenChannel(EventChannel<Args...>* channel, Component& o
     return {};
   }
   Ref<Component> self(&owner);
-  return Subscription<Args...>(channel->OnEventRaised, [self, h = std::move(handler)](Args... value) {
+  return Subscription<Args...>(channel->onEventRaised, [self, h = std::move(handler)](Args... value) {
     if (self) h(value...);
   });
 }
@@ -50,7 +50,7 @@ void raiseChannel(const EventChannel<Args...>* channel, const Component& owner, 
     reportUnboundChannel(owner, field);
     return;
   }
-  channel->RaiseEvent(std::forward<V>(value)...);
+  channel->raiseEvent(std::forward<V>(value)...);
 }
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 // number of listeners may hear (the village scenes, the wheel, the daily spin and the sound player
 // talk only through them).
 //
-// A channel holds no state and no history: `RaiseEvent` calls the listeners of `OnEventRaised` at
+// A channel holds no state and no history: `raiseEvent` calls the listeners of `onEventRaised` at
 // once, on the calling thread, in the order they subscribed, and returns. With no listener it does
 // nothing; a later listener never hears an earlier raise. Raises may nest (a handler may raise other
 // channels before it returns). A handler removed during a raise is not called by it afterwards; one
@@ -28,15 +28,15 @@ class VillageRecord;        // a village's state record
 /// Base of every channel asset: an identifier given when the asset is made, only read afterwards.
 class ChannelAsset {
  public:
-  explicit ChannelAsset(std::string guid = {}) : _guid(std::move(guid)) {}
+  explicit ChannelAsset(std::string guid = {}) : guid_(std::move(guid)) {}
   virtual ~ChannelAsset() = default;
   ChannelAsset(const ChannelAsset&) = delete;
   ChannelAsset& operator=(const ChannelAsset&) = delete;
 
-  const std::string& Guid() const { return _guid; }
+  const std::string& guid() const { return guid_; }
 
  private:
-  std::string _guid;
+  std::string guid_;
 };
 
 /// A channel whose listeners take `Args` (none for a void channel).
@@ -46,9 +46,9 @@ class EventChannel : public ChannelAsset {
   using ChannelAsset::ChannelAsset;
 
   /// The listeners; callers may also raise this list directly, with the same effect.
-  Notification<Args...> OnEventRaised;
+  Notification<Args...> onEventRaised;
 
-  void RaiseEvent(Args... value) const { OnEventRaised.raise(value...); }
+  void raiseEvent(Args... value) const { onEventRaised.raise(value...); }
 };
 
 using VoidChannel = EventChannel<>;

@@ -7,14 +7,14 @@
 
 namespace pv {
 
-void MapLink::OnClicked() { scene().engine().loadScene("map"); }
+void MapLink::onClicked() { scene().engine().loadScene("map"); }
 
 void MapLink::onWake() {
   WorldClickable* click = object().getComponent<WorldClickable>();
   if (!click) click = &object().addComponent<WorldClickable>();
   Ref<MapLink> self(this);
   click->onClick.push_back([self] {
-    if (MapLink* l = self.get()) l->OnClicked();
+    if (MapLink* l = self.get()) l->onClicked();
   });
 }
 

@@ -9,7 +9,7 @@ namespace pv {
 class MapLink : public Component {
  public:
   /// The map load a click starts (also what a script's click does).
-  void OnClicked();
+  void onClicked();
 
  protected:
   void onWake() override;

@@ -26,46 +26,46 @@ void BoostButton::showCheck(bool on) {
 bool BoostButton::mayOpenShop(BoostType type) const {
   LevelController* ms = LevelController::inst.get();
   if (!ms) return true;
-  const LevelState st = LevelStateMachine::CurrentStatus();
+  const LevelState st = LevelStateMachine::currentStatus();
   if (st != LevelState::Playing && st != LevelState::PlayMenu) return false;
   if (checkShown()) return false;
-  if (Ball* launcher = ms->lauchingBall.get(); launcher && launcher->PowerUp() != Powerups::NONE) return false;
+  if (Ball* launcher = ms->launchingBall.get(); launcher && launcher->powerUp() != Powerups::NONE) return false;
   // The colour boost is spent on the bubble lying on the catapult; between shots there is none, and
   // the gems would be taken for nothing.
   if (type == BoostType::ColorBallBoost && !ms->catapultBubble()) return false;
   return true;
 }
 
-bool BoostButton::SetBoost(BoostType type) {
+bool BoostButton::setBoost(BoostType type) {
   if (!mayOpenShop(type)) return false;
   BoostShop* shop = menuLinks().menuBoostShop(scene());
   if (!shop) {
     log::warn("boost: the scene has no boost shop");
     return false;
   }
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
   Ref<BoostButton> self(this);
-  return shop->SetBoost(type, [self, type](int price) {
+  return shop->setBoost(type, [self, type](int price) {
     BoostButton* b = self.get();
     if (!b) return;
-    b->BuyBoost(type, 1, price);
+    b->buyBoost(price);
     menuLinks().showPurchased(type);
-    b->SpendBoost(type);
+    b->spendBoost(type);
   });
 }
 
-void BoostButton::BuyBoost(BoostType /*type*/, int /*count*/, int price) {
-  if (Economy* economy = Economy::Instance.get()) economy->SpendGems(price);
+void BoostButton::buyBoost(int price) {
+  if (Economy* economy = Economy::Instance.get()) economy->spendGems(price);
 }
 
-void BoostButton::SpendBoost(BoostType type) {
-  Economy::BoostActivated = true;
+void BoostButton::spendBoost(BoostType type) {
+  Economy::boostActivated = true;
   LevelController* ms = LevelController::inst.get();
   switch (type) {
     case BoostType::ExtraSwitchBallsBoost: BoostFlags::ExtraSwitchBallsBoost = true; break;
     case BoostType::ColorBallBoost:
       if (ms)
-        if (Ball* b = ms->catapultBubble()) b->SetBoost(BoostType::ColorBallBoost);
+        if (Ball* b = ms->catapultBubble()) b->setBoost(BoostType::ColorBallBoost);
       break;
     case BoostType::AimBoost:
       BoostFlags::AimBoost = true;
@@ -77,19 +77,19 @@ void BoostButton::SpendBoost(BoostType type) {
   showCheck(true);
   if (type == BoostType::ColorBallBoost) {
     Ref<BoostButton> self(this);
-    threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [self] {
-      if (BoostButton* b = self.get()) b->DisableCheck();
+    threwSub_ = BallThrewSubscription(BallEvents::thrown, [self] {
+      if (BoostButton* b = self.get()) b->disableCheck();
     });
   }
 }
 
-void BoostButton::DisableCheck() {
+void BoostButton::disableCheck() {
   showCheck(false);
   threwSub_.reset();
 }
 
 void BoostButton::onEnable() {
-  DisableCheck();
+  disableCheck();
   const bool active = (boostType == BoostType::ExtraSwitchBallsBoost && BoostFlags::ExtraSwitchBallsBoost) ||
                       (boostType == BoostType::AimBoost && BoostFlags::AimBoost);
   if (active) showCheck(true);

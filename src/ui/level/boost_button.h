@@ -1,5 +1,5 @@
 // `BoostButton`: one boost button (extra switch, colour bubble, aim). A tap opens the boost shop for the
-// button's boost; a purchase charges the gems (`BuyBoost`) and applies the boost (`SpendBoost`),
+// button's boost; a purchase charges the gems (`buyBoost`) and applies the boost (`spendBoost`),
 // and the button shows its check mark while the boost is active.
 //
 // Inside a level (a level controller exists) the shop opens only while the level state is Playing
@@ -7,7 +7,7 @@
 // boost also needs a bubble on the catapult to turn into the rainbow bubble, or the gems would buy
 // nothing. Outside a level the shop always opens.
 //
-// The colour boost lasts one shot: the button listens to BallEvents::OnThrew and hides its check
+// The colour boost lasts one shot: the button listens to BallEvents::thrown and hides its check
 // mark at the next launch. The other two last until the level state machine clears their flags
 // (BoostFlags). Enabling the button hides the check mark and shows it again when its flag is
 // set. The shop is the one menuLinks().menuBoostShop answers; the confirmation goes through
@@ -25,18 +25,18 @@ class BoostButton : public Component {
   /// The check mark, shown while the boost is active.
   ObjectHandle check;
 
-  /// The button's action: `SetBoost(boostType)`.
-  void OnClickBoost() { SetBoost(boostType); }
+  /// The button's action: `setBoost(boostType)`.
+  void onClickBoost() { setBoost(boostType); }
   /// Opens the boost shop for `type` when the rules above allow it: click, then the shop with the
-  /// purchase `BuyBoost`, `ShowPurchased`, `SpendBoost`. True when the shop was opened.
-  bool SetBoost(BoostType type);
-  /// Charges `price` gems through the economy (`count` is not used).
-  void BuyBoost(BoostType type, int count, int price);
-  /// Applies a bought boost: `BoostActivated`, then the extra-switch flag, the colour bubble on the
+  /// purchase `buyBoost`, `showPurchased`, `spendBoost`. True when the shop was opened.
+  bool setBoost(BoostType type);
+  /// Charges `price` gems through the economy.
+  void buyBoost(int price);
+  /// Applies a bought boost: `boostActivated`, then the extra-switch flag, the colour bubble on the
   /// catapult, or the aim flag with the catapult's aim glow; then the check mark.
-  void SpendBoost(BoostType type);
+  void spendBoost(BoostType type);
   /// Hides the check mark and stops listening for the next launch.
-  void DisableCheck();
+  void disableCheck();
 
   bool checkShown() const;
 

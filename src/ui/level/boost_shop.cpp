@@ -14,7 +14,7 @@ namespace pv {
 
 namespace {
 void boostShopClick() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ bool BoostShop::offers(BoostType type) const {
 
 int BoostShop::priceOf(BoostType type) const { return size_t(type) < prices.size() ? prices[size_t(type)] : 0; }
 
-bool BoostShop::SetBoost(BoostType type, BuyAction buy) {
+bool BoostShop::setBoost(BoostType type, BuyAction buy) {
   if (!offers(type)) {
     log::error("boost shop: no icon, title, description and price for boost {}", int(type));
     return false;
@@ -42,11 +42,11 @@ bool BoostShop::SetBoost(BoostType type, BuyAction buy) {
   return true;
 }
 
-void BoostShop::BuyBoost() {
+void BoostShop::buyBoost() {
   boostShopClick();
   const int cost = priceOf(boostType);
   const std::string number = std::to_string(int(boostType));
-  if (Economy::Gems < cost) {
+  if (Economy::gems < cost) {
     platform().analytics->report("Not Enough For Boost " + number);
     menuLinks().showCurrencyShop();
     return;
@@ -68,6 +68,6 @@ void BoostShop::BuyBoost() {
   platform().analytics->report("Bought Boost " + number);
 }
 
-void BoostShop::CloseMenu() { menuLinks().closeMenu(object()); }
+void BoostShop::closeMenu() { menuLinks().closeMenu(object()); }
 
 }  // namespace pv

@@ -61,8 +61,8 @@ void Lamp::onStart() {
 
 void Lamp::onEnable() {
   Ref<Lamp> self(this);
-  destroySub_ = BallDestroySubscription(BallEvents::OnDestroy, [self](ItemColor c) {
-    if (Lamp* l = self.get()) l->Fill(c);
+  destroySub_ = BallDestroySubscription(BallEvents::destroyed, [self](ItemColor c) {
+    if (Lamp* l = self.get()) l->fill(c);
   });
 }
 
@@ -77,31 +77,31 @@ void Lamp::onFrame() {
     if (Animator* a = anim.get()) a->SetTrigger("Play");
 }
 
-void Lamp::Fill(ItemColor color) {
+void Lamp::fill(ItemColor color) {
   if (color != colorLamp || charge() >= 1.f) return;
-  const LevelState st = LevelStateMachine::CurrentStatus();
+  const LevelState st = LevelStateMachine::currentStatus();
   if (st != LevelState::BlockedGame && st != LevelState::Playing) return;
   setCharge(charge() + kFillStep);
   if (!full()) return;
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->powerup_fill);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->powerup_fill);
   if (Animator* a = anim.get()) a->SetTrigger("Play");
   showObject(light, true);
 }
 
-void Lamp::OnClick() {
+void Lamp::onClick() {
   SceneObject* slot = scene().find("boxCatapult");
   GridCell* sq = slot ? slot->getComponent<GridCell>() : nullptr;
-  Ball* b = sq ? sq->Busy() : nullptr;
+  Ball* b = sq ? sq->ball() : nullptr;
   ball = b;
   clickedLampColor = colorLamp;
-  if (!b || !full() || LevelStateMachine::CurrentStatus() != LevelState::Playing) return;
-  if (b->PowerUp() != Powerups::NONE) return;
+  if (!b || !full() || LevelStateMachine::currentStatus() != LevelState::Playing) return;
+  if (b->powerUp() != Powerups::NONE) return;
   LevelController* ms = LevelController::inst.get();
-  if (ms && ms->lauchingBall && ms->lauchingBall->colorBoost) return;
+  if (ms && ms->launchingBall && ms->launchingBall->colorBoost) return;
 
   showObject(light, false);
   if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->powerup_click.empty())
-    bank->PlaySound(bank->powerup_click[size_t(rng().range(0, int(bank->powerup_click.size())))]);
+    bank->playSound(bank->powerup_click[size_t(rng().range(0, int(bank->powerup_click.size())))]);
   if (SceneObject* fx = lightningEffect.get()) {
     fx->setPosition(worldSpot());
     fx->setActive(true);
@@ -109,17 +109,17 @@ void Lamp::OnClick() {
     if (returnRoutine_) stopRoutine(returnRoutine_);
     returnRoutine_ = startRoutine(lampLightningReturn(lightningEffect));
   }
-  ApplyPower();
+  applyPower();
 }
 
-void Lamp::ApplyPower() {
+void Lamp::applyPower() {
   if (!ball || !full() || clickedLampColor != colorLamp) return;
   LevelController* ms = LevelController::inst.get();
   if (!ms) {
     log::warn("lamp: no level controller to take the powerup");
     return;
   }
-  ms->SetPower(powerup);
+  ms->setPower(powerup);
   setCharge(0.f);
 }
 

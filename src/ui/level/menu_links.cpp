@@ -10,8 +10,8 @@ namespace pv {
 namespace {
 void closePopupPlainly(SceneObject& popup) {
   if (SoundBank* bank = SoundBank::Instance.get()) {
-    bank->PlaySound(bank->click);
-    if (bank->swish.size() > 1) bank->PlaySound(bank->swish[1]);
+    bank->playSound(bank->click);
+    if (bank->swish.size() > 1) bank->playSound(bank->swish[1]);
   }
   popup.setActive(false);
 }

@@ -18,16 +18,16 @@ class SceneObject;
 struct MenuLinks {
   MenuLinks();
 
-  /// `MenuManager.ShowPurchased(boostType)`: the confirmation of a bought boost. Default: nothing
+  /// `MenuManager.showPurchased(boostType)`: the confirmation of a bought boost. Default: nothing
   /// (the boost button's own check mark is the confirmation).
   LevelHook<void(BoostType)> showPurchased;
-  /// `MenuManager.ShowCurrencyShop()`: the coin shop. Default: nothing, as the manager does in a
+  /// `MenuManager.showCurrencyShop()`: the coin shop. Default: nothing, as the manager does in a
   /// scene without a coin shop.
   LevelHook<void()> showCurrencyShop;
   /// `MenuManager.MenuBoostShop`: the scene's boost-shop window. Default: the first BoostShop of the
   /// scene, inactive ones included; nullptr when there is none.
   LevelHook<BoostShop*(Scene&)> menuBoostShop;
-  /// `PopupActions.CloseMenu()` on a popup. Default: the sound bank's click, then swish 1, then
+  /// `PopupActions.closeMenu()` on a popup. Default: the sound bank's click, then swish 1, then
   /// the popup is deactivated (what the popup script does for a popup without a special name).
   LevelHook<void(SceneObject& popup)> closeMenu;
 };

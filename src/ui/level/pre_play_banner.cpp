@@ -14,14 +14,14 @@ namespace pv {
 
 void PrePlayBanner::onEnable() {
   Ref<PrePlayBanner> self(this);
-  statusSub_ = LevelStateSubscription(LevelStateMachine::OnStatus, [self](LevelState s) {
-    if (PrePlayBanner* p = self.get(); p && s == LevelState::PrePlayBanner) p->Show();
+  statusSub_ = LevelStateSubscription(LevelStateMachine::onStatus, [self](LevelState s) {
+    if (PrePlayBanner* p = self.get(); p && s == LevelState::PrePlayBanner) p->show();
   });
 }
 
 void PrePlayBanner::onDisable() { statusSub_.reset(); }
 
-void PrePlayBanner::Show() {
+void PrePlayBanner::show() {
   SceneObject* p = panel ? panel.get() : &object();
   if (!p) return;
   if (UIText* t = title.get())
@@ -29,22 +29,22 @@ void PrePlayBanner::Show() {
   p->setActive(true);
   shown_ = true;
   shownAt_ = scene().engine().time().realTime;
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->readygo);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->readygo);
 }
 
-void PrePlayBanner::Stop() {
+void PrePlayBanner::stop() {
   if (!shown_) return;
   shown_ = false;
-  if (SoundBank* bank = SoundBank::Instance.get(); bank && bank->swish.size() > 1) bank->PlaySound(bank->swish[1]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && bank->swish.size() > 1) bank->playSound(bank->swish[1]);
   // A banner left standing while the level moved on (a quick first shot that already won, a pause)
   // only goes away: asking for play then would undo the newer state.
-  const LevelState st = LevelStateMachine::CurrentStatus();
-  if (st == LevelState::PrePlayBanner || st == LevelState::Playing) LevelStateMachine::RequestStatus(LevelState::Tutorial);
+  const LevelState st = LevelStateMachine::currentStatus();
+  if (st == LevelState::PrePlayBanner || st == LevelState::Playing) LevelStateMachine::requestStatus(LevelState::Tutorial);
   if (SceneObject* p = panel ? panel.get() : &object()) p->setActive(false);
 }
 
 void PrePlayBanner::onFrame() {
-  if (shown_ && scene().engine().time().realTime - shownAt_ >= showSeconds) Stop();
+  if (shown_ && scene().engine().time().realTime - shownAt_ >= showSeconds) stop();
 }
 
 }  // namespace pv

@@ -1,11 +1,11 @@
 // `PrePlayBanner`: the banner shown before play ("Level 7 — free the pets!"). The level state machine
 // enters PrePlayBanner after the grid's first scroll; the banner then shows itself (the sound bank's
-// `readygo`), and `Stop()` (a tap on it, or the banner's own timeout) plays swish 1, asks for the
+// `readygo`), and `stop()` (a tap on it, or the banner's own timeout) plays swish 1, asks for the
 // state Tutorial (which the state machine stores as Playing) and hides the banner. When the level
 // has already left PrePlayBanner and Playing, the banner only hides.
 //
 // Sits on a widget under the level's canvas; `panel` is the object shown and hidden (the banner's
-// own object when unset). Listens to LevelStateMachine::OnStatus while enabled. Main thread only.
+// own object when unset). Listens to LevelStateMachine::onStatus while enabled. Main thread only.
 //
 // Appears in the scene data as the object "PreTutorial" (the holder; its panel is "PrePlayBanner").
 #pragma once
@@ -24,9 +24,9 @@ class PrePlayBanner : public Component {
   Ref<UIText> title;  // receives "Level N"
 
   /// Shows the banner (the state machine's PrePlayBanner entry).
-  void Show();
+  void show();
   /// The banner's action: swish 1, state Tutorial (only from PrePlayBanner or Playing), banner hidden.
-  void Stop();
+  void stop();
   bool shown() const { return shown_; }
 
  protected:

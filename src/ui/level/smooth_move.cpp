@@ -73,8 +73,8 @@ void SmoothMove::onStart() {
   if (SceneObject* effect = self.parent())
     if (SceneObject* meshes = scene().find("-Meshes"); meshes && meshes != effect && !meshes->isChildOf(effect))
       effect->setParent(meshes, true);
-  if (LevelStateMachine::CurrentStatus() != LevelState::Playing) {
-    LevelRecord::AddTargetCount(1);
+  if (LevelStateMachine::currentStatus() != LevelState::Playing) {
+    LevelRecord::addTargetCount(1);
     return;
   }
   startRoutine(flight());
@@ -85,7 +85,7 @@ Routine SmoothMove::flight() {
   std::vector<SpriteRenderer*> sprites;
   object().getComponentsInChildren(sprites, true);
   for (SpriteRenderer* s : sprites) s->sortingOrder = kFlightSortingOrder;
-  LevelRecord::AddTargetCount(1);
+  LevelRecord::addTargetCount(1);
 
   const Vec2 from = object().position();
   const Curve x = flightCurveX(from, targetPos);

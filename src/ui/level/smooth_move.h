@@ -7,7 +7,7 @@
 //   1. its parent object (the effect) moves under the grid container "-Meshes", keeping its world
 //      place, so the effect scrolls with the field (nothing moves when there is no parent or no
 //      "-Meshes");
-//   2. in any level state but Playing the pet only counts (LevelRecord::AddTargetCount(1)) and stays
+//   2. in any level state but Playing the pet only counts (LevelRecord::addTargetCount(1)) and stays
 //      where it is;
 //   3. in Playing the flight routine draws the object's sprites above the field
 //      (kFlightSortingOrder), counts the pet, draws a speed uniformly in [kMinSpeed, kMaxSpeed]

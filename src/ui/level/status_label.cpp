@@ -98,9 +98,9 @@ void StatusLabel::onFrame() {
   if (!label.get()) return;
   const std::string& name = object().name();
   if (name == "Moves") {
-    const int moves = int(LevelRecord::LimitAmount());
+    const int moves = int(LevelRecord::limitAmount());
     show(std::to_string(moves));
-    if (moves <= kMovesAlertAt && LevelStateMachine::CurrentStatus() == LevelState::Playing) movesAlert();
+    if (moves <= kMovesAlertAt && LevelStateMachine::currentStatus() == LevelState::Playing) movesAlert();
   } else if (name == "Scores" || name == "Score") {
     show(std::to_string(LevelController::score));
   } else if (name == "Level") {
@@ -109,19 +109,19 @@ void StatusLabel::onFrame() {
     showTarget();
   } else if (name == "Lifes") {
     Economy* economy = Economy::Instance.get();
-    show(std::to_string(economy ? economy->GetLife() : Economy::Lifes));
+    show(std::to_string(economy ? economy->getLife() : Economy::lives));
   } else if (name == "Gems") {
-    show(formatN0(Economy::Gems));
+    show(formatN0(Economy::gems));
   } else if (name == "Stars") {
-    show(formatN0(Economy::Stars));
+    show(formatN0(Economy::stars));
   } else if (name == "GemsToGet") {
     show(kGemsToGet);
   } else if (name == "Shields") {
-    show(std::to_string(Economy::Shields));
+    show(std::to_string(Economy::shields));
   } else if (name == "PriceRefill") {
-    if (GameSettings* settings = GameSettings::THIS.get()) show(std::to_string(settings->CostIfRefill));
+    if (GameSettings* settings = GameSettings::THIS.get()) show(std::to_string(settings->costIfRefill));
   } else if (name == "FailedExtraMoves") {
-    if (GameSettings* settings = GameSettings::THIS.get()) show("+" + std::to_string(settings->ExtraFailedMoves));
+    if (GameSettings* settings = GameSettings::THIS.get()) show("+" + std::to_string(settings->extraFailedMoves));
   }
   if (dispMsg) {
     SceneObject* box = box_.get();
@@ -131,11 +131,11 @@ void StatusLabel::onFrame() {
 }
 
 void StatusLabel::showTarget() {
-  if (!LevelRecord::IsTargetCubs()) {
+  if (!LevelRecord::isTargetPets()) {
     dispMsg = true;
     return;
   }
-  show(std::to_string(LevelRecord::GetTargetCount()) + "/" + std::to_string(LevelRecord::GetTotalTargetCount()));
+  show(std::to_string(LevelRecord::getTargetCount()) + "/" + std::to_string(LevelRecord::getTotalTargetCount()));
 }
 
 void StatusLabel::movesAlert() {
@@ -150,7 +150,7 @@ void StatusLabel::movesAlert() {
   const bool started = anim && anim->Play(alertState);
   if (!started && alerting_) return;
   alerting_ = true;
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->alert);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->alert);
 }
 
 // ---- The error box ----
@@ -167,7 +167,7 @@ SceneObject& StatusLabel::makeMessageBox() {
   UIRect& text = createUIObject(s, "Text", &box.object());
   text.stretchToParent();
   auto& t = text.object().addComponent<UIText>();
-  t.text = kCubsMessage;
+  t.text = kPetsMessage;
   t.bold = true;
   t.shrinkToFit = true;
   t.color = Color::white();

@@ -1,7 +1,7 @@
 // `StatusLabel`: a status label of the level screen or of a menu. Every frame it shows the value named
 // by its object's name on the UIText of its object (`label`, looked up when the component starts):
 //
-//   "Moves"              moves left (LevelRecord::LimitAmount) as a plain number; at 5 or fewer while
+//   "Moves"              moves left (LevelRecord::limitAmount) as a plain number; at 5 or fewer while
 //                        the level state is Playing the text turns red (`alertColor`), the outline
 //                        switches on (`alertOutlineColor`, `alertOutlineWidth`), and if the object's
 //                        Animator is not already in `alertState` it enters it and the sound bank's
@@ -11,7 +11,7 @@
 //   "Target"             on a RescuePets level "count/total" (3/7); on any other level the text is
 //                        left as it is and `dispMsg` is set, which shows the error box
 //                        "Please add some cubs to the level!" across the middle of the screen
-//   "Lifes"              lives (Economy::GetLife(); the stored value when no economy is awake)
+//   "Lifes"              lives (Economy::getLife(); the stored value when no economy is awake)
 //   "Gems", "Stars"      coins and stars, grouped in thousands (formatN0)
 //   "GemsToGet"          always "50,000"
 //   "Shields"            shields
@@ -41,7 +41,7 @@ class Animator;
 class StatusLabel : public Component {
  public:
   static constexpr int kMovesAlertAt = 5;
-  static constexpr const char* kCubsMessage = "Please add some cubs to the level!";
+  static constexpr const char* kPetsMessage = "Please add some cubs to the level!";
   static constexpr const char* kGemsToGet = "50,000";
   /// Draw order of the error box's canvas: above the level's notices (10).
   static constexpr int kMessageCanvasOrder = 30;

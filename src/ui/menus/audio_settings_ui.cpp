@@ -13,9 +13,9 @@
 
 namespace pv {
 
-void AudioSettingsUI::onEnable() { Refresh(); }
+void AudioSettingsUI::onEnable() { refresh(); }
 
-void AudioSettingsUI::Refresh() {
+void AudioSettingsUI::refresh() {
   const std::string& name = object().name();
   if (name != "MusicOn" && name != "SoundOn" && name != "NotificationOn") return;
   SceneObject* indicator = object().child(0);

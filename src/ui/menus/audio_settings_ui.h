@@ -19,7 +19,7 @@ namespace pv {
 class AudioSettingsUI : public Component {
  public:
   /// Shows the stored setting now.
-  void Refresh();
+  void refresh();
 
  protected:
   void onEnable() override;

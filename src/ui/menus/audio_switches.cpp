@@ -13,7 +13,7 @@
 
 namespace pv {
 
-void AudioSwitches::SoundOff(Scene& s, SceneObject* Off) {
+void AudioSwitches::soundOff(Scene& s, SceneObject* Off) {
   if (!Off) {
     log::error("SoundOff: the switch has no off indicator");
     return;
@@ -21,7 +21,7 @@ void AudioSwitches::SoundOff(Scene& s, SceneObject* Off) {
   const bool on = Off->activeSelf();
   const float volume = on ? 1.f : 0.f;
   SoundBank* bank = SoundBank::Instance.get();
-  if (bank) bank->SetVolume(volume);
+  if (bank) bank->setVolume(volume);
   Economy::sound = on;
   Off->setActive(!on);
   PrefStore& prefs = s.engine().prefs();
@@ -30,7 +30,7 @@ void AudioSwitches::SoundOff(Scene& s, SceneObject* Off) {
   AudioManager::setSoundVolume(s.engine(), bank, prefs.getInt(audiokeys::kSound) != 0);
 }
 
-void AudioSwitches::MusicOff(Scene& s, SceneObject* Off) {
+void AudioSwitches::musicOff(Scene& s, SceneObject* Off) {
   if (!Off) {
     log::error("MusicOff: the switch has no off indicator");
     return;

@@ -1,5 +1,5 @@
-// The sound and music switches of the settings popups (the popup script's `SoundOff` and
-// `MusicOff` actions call these). Each takes the switch's off indicator `Off`, which is shown while
+// The sound and music switches of the settings popups (the popup script's `soundOff` and
+// `musicOff` actions call these). Each takes the switch's off indicator `Off`, which is shown while
 // the feature is off, flips the feature, stores it and saves the store at once:
 //   SoundOff: indicator shown → sound on: the bank's source volume 1, `Economy::sound` true, the
 //             indicator hidden; otherwise the volume 0, the flag false, the indicator shown. "Sound"
@@ -17,8 +17,8 @@ class Scene;
 class SceneObject;
 
 struct AudioSwitches {
-  static void SoundOff(Scene& s, SceneObject* Off);
-  static void MusicOff(Scene& s, SceneObject* Off);
+  static void soundOff(Scene& s, SceneObject* Off);
+  static void musicOff(Scene& s, SceneObject* Off);
 };
 
 }  // namespace pv

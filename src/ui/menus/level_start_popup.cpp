@@ -16,16 +16,16 @@ namespace pv {
 void LevelStartPopup::onEnable() {
   for (auto& s : stars)
     if (SceneObject* o = s.get()) o->setActive(false);
-  if (SceneObject* c = CanvasT.get()) c->setActive(false);
+  if (SceneObject* c = canvasT.get()) c->setActive(false);
   if (UIText* t = levelLabel.get()) t->text = "Level " + std::to_string(scene().engine().prefs().getInt("OpenLevel"));
 }
 
 void LevelStartPopup::onDisable() {
-  LevelStateMachine::RequestStatus(LevelState::Map);
-  if (SceneObject* c = CanvasT.get()) c->setActive(true);
+  LevelStateMachine::requestStatus(LevelState::Map);
+  if (SceneObject* c = canvasT.get()) c->setActive(true);
 }
 
-void LevelStartPopup::OnAnimationFinished() {
+void LevelStartPopup::onAnimationFinished() {
   PrefStore& prefs = scene().engine().prefs();
   int level = prefs.getInt("OpenLevel");
   int count = std::clamp(prefs.getInt(prefkeys::starsCountKey(level)), 0, int(stars.size()));

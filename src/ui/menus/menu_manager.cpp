@@ -22,7 +22,7 @@ namespace pv {
 namespace {
 void menuManagerClosePopup(SceneObject& popup) {
   if (auto* script = popup.getComponent<PopupActions>()) {
-    script->CloseMenu();
+    script->closeMenu();
     return;
   }
   popup.setActive(false);
@@ -73,8 +73,8 @@ void MenuManager::onWake() {
 void MenuManager::installHooks() {
   ObjectHandle me = object().handle();
   Ref<MenuManager> self(this);
-  fillMenuHook(menuLinks().showPurchased, [self](BoostType t) { if (self) self.get()->ShowPurchased(t); }, me);
-  fillMenuHook(menuLinks().showCurrencyShop, [self] { if (self) self.get()->ShowCurrencyShop(); }, me);
+  fillMenuHook(menuLinks().showPurchased, [self](BoostType t) { if (self) self.get()->showPurchased(t); }, me);
+  fillMenuHook(menuLinks().showCurrencyShop, [self] { if (self) self.get()->showCurrencyShop(); }, me);
   fillMenuHook(menuLinks().menuBoostShop, 
       [self](Scene& s) -> BoostShop* {
         if (MenuManager* m = self.get())
@@ -100,7 +100,7 @@ void MenuManager::installHooks() {
   fillMenuHook(adsLinks().goOnFailed, [self] {
     if (MenuManager* m = self.get()) {
       if (SceneObject* o = m->popup(m->preFailedBanner, "PreFailedBanner"))
-        if (auto* script = o->getComponent<PopupActions>()) return script->GoOnFailed();
+        if (auto* script = o->getComponent<PopupActions>()) return script->goOnFailed();
       log::warn("menus: no out-of-moves offer to continue");
     }
   }, me);
@@ -119,8 +119,8 @@ bool MenuManager::mapPopupOpen() {
 
 void MenuManager::onEnable() {
   Ref<MenuManager> self(this);
-  status_ = LevelStateSubscription(LevelStateMachine::OnStatus, [self](LevelState st) {
-    if (MenuManager* m = self.get()) m->OnStatusChanged(st);
+  status_ = LevelStateSubscription(LevelStateMachine::onStatus, [self](LevelState st) {
+    if (MenuManager* m = self.get()) m->onStatusChanged(st);
   });
 }
 
@@ -130,13 +130,13 @@ void MenuManager::onDestroy() {
   if (Instance.get() == this) Instance = {};
 }
 
-void MenuManager::OnStatusChanged(LevelState state) {
+void MenuManager::onStatusChanged(LevelState state) {
   switch (state) {
     case LevelState::PlayMenu: open(menuPlay, "MenuPlay"); break;
     case LevelState::GameOver:
       open(menuFailed, "MenuGameOver");
-      if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->gameOver);
-      menuEconomy(scene()).SpendLife(1);
+      if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->gameOver);
+      menuEconomy(scene()).spendLife(1);
       break;
     case LevelState::PreFailed: open(preFailedBanner, "PreFailedBanner"); break;
     case LevelState::Pause: open(menuPause, "MenuPause"); break;
@@ -146,17 +146,17 @@ void MenuManager::OnStatusChanged(LevelState state) {
   }
 }
 
-void MenuManager::ShowCurrencyShop() {
+void MenuManager::showCurrencyShop() {
   if (SceneObject* o = popup(menuCurrencyShop, "MenuCurrencyShop")) menuManagerRaise(*o);
 }
 
-void MenuManager::ShowLifeShop() { open(menuLifeShop, "MenuLifeShop"); }
+void MenuManager::showLifeShop() { open(menuLifeShop, "MenuLifeShop"); }
 
-void MenuManager::ShowLoading() {
+void MenuManager::showLoading() {
   if (SceneObject* o = loading.get()) o->setActive(true);
 }
 
-void MenuManager::ShowPurchased(BoostType boostType) {
+void MenuManager::showPurchased(BoostType boostType) {
   int index = 0;
   switch (boostType) {
     case BoostType::ExtraSwitchBallsBoost: index = 2; break;

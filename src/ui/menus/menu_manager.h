@@ -34,22 +34,22 @@ class MenuManager : public Component {
   ObjectHandle menuPlay, menuPause, menuWin, menuFailed, menuCurrencyShop, prePlayBanner, preFailedBanner,
       menuLifeShop, menuPurchased, congratulationsMenu, loading;
   ObjectHandle preWinBanner, rewardPopup, menuBoostShop, menuSettings, menuSettingQuit;
-  /// The confirmation's picture and caption, and what they show, indexed as ShowPurchased says.
+  /// The confirmation's picture and caption, and what they show, indexed as `showPurchased` says.
   Ref<UIImage> purchasedImage;
   Ref<UIText> purchasedText;
   std::vector<Texture> purchasedSprites;
   std::vector<std::string> purchasedCaptions;
 
-  void OnStatusChanged(LevelState state);
+  void onStatusChanged(LevelState state);
   /// Activates `menuCurrencyShop` when the scene has one.
-  void ShowCurrencyShop();
-  void ShowLifeShop();
+  void showCurrencyShop();
+  void showLifeShop();
   /// ExtraSwitchBallsBoost uses entry 2, AimBoost entry 1, ColorBallBoost entry 0.
-  void ShowPurchased(BoostType boostType);
+  void showPurchased(BoostType boostType);
   /// Activates `loading` when the scene has it.
-  void ShowLoading();
+  void showLoading();
   /// The close hook a popup calls on its parent's manager (nothing further happens).
-  void OnMenuClosed(SceneObject&) {}
+  void onMenuClosed(SceneObject&) {}
 
   /// True while the level-start popup or a shop covers the map.
   bool mapPopupOpen();

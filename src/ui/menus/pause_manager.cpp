@@ -8,20 +8,20 @@
 
 namespace pv {
 
-void PauseManager::ShowPauseUI() {
-  if (SceneObject* p = _pauseMenu.get()) p->setActive(true);
-  if (SceneObject* c = _canvasMain.get()) c->setActive(false);
+void PauseManager::showPauseUI() {
+  if (SceneObject* p = pauseMenu.get()) p->setActive(true);
+  if (SceneObject* c = canvasMain.get()) c->setActive(false);
 }
 
-void PauseManager::HidePauseUI() {
-  if (SceneObject* p = _pauseMenu.get()) p->setActive(false);
-  if (SceneObject* c = _canvasMain.get()) c->setActive(true);
+void PauseManager::hidePauseUI() {
+  if (SceneObject* p = pauseMenu.get()) p->setActive(false);
+  if (SceneObject* c = canvasMain.get()) c->setActive(true);
 }
 
 void BackButton::onFrame() {
 #if defined(__ANDROID__)
   if (scene().engine().input().keyDown("Escape"))
-    if (PopupActions* m = manager.get()) m->CloseMenu();
+    if (PopupActions* m = manager.get()) m->closeMenu();
 #endif
 }
 

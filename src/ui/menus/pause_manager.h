@@ -9,9 +9,9 @@ class PopupActions;
 
 class PauseManager : public Component {
  public:
-  ObjectHandle _pauseMenu, _canvasMain;
-  void ShowPauseUI();
-  void HidePauseUI();
+  ObjectHandle pauseMenu, canvasMain;
+  void showPauseUI();
+  void hidePauseUI();
 };
 
 class BackButton : public Component {

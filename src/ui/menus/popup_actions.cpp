@@ -34,16 +34,16 @@ void animReport(const std::string& event) {
 }  // namespace
 
 void PopupActions::click() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
 }
 
 void PopupActions::swish(int i) {
   if (SoundBank* bank = SoundBank::Instance.get(); bank && int(bank->swish.size()) > i)
-    bank->PlaySound(bank->swish[size_t(i)]);
+    bank->playSound(bank->swish[size_t(i)]);
 }
 
 void PopupActions::loadWithOverlay(const std::string& sceneName) {
-  if (MenuManager* m = MenuManager::Instance.get()) m->ShowLoading();
+  if (MenuManager* m = MenuManager::Instance.get()) m->showLoading();
   scene().engine().loadScene(sceneName);
 }
 
@@ -76,24 +76,24 @@ void PopupActions::Play() {
       return;
     }
     Economy* eco = &menuEconomy(scene());
-    if (Economy::Gems < settings->FailedCost) {
-      BuyGems();
+    if (Economy::gems < settings->failedCost) {
+      buyGems();
       return;
     }
-    eco->SpendGems(settings->FailedCost);
-    LevelRecord::LimitAmount(LevelRecord::LimitAmount() + float(settings->ExtraFailedMoves));
-    LevelStateMachine::RequestStatus(LevelState::WaitAfterClose);
+    eco->spendGems(settings->failedCost);
+    LevelRecord::limitAmount(LevelRecord::limitAmount() + float(settings->extraFailedMoves));
+    LevelStateMachine::requestStatus(LevelState::WaitAfterClose);
     object().setActive(false);
   } else if (name == "MenuGameOver" || name == "PlayMain") {
-    GoToMap();
+    goToMap();
   } else if (name == "MenuPlay") {
     startChosenLevel();
   }
 }
 
 void PopupActions::startChosenLevel() {
-  if (Economy::Lifes <= 0) {
-    BuyLifeShop();
+  if (Economy::lives <= 0) {
+    buyLifeShop();
     return;
   }
   PrefStore& prefs = scene().engine().prefs();
@@ -111,35 +111,35 @@ void PopupActions::startChosenLevel() {
   loadWithOverlay("game");
 }
 
-void PopupActions::CloseMenu() {
+void PopupActions::closeMenu() {
   if (SceneObject* parent = object().parent())
-    if (auto* m = parent->getComponent<MenuManager>()) m->OnMenuClosed(object());
+    if (auto* m = parent->getComponent<MenuManager>()) m->onMenuClosed(object());
   click();
   const std::string& name = object().name();
-  if (name == "PreFailedBanner") LevelStateMachine::RequestStatus(LevelState::GameOver);
-  if (name == "MenuComplete" || name == "MenuGameOver") GoToMap();
-  if (scene().name() == "game" && LevelStateMachine::CurrentStatus() == LevelState::Pause)
-    LevelStateMachine::RequestStatus(LevelState::WaitAfterClose);
+  if (name == "PreFailedBanner") LevelStateMachine::requestStatus(LevelState::GameOver);
+  if (name == "MenuComplete" || name == "MenuGameOver") goToMap();
+  if (scene().name() == "game" && LevelStateMachine::currentStatus() == LevelState::Pause)
+    LevelStateMachine::requestStatus(LevelState::WaitAfterClose);
   swish(1);
   object().setActive(false);
 }
 
-void PopupActions::Next() {
+void PopupActions::next() {
   click();
-  CloseMenu();
+  closeMenu();
 }
 
-void PopupActions::GoToMap() {
+void PopupActions::goToMap() {
   click();
   loadWithOverlay("map");
 }
 
-void PopupActions::GoToMapAfterWin() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->coins_rec);
+void PopupActions::goToMapAfterWin() {
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->coins_rec);
   loadWithOverlay("map");
 }
 
-void PopupActions::GoToMapReward() {
+void PopupActions::goToMapReward() {
   click();
   PrefStore& prefs = scene().engine().prefs();
   if (prefs.getInt("first_bubble_reward") == 0) {
@@ -150,63 +150,63 @@ void PopupActions::GoToMapReward() {
   loadWithOverlay("map");
 }
 
-void PopupActions::GoToMapNShiel() {
-  menuEconomy(scene()).AddShields(1);
+void PopupActions::goToMapWithShield() {
+  menuEconomy(scene()).addShields(1);
   click();
   loadWithOverlay("map");
 }
 
-void PopupActions::GoToAttack() {
+void PopupActions::goToAttack() {
   click();
-  if (MenuManager* m = MenuManager::Instance.get()) m->ShowLoading();
+  if (MenuManager* m = MenuManager::Instance.get()) m->showLoading();
   scene().engine().loadScene(7);
 }
 
-void PopupActions::GoToSteal() {
+void PopupActions::goToSteal() {
   click();
-  if (MenuManager* m = MenuManager::Instance.get()) m->ShowLoading();
+  if (MenuManager* m = MenuManager::Instance.get()) m->showLoading();
   scene().engine().loadScene(6);
 }
 
-void PopupActions::GoToMenu() {
+void PopupActions::goToMenu() {
   click();
   scene().engine().loadScene("menu");
 }
 
-void PopupActions::LoseLifeAndGoMap() {
-  menuEconomy(scene()).SpendLife(1);
-  GoToMap();
+void PopupActions::loseLifeAndGoMap() {
+  menuEconomy(scene()).spendLife(1);
+  goToMap();
 }
 
-void PopupActions::Pause() { LevelStateMachine::RequestStatus(LevelState::Pause); }
-void PopupActions::PlayTutorial() { LevelStateMachine::RequestStatus(LevelState::Playing); }
+void PopupActions::Pause() { LevelStateMachine::requestStatus(LevelState::Pause); }
+void PopupActions::playTutorial() { LevelStateMachine::requestStatus(LevelState::Playing); }
 
-void PopupActions::GoOnFailed() {
-  LevelRecord::LimitAmount(LevelRecord::LimitAmount() + 10.f);
-  LevelStateMachine::RequestStatus(LevelState::WaitAfterClose);
+void PopupActions::goOnFailed() {
+  LevelRecord::limitAmount(LevelRecord::limitAmount() + 10.f);
+  LevelStateMachine::requestStatus(LevelState::WaitAfterClose);
   object().setActive(false);
 }
 
-void PopupActions::RestartLevel() {
-  if (Economy::Lifes <= 0) {
-    BuyLifeShop();
+void PopupActions::restartLevel() {
+  if (Economy::lives <= 0) {
+    buyLifeShop();
     return;
   }
   scene().engine().loadScene(scene().name());
 }
 
-void PopupActions::BuyGems() {
+void PopupActions::buyGems() {
   click();
-  if (MenuManager* m = MenuManager::Instance.get()) m->ShowCurrencyShop();
+  if (MenuManager* m = MenuManager::Instance.get()) m->showCurrencyShop();
 }
 
-void PopupActions::BuyLifeShop() {
+void PopupActions::buyLifeShop() {
   click();
-  if (Economy::Lifes < Economy::CapOfLife)
-    if (MenuManager* m = MenuManager::Instance.get()) m->ShowLifeShop();
+  if (Economy::lives < Economy::lifeCap)
+    if (MenuManager* m = MenuManager::Instance.get()) m->showLifeShop();
 }
 
-void PopupActions::BuyLife(SceneObject* button) {
+void PopupActions::buyLife(SceneObject* button) {
   click();
   SceneObject* label = button ? button->findChild("PriceRefill") : nullptr;
   UIText* text = label ? label->getComponent<UIText>() : nullptr;
@@ -216,39 +216,39 @@ void PopupActions::BuyLife(SceneObject* button) {
     return;
   }
   Economy* eco = &menuEconomy(scene());
-  if (Economy::Gems < *price) {
-    if (MenuManager* m = MenuManager::Instance.get()) m->ShowCurrencyShop();
+  if (Economy::gems < *price) {
+    if (MenuManager* m = MenuManager::Instance.get()) m->showCurrencyShop();
     return;
   }
-  eco->SpendGems(*price);
-  eco->RestoreLifes();
-  CloseMenu();
+  eco->spendGems(*price);
+  eco->restoreLives();
+  closeMenu();
 }
 
-void PopupActions::ShowAds() {
-  if (object().name() != "PreFailedBanner") CloseMenu();
+void PopupActions::showAds() {
+  if (object().name() != "PreFailedBanner") closeMenu();
 }
 
-void PopupActions::ShowGameOver() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->gameOver);
+void PopupActions::showGameOver() {
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->gameOver);
   if (SceneObject* canvas = scene().findAny("Canvas"))
     if (SceneObject* menu = canvas->findChild("MenuGameOver")) menu->setActive(true);
   object().setActive(false);
 }
 
-void PopupActions::ShowMenu(SceneObject* menu) {
+void PopupActions::showMenu(SceneObject* menu) {
   if (menu) menu->setActive(true);
 }
-void PopupActions::ShowLoading(SceneObject* loading) {
+void PopupActions::showLoading(SceneObject* loading) {
   if (loading) loading->setActive(true);
 }
 
-void PopupActions::ShowSettings(SceneObject* menuSettings) {
+void PopupActions::showSettings(SceneObject* menuSettings) {
   click();
   if (menuSettings) menuSettings->setActive(!menuSettings->activeSelf());
 }
 
-void PopupActions::ShowBuildings(SceneObject*) {
+void PopupActions::showBuildings() {
   PrefStore& prefs = scene().engine().prefs();
   if (prefs.has("Village_Complated") && prefs.getInt("Village_Complated") > 0 &&
       prefs.getInt("Index_Design_Level") < prefs.getInt("MaxAmountDesignScenes")) {
@@ -260,10 +260,10 @@ void PopupActions::ShowBuildings(SceneObject*) {
   scene().engine().loadScene("Level_1");
 }
 
-void PopupActions::SoundOff(SceneObject* Off) { AudioSwitches::SoundOff(scene(), Off); }
-void PopupActions::MusicOff(SceneObject* Off) { AudioSwitches::MusicOff(scene(), Off); }
+void PopupActions::soundOff(SceneObject* Off) { AudioSwitches::soundOff(scene(), Off); }
+void PopupActions::musicOff(SceneObject* Off) { AudioSwitches::musicOff(scene(), Off); }
 
-void PopupActions::NotificationRewardOff(SceneObject* Off) {
+void PopupActions::notificationRewardOff(SceneObject* Off) {
   if (!Off) {
     log::error("menus: notification switch without its off indicator");
     return;
@@ -280,40 +280,40 @@ void PopupActions::NotificationRewardOff(SceneObject* Off) {
   prefs.save();
 }
 
-void PopupActions::NotificationStatusVillageOff(SceneObject*) {
+void PopupActions::notificationStatusVillageOff(SceneObject*) {
   Economy::notificationStatusVillage = Economy::notificationReward;
   PrefStore& prefs = scene().engine().prefs();
   prefs.setInt("NotificationStatusVillage", Economy::notificationStatusVillage ? 0 : 1);
   prefs.save();
 }
 
-void PopupActions::Quit() {
+void PopupActions::quit() {
   if (scene().name() != "game") {
     scene().engine().requestQuit();
     return;
   }
-  menuEconomy(scene()).AddLife(1);
-  GoToMap();
+  menuEconomy(scene()).addLife(1);
+  goToMap();
 }
 
-void PopupActions::QuitGame() { scene().engine().requestQuit(); }
+void PopupActions::quitGame() { scene().engine().requestQuit(); }
 
-void PopupActions::Rateus() {
+void PopupActions::rateUs() {
   if (!openWebsite()) log::warn("menus: the website could not be opened");
 }
 
-void PopupActions::OnFinished() {
-  if (auto* play = object().getComponent<LevelStartPopup>()) play->OnAnimationFinished();
+void PopupActions::onFinished() {
+  if (auto* play = object().getComponent<LevelStartPopup>()) play->onAnimationFinished();
 }
 
 void PopupActions::onEnable() {
-  if (PlayOnEnable && SoundBank::Instance) swish(0);
+  if (playOnEnable && SoundBank::Instance) swish(0);
   if (finishedAfterSeconds >= 0.f) startRoutine(finishAfter(finishedAfterSeconds));
 }
 
 Routine PopupActions::finishAfter(float seconds) {
   co_await RealSeconds{seconds};
-  OnFinished();
+  onFinished();
 }
 
 void PopupActions::onStart() {
@@ -336,7 +336,7 @@ void PopupActions::onStart() {
 }
 
 void PopupActions::onAppPause(bool) {
-  ScheduleComebackNotification(scene().engine().prefs(), ranOnce2);
+  scheduleComebackNotification(scene().engine().prefs(), ranOnce2);
 }
 void PopupActions::onAppFocus(bool) {}
 

@@ -7,7 +7,7 @@
 // of coins they open the coin shop), and a refill price label that is not a whole non-negative
 // decimal number sells nothing (logged as a scene-data error).
 //
-// Activation plays swish 0 (when `PlayOnEnable`); the scene start logs the previous session time,
+// Activation plays swish 0 (when `playOnEnable`); the scene start logs the previous session time,
 // the application quit stores it ("SessionTime", packed ticks), and the first pause or resume of
 // the run schedules the comeback notification. Main thread only.
 #pragma once
@@ -23,46 +23,46 @@ namespace pv {
 
 class PopupActions : public Component {
  public:
-  bool PlayOnEnable = true;
-  /// Seconds of real time after activation at which `OnFinished` runs, standing in for the end
+  bool playOnEnable = true;
+  /// Seconds of real time after activation at which `onFinished` runs, standing in for the end
   /// event of the opening animation; negative: never (the scene data calls it itself).
   float finishedAfterSeconds = -1.f;
   /// The comeback notification has not been scheduled yet in this run.
   inline static bool ranOnce2 = true;
 
   void Play();
-  void CloseMenu();
-  void Next();
-  void GoToMap();
-  void GoToMapAfterWin();
-  void GoToMapReward();
-  void GoToMapNShiel();
-  void GoToAttack();
-  void GoToSteal();
-  void GoToMenu();
-  void LoseLifeAndGoMap();
+  void closeMenu();
+  void next();
+  void goToMap();
+  void goToMapAfterWin();
+  void goToMapReward();
+  void goToMapWithShield();
+  void goToAttack();
+  void goToSteal();
+  void goToMenu();
+  void loseLifeAndGoMap();
   void Pause();
-  void PlayTutorial();
-  void GoOnFailed();
-  void RestartLevel();
-  void BuyGems();
-  void BuyLifeShop();
-  void BuyLife(SceneObject* button);
-  void ShowAds();
-  void ShowGameOver();
-  void ShowMenu(SceneObject* menu);
-  void ShowLoading(SceneObject* loading);
-  void ShowSettings(SceneObject* menuSettings);
-  void ShowBuildings(SceneObject* unused);
-  void SoundOff(SceneObject* Off);
-  void MusicOff(SceneObject* Off);
-  void NotificationRewardOff(SceneObject* Off);
-  void NotificationStatusVillageOff(SceneObject* Off);
-  void Quit();
-  void QuitGame();
-  void Rateus();
+  void playTutorial();
+  void goOnFailed();
+  void restartLevel();
+  void buyGems();
+  void buyLifeShop();
+  void buyLife(SceneObject* button);
+  void showAds();
+  void showGameOver();
+  void showMenu(SceneObject* menu);
+  void showLoading(SceneObject* loading);
+  void showSettings(SceneObject* menuSettings);
+  void showBuildings();
+  void soundOff(SceneObject* Off);
+  void musicOff(SceneObject* Off);
+  void notificationRewardOff(SceneObject* Off);
+  void notificationStatusVillageOff(SceneObject* Off);
+  void quit();
+  void quitGame();
+  void rateUs();
   /// The end of the opening animation.
-  void OnFinished();
+  void onFinished();
 
   /// A price label's text as a whole non-negative decimal number (surrounding blanks allowed).
   static std::optional<int> parsePrice(std::string_view text);

@@ -39,7 +39,7 @@ Popup makePopup(Scene& s, SceneObject& parent, const std::string& name, const st
     PopupActions* script = p.script;
     Ref<PopupActions> ref(script);
     UIButton& close = button(s, *p.panel, "CloseMenu", "X", {1.f, 1.f}, {-30.f, -30.f}, {120.f, 120.f}, kRed, [ref] {
-      if (PopupActions* m = ref.get()) m->CloseMenu();
+      if (PopupActions* m = ref.get()) m->closeMenu();
     });
     if (auto* img = close.object().getComponent<UIImage>()) img->cornerRadius = 60.f;
   }

@@ -34,8 +34,8 @@ void CameraSize::onWake() {
     Economy::targetFrameRate = 60;
     if (Camera* cam = camera()) sceneSize_ = cam->orthographicSize;
   }
-  if (UIRect* house = _gameObjectHouse.get()) {
-    sceneHouse_ = house->anchoredPosition;
+  if (UIRect* rect = house.get()) {
+    sceneHouse_ = rect->anchoredPosition;
     haveHouse_ = true;
   }
   Apply();
@@ -51,10 +51,10 @@ void CameraSize::Apply() {
   appliedFor_ = screen;
   const float r = screenRatio(screen);
   if (kind_ == Kind::Riddle) {
-    UIRect* house = _gameObjectHouse.get();
-    if (!house || !haveHouse_) return;
+    UIRect* rect = house.get();
+    if (!rect || !haveHouse_) return;
     std::optional<float> y = riddleHouseOffset(r);
-    house->setAnchoredPosition(y ? Vec2{0.f, *y} : sceneHouse_);
+    rect->setAnchoredPosition(y ? Vec2{0.f, *y} : sceneHouse_);
     return;
   }
   Camera* cam = camera();

@@ -17,16 +17,16 @@ Camera* fitterMainCamera(Scene& s) {
 }
 }  // namespace
 
-void FitBackdropToCamera::onStart() { Fit(); }
+void FitBackdropToCamera::onStart() { fit(); }
 
 void FitBackdropToCamera::onLateFrame() {
   Camera* cam = fitterMainCamera(scene());
   if (!cam) return;
   ViewKey now{cam->orthographicSize, cam->object().position(), scene().engine().screenSize()};
-  if (!(now == fittedFor_)) Fit();
+  if (!(now == fittedFor_)) fit();
 }
 
-void FitBackdropToCamera::Fit() {
+void FitBackdropToCamera::fit() {
   Camera* cam = fitterMainCamera(scene());
   const Vec2 own = object().localScale();
   const float a = own.y != 0.f ? own.x / own.y : 0.f;

@@ -25,7 +25,7 @@ class FitBackdropToCamera : public Component {
   bool cover = false;
 
   /// Fits now. Does nothing (and logs once) without a main camera or with a flat scale.
-  void Fit();
+  void fit();
 
  protected:
   void onStart() override;

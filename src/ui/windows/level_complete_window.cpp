@@ -61,21 +61,21 @@ void LevelCompleteWindow::onDisable() { settle(); }
 Routine LevelCompleteWindow::openWhenShown() {
   // The window starts its work once it has popped fully open; the motion runs on real time.
   float wait = 0.f;
-  if (auto* pop = object().getComponent<PopupWindow>()) wait = pop->_durationStartScale;
+  if (auto* pop = object().getComponent<PopupWindow>()) wait = pop->durationStartScale;
   if (wait > 0.f)
     co_await RealSeconds{wait};
   else
     co_await NextFrame{};
-  OnAnimationFinished();
+  onAnimationFinished();
 }
 
-void LevelCompleteWindow::OnAnimationFinished() {
+void LevelCompleteWindow::onAnimationFinished() {
   ++countGames;
   outcome_ = Bonus::Reward;
   if (countGames % 3 == 0) {
     outcome_ = outcomeOf(rng().range(0, 101));
     if (outcome_ == Bonus::Shield)
-      if (Economy* eco = Economy::Instance.get()) eco->AddShields(1);
+      if (Economy* eco = Economy::Instance.get()) eco->addShields(1);
   }
   applyOutcome(outcome_);
   platform().analytics->report(completeEventOf(outcome_));
@@ -91,8 +91,8 @@ void LevelCompleteWindow::OnAnimationFinished() {
     prefs.save();
   }
   counting_ = true;
-  startRoutine(MenuCompleteCor());
-  startRoutine(MenuCompleteScoring());
+  startRoutine(levelCompleteRoutine());
+  startRoutine(menuCompleteScoring());
 }
 
 void LevelCompleteWindow::applyOutcome(Bonus b) {
@@ -105,16 +105,16 @@ void LevelCompleteWindow::applyOutcome(Bonus b) {
   completeSetActive(stealButton, b == Bonus::Attack || b == Bonus::Steal);
 }
 
-Routine LevelCompleteWindow::MenuCompleteCor() {
+Routine LevelCompleteWindow::levelCompleteRoutine() {
   int shown = levelStars_ < 3 ? levelStars_ : 3;
   for (int i = 0; i < shown; ++i) {
     completeSetActive(stars[size_t(i)], true);
     co_await Seconds{kStarDelay};
-    if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->hit);
+    if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->hit);
   }
 }
 
-Routine LevelCompleteWindow::MenuCompleteScoring() {
+Routine LevelCompleteWindow::menuCompleteScoring() {
   const int total = levelScore_;
   for (long long c = 0; c <= total; c += kCountStep) {
     if (UIText* t = score.get()) t->text = std::to_string(c);
@@ -145,30 +145,30 @@ void LevelCompleteWindow::settle() {
   if (paid.coins == 0) showFinal(payout(levelStars_).second);
 }
 
-void LevelCompleteWindow::SpinSplashOn(BoolChannel* ShowWheelOfFortuneEvent) {
+void LevelCompleteWindow::spinSplashOn(BoolChannel* showWheelOfFortuneEvent) {
   if (completeWheelSpun(scene())) {
     settle();
-    completeSetActive(SpinSplash, false);
-    if (ShowWheelOfFortuneEvent) ShowWheelOfFortuneEvent->RaiseEvent(false);
+    completeSetActive(spinSplash, false);
+    if (showWheelOfFortuneEvent) showWheelOfFortuneEvent->raiseEvent(false);
     showLoadingAndLoad(scene(), "map");
     return;
   }
-  completeSetActive(SpinSplash, true);
-  if (ShowWheelOfFortuneEvent) ShowWheelOfFortuneEvent->RaiseEvent(true);
+  completeSetActive(spinSplash, true);
+  if (showWheelOfFortuneEvent) showWheelOfFortuneEvent->raiseEvent(true);
 }
 
-void LevelCompleteWindow::SpinSplashOn2() {
+void LevelCompleteWindow::spinSplashOn2() {
   if (!completeWheelSpun(scene())) {
-    completeSetActive(SpinSplash, true);
+    completeSetActive(spinSplash, true);
     return;
   }
   settle();
   showLoadingAndLoad(scene(), "map");
 }
 
-void LevelCompleteWindow::SpinSplashOff() { completeSetActive(SpinSplash, false); }
+void LevelCompleteWindow::spinSplashOff() { completeSetActive(spinSplash, false); }
 
-void LevelCompleteWindow::ShowLoading(SceneObject* loading) {
+void LevelCompleteWindow::showLoading(SceneObject* loading) {
   if (loading) loading->setActive(true);
 }
 

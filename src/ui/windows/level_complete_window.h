@@ -1,6 +1,6 @@
 // `LevelCompleteWindow`: the level-complete window ("MenuComplete" in "game", shown by the menu manager at
 // WinMenu). When its object is enabled the three stars are hidden; once the window's opening motion
-// has ended (the PopupWindow on the same object, or at once without one) `OnAnimationFinished` runs:
+// has ended (the PopupWindow on the same object, or at once without one) `onAnimationFinished` runs:
 //
 //   bonus roll   every third window of the run (`countGames` 3, 6, 9 …) draws r in 0..100:
 //                0..9 shield (+1 shield at once), 10..54 attack, 55..100 steal; the others are the
@@ -14,7 +14,7 @@
 //                paid is the level's debt in the store (economy/level_reward.h), recorded when
 //                the level was won: a game closed before the window has paid loses nothing.
 //
-// The wheel splash actions (`SpinSplashOn`, `SpinSplashOn2`, `SpinSplashOff`) either invite the
+// The wheel splash actions (`spinSplashOn`, `spinSplashOn2`, `spinSplashOff`) either invite the
 // player to the wheel or, when it has been spun before ("hasSpinned" 2), go back to the map behind
 // the loading overlay. Score and stars are read from the level controller when the window opens.
 // Main thread only.
@@ -47,7 +47,7 @@ class LevelCompleteWindow : public Component {
   Ref<UIText> text_kitties;
   ObjectHandle rewardBanner, attackBanner, stealBanner;
   ObjectHandle rewardButton, rewardButtonUsual, attackButton, stealButton;
-  ObjectHandle SpinSplash;
+  ObjectHandle spinSplash;
 
   /// The outcome of the last roll.
   Bonus outcome() const { return outcome_; }
@@ -55,15 +55,15 @@ class LevelCompleteWindow : public Component {
   bool paid() const { return paid_; }
 
   /// The window's entry point: roll, then reveal and count up side by side.
-  void OnAnimationFinished();
-  Routine MenuCompleteCor();
-  Routine MenuCompleteScoring();
+  void onAnimationFinished();
+  Routine levelCompleteRoutine();
+  Routine menuCompleteScoring();
 
-  void SpinSplashOn(BoolChannel* ShowWheelOfFortuneEvent);
-  void SpinSplashOn2();
-  void SpinSplashOff();
+  void spinSplashOn(BoolChannel* showWheelOfFortuneEvent);
+  void spinSplashOn2();
+  void spinSplashOff();
   /// Activates `loading` (nothing for none).
-  void ShowLoading(SceneObject* loading);
+  void showLoading(SceneObject* loading);
   /// Pays at once what the count-up still owes (the level's stars and coins), so that leaving the
   /// window before the count has ended never forfeits them. Nothing before the window has opened
   /// or once paid. The window's ways out call it; closing the window does too. Torn down after the

@@ -26,7 +26,7 @@ void Tutorial::onStart() {
   int level = LevelController::inst ? LevelController::inst->currentLevel : 0;
   page_ = pageOf(level);
   if (page_ < 0) {
-    LevelStateMachine::RequestStatus(LevelState::Playing);
+    LevelStateMachine::requestStatus(LevelState::Playing);
     object().setActive(false);
     return;
   }
@@ -46,25 +46,25 @@ void Tutorial::onStart() {
 
 void Tutorial::onEnable() {
   Ref<Tutorial> self(this);
-  threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [self] {
+  threwSub_ = BallThrewSubscription(BallEvents::thrown, [self] {
     if (Tutorial* t = self.get()) t->object().setActive(false);
   });
 }
 
 void Tutorial::onDisable() { threwSub_.reset(); }
 
-void Tutorial::PlayTutorial() {
-  if (SoundBank* bank = SoundBank::Instance.get()) bank->PlaySound(bank->click);
+void Tutorial::playTutorial() {
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
   object().setActive(false);
-  LevelStateMachine::RequestStatus(LevelState::Playing);
+  LevelStateMachine::requestStatus(LevelState::Playing);
 }
 
 void TutorialTrigger::onEnable() {
   Ref<TutorialTrigger> self(this);
-  statusSub_ = LevelStateSubscription(LevelStateMachine::OnStatus, [self](LevelState s) {
+  statusSub_ = LevelStateSubscription(LevelStateMachine::onStatus, [self](LevelState s) {
     TutorialTrigger* t = self.get();
     // During the notification the machine still reads the state being left.
-    if (!t || t->opened_ || s != LevelState::Playing || LevelStateMachine::CurrentStatus() != LevelState::PrePlayBanner) return;
+    if (!t || t->opened_ || s != LevelState::Playing || LevelStateMachine::currentStatus() != LevelState::PrePlayBanner) return;
     t->opened_ = true;
     if (SceneObject* o = t->tutorial.get()) o->setActive(true);
   });

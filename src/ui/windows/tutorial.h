@@ -4,7 +4,7 @@
 //   levels 11/15/17/26/41 → pages 8..12
 //   any other level      → the level state is set to Playing and the popup hides itself.
 // `label` shows labels[page] and `picture` pictures[page] (the scene data's 13 entries; a short
-// list leaves that part as it is). `PlayTutorial()` (its button) plays click, hides the popup and
+// list leaves that part as it is). `playTutorial()` (its button) plays click, hides the popup and
 // sets the level state to Playing.
 //
 // The page is a hint card, not a wall: it catches no presses except on its button, so the player
@@ -43,7 +43,7 @@ class Tutorial : public Component {
   int page() const { return page_; }
 
   /// The popup's button: click, hide, Playing.
-  void PlayTutorial();
+  void playTutorial();
 
  protected:
   void onStart() override;

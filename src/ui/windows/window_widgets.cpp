@@ -188,7 +188,7 @@ SceneObject& buildRewardPopup(Scene& s, SceneObject& canvas, const Texture& life
   auto& window = root.addComponent<RewardWindow>();
   Ref<RewardWindow> self(&window);
   windowButton(s, "CloseMenu", card, {0.5f, 0.f}, {0, 70}, {440, 130}, kGreen, kGreenEdge, "Great!", [self] {
-    if (RewardWindow* w = self.get()) w->CloseMenu();
+    if (RewardWindow* w = self.get()) w->closeMenu();
   });
   adsLinks().rewardPopup.set([h = root.handle()] { return h.get(); }, root.handle());
   return root;
