@@ -82,8 +82,11 @@ def main():
                         if (rel, target) in KNOWN_UPWARD:
                             known_seen.add((rel, target))
                             continue
-                        how = "a folder beside it" if rank[other] == rank[top] else "a folder above it"
-                        problems.append(f"src/{rel}:{number}: includes {target}, {how} ({other} over {top})")
+                        if rank[other] == rank[top]:
+                            how = f"a folder beside it ({other} and {top} share a layer)"
+                        else:
+                            how = f"a folder above it ({other} is above {top})"
+                        problems.append(f"src/{rel}:{number}: includes {target}, {how}")
     for rel, target in sorted(KNOWN_UPWARD - known_seen):
         problems.append(f"tools/check_layers.py: src/{rel} no longer includes {target}; take it off KNOWN_UPWARD")
     for p in problems:

@@ -3,6 +3,7 @@
 #include "economy/economy.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/object/scene_object.h"
 #include "platform/services.h"
 #include "services/game_notifications.h"
 

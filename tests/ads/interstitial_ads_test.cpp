@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/ads_fixture.h"
+#include "engine/ui/ui_rect.h"
 
 namespace {
 

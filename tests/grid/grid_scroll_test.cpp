@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/components/collider.h"
 #include "grid_fixture.h"
 
 using namespace pv;

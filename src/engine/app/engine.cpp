@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/anim/tween_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/camera.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/store/pref_store.h"
 
 namespace pv {

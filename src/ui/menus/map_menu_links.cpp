@@ -2,18 +2,11 @@
 
 namespace pv {
 
-MapMenuLinks::MapMenuLinks()
-    : clicksBlocked([] { return false; }), levelStartPopup([](int) {}), isLevelOpen([](int) { return false; }) {}
-
-namespace {
-MapMenuLinks& mapMenuLinksStorage() {
+MapMenuLinks& mapMenuLinks() {
   static MapMenuLinks links;
   return links;
 }
-}  // namespace
 
-MapMenuLinks& mapMenuLinks() { return mapMenuLinksStorage(); }
-
-void resetMapMenuLinks() { mapMenuLinksStorage() = MapMenuLinks(); }
+void resetMapMenuLinks() { mapMenuLinks() = MapMenuLinks(); }
 
 }  // namespace pv

@@ -15,11 +15,9 @@
 namespace pv {
 
 struct MapMenuLinks {
-  MapMenuLinks();
-
-  LevelHook<bool()> clicksBlocked;
-  LevelHook<void(int level)> levelStartPopup;
-  LevelHook<bool(int level)> isLevelOpen;
+  LevelHook<bool()> clicksBlocked{[] { return false; }};
+  LevelHook<void(int level)> levelStartPopup{[](int) {}};
+  LevelHook<bool(int level)> isLevelOpen{[](int) { return false; }};
 };
 
 /// The run's hooks.
