@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
 
-.PHONY: setup configure game build run test test-release test-asan bench clean check-levels smoke fuzz
+.PHONY: setup configure game build run test test-release test-asan bench clean check-levels check-layers smoke fuzz
 
 setup:
 	@bash tools/setup.sh
@@ -30,13 +30,17 @@ run: game
 	  SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a ./$(BUILD)/popvale $(ARGS); \
 	else ./$(BUILD)/popvale $(ARGS); fi
 
+# No folder of src/ includes one above it (the order is the table in the script).
+check-layers: setup
+	python3 tools/check_layers.py
+
 check-levels: game
 	./$(BUILD)/popvale --check-levels
 
 smoke: game
 	bash tools/smoke.sh ./$(BUILD)/popvale
 
-test-release: build
+test-release: check-layers build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: setup $(ASAN)/build.ninja
@@ -44,10 +48,11 @@ test-asan: setup $(ASAN)/build.ninja
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Every test runs once, in the address/undefined-sanitizer build (it catches what the release build
-# would and more); the release game then reads every level and plays the smoke run. `test-release`
-# runs the suite optimised as well. CI builds on two cores, so one full tree is built, not two.
-test: check-levels smoke test-asan
+# The folder order is checked before anything is built. Every test then runs once, in the
+# address/undefined-sanitizer build (it catches what the release build would and more); the release
+# game then reads every level and plays the smoke run. `test-release` runs the suite optimised as
+# well. CI builds on two cores, so one full tree is built, not two.
+test: check-layers check-levels smoke test-asan
 
 bench: build
 	./$(BUILD)/popvale_bench --benchmark_min_time=0.2

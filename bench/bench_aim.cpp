@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/aim/aim_line.h"
 #include "bubbles/aim/aim_scene.h"
-#include "bubbles/aim/draw_line.h"
 #include "bubbles/ball.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
@@ -23,9 +23,9 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/controller/mainscript.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 #include "scenes/game_controller_objects.h"
 #include "scenes/game_scene.h"
 
@@ -44,15 +44,15 @@ void BM_AimTraceThreeRaysFullField(benchmark::State& st) {
     benchgame::installGame(engine);
     engine.loadScene("game");
     engine.frame();
-    for (int i = 0; i < 600 && !(pv::mainscript::inst && pv::mainscript::inst->catapultBubble()); ++i) engine.frame();
+    for (int i = 0; i < 600 && !(pv::LevelController::inst && pv::LevelController::inst->catapultBubble()); ++i) engine.frame();
     pv::Scene& scene = *engine.activeScene();
-    pv::DrawLine* line = scene.find("DrawLine")->getComponent<pv::DrawLine>();
+    pv::AimLine* line = scene.find("DrawLine")->getComponent<pv::AimLine>();
     pv::Camera* cam = pv::Camera::main(scene);
-    if (!line || !cam || !pv::mainscript::inst) {
+    if (!line || !cam || !pv::LevelController::inst) {
       st.SkipWithError("the game scene did not come up");
       return;
     }
-    pv::Vec2 w0 = pv::DrawLine::waypoints[0];
+    pv::Vec2 w0 = pv::AimLine::waypoints[0];
     // Aims sweeping the field: straight into the bubbles, and off both side walls.
     std::vector<pv::Vec2> aims;
     for (int k = 0; k < 64; ++k) aims.push_back(w0 + pv::Vec2{-9.f + 18.f * float(k) / 63.f, 5.f});
@@ -64,7 +64,7 @@ void BM_AimTraceThreeRaysFullField(benchmark::State& st) {
       engine.input().beginFrame();
       st.ResumeTiming();
       auto t0 = std::chrono::steady_clock::now();
-      for (int ray = 0; ray < 3; ++ray) line->Draw(pv::DrawLine::waypoints, ray);
+      for (int ray = 0; ray < 3; ++ray) line->Draw(pv::AimLine::waypoints, ray);
       auto t1 = std::chrono::steady_clock::now();
       micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }

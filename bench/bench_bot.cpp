@@ -19,8 +19,8 @@
 #include "bot/shot_planner.h"
 #include "engine/app/engine.h"
 #include "engine/store/pref_store.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ void BM_BotPlaysAShippedLevel(benchmark::State& st) {
       // The load frame builds the scene (measured by its own benchmark); the level starts after it.
       if (i > 0) frameMs.push_back(botBenchCpuMs() - t0);
       // One plan, timed on its own, at the first ready shot.
-      pv::mainscript* ms = pv::mainscript::inst.get();
-      if (!planned && ms && pv::GameEvent::CurrentStatus() == pv::GameState::Playing && ms->catapultBubble() &&
+      pv::LevelController* ms = pv::LevelController::inst.get();
+      if (!planned && ms && pv::LevelStateMachine::currentStatus() == pv::LevelState::Playing && ms->catapultBubble() &&
           ms->catapultBubble()->newBall) {
         planned = true;
         for (int k = 0; k < 5; ++k) {

@@ -11,7 +11,7 @@
 #include "engine/components/physics_scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 
@@ -40,7 +40,7 @@ inline void installGame(pv::Engine& engine) {
   pv::installPhysics(engine);
   pv::installUI(engine);
   popvale::nameGameLayers(engine.physicsLayers());
-  pv::LevelData::resetForTests();
+  pv::LevelRecord::resetForTests();
   engine.registerScene("game", 2, popvale::buildGameScene);
   engine.prefs().setInt("OpenLevel", 1);
 }

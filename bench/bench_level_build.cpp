@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "engine/app/engine.h"
 #include "engine/components/physics_scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "scenes/game_scene.h"
 
 #include "bench_game_setup.h"
@@ -42,7 +42,7 @@ void BM_GameSceneBuildFullField(benchmark::State& st) {
   }
   st.counters["budget_ms"] = 10;
   st.counters["bubbles"] = double(bubbles);
-  st.counters["cells"] = pv::creatorBall::Instance ? double(pv::creatorBall::Instance->squares.size()) : 0.0;
+  st.counters["cells"] = pv::GridBuilder::Instance ? double(pv::GridBuilder::Instance->squares.size()) : 0.0;
   fs::remove_all(assets);
 }
 BENCHMARK(BM_GameSceneBuildFullField)->Unit(benchmark::kMillisecond)->Iterations(20);

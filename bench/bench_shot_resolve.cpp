@@ -13,11 +13,11 @@
 
 #include "bench_game_setup.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 
 namespace {
 namespace shotBenchFs = std::filesystem;
@@ -53,25 +53,25 @@ void BM_ShotPopsABandAndDropsHalfTheField(benchmark::State& st) {
     benchgame::installGame(*engine);
     engine->loadScene("game");
     engine->frame();
-    for (int i = 0; i < 600 && pv::GameEvent::CurrentStatus() != pv::GameState::Playing; ++i) engine->frame();
+    for (int i = 0; i < 600 && pv::LevelStateMachine::currentStatus() != pv::LevelState::Playing; ++i) engine->frame();
     pv::Scene& scene = *engine->activeScene();
     pv::Ball* seed = nullptr;
     for (pv::SceneObject* o : scene.find("-Ball")->children())
       if (auto* b = o->getComponent<pv::Ball>(); b && b->square && b->square->row == kBandRow && b->square->col == 5) seed = b;
-    if (!seed || !pv::mainscript::inst) {
+    if (!seed || !pv::LevelController::inst) {
       st.SkipWithError("the game scene did not come up");
       break;
     }
     const size_t before = scene.find("-Ball")->children().size();
-    pv::GameEvent::RequestStatus(pv::GameState::BlockedGame);
+    pv::LevelStateMachine::requestStatus(pv::LevelState::BlockedGame);
     // The shot in progress, as a launch leaves it; the end of the shot clears it.
-    pv::mainscript::inst->newBall = scene.createObject("shot ball").handle();
+    pv::LevelController::inst->newBall = scene.createObject("shot ball").handle();
     st.ResumeTiming();
 
     double worstMs = 0, totalMs = 0;
     int frames = 0;
     auto t0 = std::chrono::steady_clock::now();
-    seed->DestroyMatchColors();
+    seed->destroyMatchColors();
     do {
       engine->frame();
       auto t1 = std::chrono::steady_clock::now();
@@ -80,15 +80,15 @@ void BM_ShotPopsABandAndDropsHalfTheField(benchmark::State& st) {
       totalMs += ms;
       ++frames;
       t0 = t1;
-    } while (pv::mainscript::inst && pv::mainscript::inst->newBall && frames < 2000);
+    } while (pv::LevelController::inst && pv::LevelController::inst->newBall && frames < 2000);
     worst.push_back(worstMs);
     mean.push_back(totalMs / std::max(frames, 1));
 
     st.PauseTiming();
     dropped = int(before) - int(scene.find("-Ball")->children().size());
     engine.reset();
-    pv::mainscript::resetForTests();
-    pv::GameEvent::resetForTests();
+    pv::LevelController::resetForTests();
+    pv::LevelStateMachine::resetForTests();
     st.ResumeTiming();
   }
   if (!worst.empty()) {

@@ -10,9 +10,9 @@
 #include <set>
 #include <string_view>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/log.h"
-#include "level/level_data.h"
+#include "level/item_kind.h"
+#include "level/level_record.h"
 
 namespace {
 
@@ -42,16 +42,16 @@ pv::ItemKindTable table() {
 }
 
 void checkRecord() {
-  using pv::LevelData;
-  check(LevelData::LimitAmount() >= 0);
+  using pv::LevelRecord;
+  check(LevelRecord::limitAmount() >= 0);
   std::set<pv::ItemColor> seen;
   int key = 0;
-  for (auto& [k, c] : LevelData::colorsDict) {
+  for (auto& [k, c] : LevelRecord::colorsDict) {
     check(k == key++);
     check(seen.insert(c).second);
     check(pv::isPlainColor(c));
   }
-  for (int32_t v : LevelData::map) check(v == 0 || LevelData::itemKinds().find(v) != nullptr);
+  for (int32_t v : LevelRecord::map) check(v == 0 || LevelRecord::itemKinds().find(v) != nullptr);
 }
 
 }  // namespace
@@ -63,30 +63,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using pv::LevelData;
+  using pv::LevelRecord;
   static const pv::ItemKindTable items = table();
   if (size == 0) return 0;
   const uint8_t mode = data[0];
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  if (mode & 1) LevelData::resetLevel();
-  if (mode & 2) LevelData::SetTarget(pv::TargetType::RescuePets);
-  LevelData::setItemKinds(items);
+  if (mode & 1) LevelRecord::resetLevel();
+  if (mode & 2) LevelRecord::setTarget(pv::TargetType::RescuePets);
+  LevelRecord::setItemKinds(items);
 
-  pv::ReadResult full = LevelData::ProcessGameDataFromString(text, "fuzz.txt");
+  pv::ReadResult full = LevelRecord::processGameDataFromString(text, "fuzz.txt");
   checkRecord();
-  check(full.ok() == !LevelData::lastError.has_value());
+  check(full.ok() == !LevelRecord::lastError.has_value());
   if (full.ok()) {
-    check(LevelData::IsTargetCubs());
-    check(!LevelData::colorsDict.empty());
+    check(LevelRecord::isTargetPets());
+    check(!LevelRecord::colorsDict.empty());
   } else {
     check(full.error->file == "fuzz.txt");
     check(!full.error->reason.empty());
   }
 
-  pv::ReadResult header = LevelData::ProcesDataFromString(text, "fuzz.txt");
-  check(LevelData::colorsDict.empty());
-  if (header.ok()) check(LevelData::IsTargetCubs());
+  pv::ReadResult header = LevelRecord::processDataFromString(text, "fuzz.txt");
+  check(LevelRecord::colorsDict.empty());
+  if (header.ok()) check(LevelRecord::isTargetPets());
   checkRecord();
   return 0;
 }

@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/event_system.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "scenes/game_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
@@ -51,7 +51,7 @@ int runAutoplaySweep(const Options& o, const std::string& assetsDir, std::ostrea
   pv::installPhysics(engine);
   pv::installUI(engine);
   nameGameLayers(engine.physicsLayers());
-  if (auto err = pv::LevelData::useAssets(assetsDir)) {
+  if (auto err = pv::LevelRecord::useAssets(assetsDir)) {
     out << "autoplay: " << err->describe() << "\n";
     return 1;
   }
@@ -77,7 +77,7 @@ int runAutoplaySweep(const Options& o, const std::string& assetsDir, std::ostrea
   int played = 0, won = 0;
   for (int n = 1;; ++n) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(pv::LevelData::levelPath(n), ec)) break;
+    if (!std::filesystem::is_regular_file(pv::LevelRecord::levelPath(n), ec)) break;
     if (o.level && *o.level != n) continue;
     // Each level on its own random sequence, so that a level's result does not depend on the others.
     pv::rng().seed(cfg.seed * 1000003ull + uint64_t(n));

@@ -16,13 +16,13 @@
 #include "engine/core/log.h"
 #include "engine/store/files.h"
 #include "engine/store/pref_store.h"
-#include "level/state/game_event.h"
-#include "level/state/game_state.h"
+#include "level/level_state.h"
 #include "platform/analytics_desktop.h"
 #include "platform/services.h"
+#include "play/level_state_machine.h"
 #include "scenes/scenes.h"
+#include "services/desktop_services.h"
 #include "sound/sound_clips.h"
-#include "ui/services/desktop_services.h"
 
 namespace popvale {
 namespace fs = std::filesystem;
@@ -87,14 +87,14 @@ int runGame(const Options& o, const char* argv0) {
 
   registerScenes(engine, host);
   // Level states: every stored change is a `state` trace event; scripts wait on the names.
-  pv::GameEvent::stateObserver = [trace](pv::GameState from, pv::GameState to) {
-    trace->write("state", {{"from", pv::gameStateName(from)}, {"to", pv::gameStateName(to)}});
+  pv::LevelStateMachine::stateObserver = [trace](pv::LevelState from, pv::LevelState to) {
+    trace->write("state", {{"from", pv::levelStateName(from)}, {"to", pv::levelStateName(to)}});
   };
   // Shots: where each was aimed, predicted and settled.
   traceShots(*trace);
   host.hooks().startAutoplay = [&engine, &autoplay](std::string& why) { return autoplay.start(engine, why); };
   host.hooks().autoplayRunning = [&engine, &autoplay] { return autoplay.running(engine); };
-  host.hooks().levelState = [] { return pv::GameEvent::Instance ? std::string(pv::gameStateName(pv::GameEvent::CurrentStatus())) : std::string(); };
+  host.hooks().levelState = [] { return pv::LevelStateMachine::Instance ? std::string(pv::levelStateName(pv::LevelStateMachine::currentStatus())) : std::string(); };
   if (o.level) {
     engine.prefs().setInt("OpenLevel", *o.level);
     engine.prefs().save();
@@ -113,7 +113,7 @@ int runGame(const Options& o, const char* argv0) {
   engine.loadScene(first);
   pv::log::info("data folder {}, assets {}", cfg.dataDir, cfg.assetsDir);
   int status = host.run();
-  pv::GameEvent::stateObserver = nullptr;
+  pv::LevelStateMachine::stateObserver = nullptr;
   stopTracingShots();
   pv::resetPlatform();
   return status;

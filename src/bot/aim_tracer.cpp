@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "bubbles/aim/aim_line.h"
 #include "bubbles/aim/aim_math.h"
-#include "bubbles/aim/draw_line.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
@@ -16,7 +16,7 @@
 namespace pv {
 
 namespace {
-// The aiming line's own lengths and rules (bubbles/aim/draw_line.cpp).
+// The aiming line's own lengths and rules (bubbles/aim/aim_line.cpp).
 constexpr float kTraceLength = 100.f;
 constexpr float kTraceReflectLength = 1000.f;
 constexpr float kTraceNoWallReach = 10.f;
@@ -60,8 +60,8 @@ AimTrace AimTracer::trace(Vec2 from, Vec2 pointer) const {
       break;
     }
   }
-  // The line ends on a bubble it slipped past (DrawLine::slipHit).
-  if (std::optional<RayHit> grazed = DrawLine::slipHit(ps_, from, dir, stopAt, ballMask_)) {
+  // The line ends on a bubble it slipped past (AimLine::slipHit).
+  if (std::optional<RayHit> grazed = AimLine::slipHit(ps_, from, dir, stopAt, ballMask_)) {
     Collider2D* c = ps_.component(grazed->collider);
     t.end = AimTrace::End::Bubble;
     t.bubble = c ? c->object().getComponent<Ball>() : nullptr;
@@ -86,8 +86,8 @@ AimTrace AimTracer::trace(Vec2 from, Vec2 pointer) const {
     t.end = AimTrace::End::TopWall;
     for (const RayHit& h : ps_.segmentCastAll(pt, from, cellMask_)) {
       Collider2D* c = ps_.component(h.collider);
-      Square* sq = c ? c->object().getComponent<Square>() : nullptr;
-      if (sq && !sq->Busy()) {
+      GridCell* sq = c ? c->object().getComponent<GridCell>() : nullptr;
+      if (sq && !sq->ball()) {
         t.topCell = sq;
         break;
       }
@@ -101,7 +101,7 @@ AimTrace AimTracer::trace(Vec2 from, Vec2 pointer) const {
   const float alpha = (theta + addAngle) * 0.017453292519943295f;
   const Vec2 back{100.f * std::sin(alpha), 100.f * std::cos(alpha)};
   if (auto hit = ps_.raycast(pt, back, kTraceReflectLength, ballMask_)) {
-    if (std::optional<RayHit> grazed = DrawLine::slipHit(ps_, pt, back.normalized(), hit->distance, ballMask_)) hit = grazed;
+    if (std::optional<RayHit> grazed = AimLine::slipHit(ps_, pt, back.normalized(), hit->distance, ballMask_)) hit = grazed;
     Collider2D* c = ps_.component(hit->collider);
     t.bubble = c ? c->object().getComponent<Ball>() : nullptr;
     t.touchTheBorder = t.bubble != nullptr;

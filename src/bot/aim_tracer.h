@@ -1,5 +1,5 @@
 // AimTracer: what the aiming line would record for a pointer held at a point, worked out with the
-// same physics queries the aiming line (`DrawLine`) makes, so that the bot can look at many aims in
+// same physics queries the aiming line (`AimLine`) makes, so that the bot can look at many aims in
 // one frame without moving the pointer. The bot still aims through the real line and checks its
 // record before it shoots; this is only the preview.
 //
@@ -16,7 +16,7 @@ namespace pv {
 
 class Ball;
 class Scene;
-class Square;
+class GridCell;
 class PhysicsScene;
 
 struct AimTrace {
@@ -28,9 +28,9 @@ struct AimTrace {
     TopWall,     // onto the top wall
   };
   End end = End::Nothing;
-  Ball* bubble = nullptr;       // what BallOnLine[0] would hold
+  Ball* bubble = nullptr;       // what `ballOnLine[0]` would hold
   bool touchTheBorder = false;  // touchTheBorder[0]
-  Square* topCell = nullptr;    // reverseMesh[0] at the top wall
+  GridCell* topCell = nullptr;    // `reverseCells[0]` at the top wall
   Vec2 wallPoint;               // collidingPoints[0] when a wall was met
   Vec2 firstEnd;                // the end of the first segment
 };

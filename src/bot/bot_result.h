@@ -16,7 +16,7 @@ struct BotResult {
   int movesLimit = 0;      // moves the level gave
   int movesUsed = 0;       // shots the bot fired (each spends a move)
   int score = 0;           // the level score at the end (the win sequence's bonus shots included)
-  int scoreAtWin = 0;      // the score when the target was complete (entering WinProccess)
+  int scoreAtWin = 0;      // the score when the target was complete (entering WinProcess)
   int stars = 0;
   int pets = 0, petsFreed = 0;
   int swaps = 0;

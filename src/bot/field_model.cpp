@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/components/collider.h"
 #include "engine/object/scene_object.h"
 
@@ -24,7 +24,7 @@ constexpr int kFieldRowsBelow = 3;
 constexpr float kFieldBubbleHalf = 0.325f;
 
 bool fieldIsFixedBubble(const Ball* b) {
-  if (!b || !b->alive() || b->enabled() || b->Destroyed() || b->falling) return false;
+  if (!b || !b->alive() || b->enabled() || b->isDestroyed() || b->falling) return false;
   const SceneObject& o = b->object();
   return !o.destroyed() && o.layer() == kFieldFixedLayer && o.compareTag("Ball") && b->itemKind();
 }
@@ -32,14 +32,14 @@ bool fieldIsFixedBubble(const Ball* b) {
 bool fieldJoinsGroups(ItemTypes t) { return t == ItemTypes::Simple || t == ItemTypes::Cub; }
 }  // namespace
 
-FieldModel FieldModel::capture(creatorBall& grid, float topY) {
+FieldModel FieldModel::capture(GridBuilder& grid, float topY) {
   FieldModel m;
-  m.columns_ = std::max(1, creatorBall::columns);
+  m.columns_ = std::max(1, GridBuilder::columns);
   m.topY_ = topY;
   m.cells_.reserve(grid.squares.size());
-  for (const Ref<Square>& ref : grid.squares) {
+  for (const Ref<GridCell>& ref : grid.squares) {
     FieldCell c;
-    if (Square* sq = ref.get()) {
+    if (GridCell* sq = ref.get()) {
       c.square = sq;
       c.pos = sq->object().position();
       c.row = sq->row;
@@ -48,7 +48,7 @@ FieldModel FieldModel::capture(creatorBall& grid, float topY) {
       Vec2 size{1.f, 1.f};
       if (auto* box = sq->object().getComponent<BoxCollider2D>()) size = box->size;
       c.half = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
-      Ball* b = sq->Busy();
+      Ball* b = sq->ball();
       if (fieldIsFixedBubble(b)) {
         c.occupied = true;
         c.ball = b;
@@ -83,9 +83,9 @@ FieldModel FieldModel::capture(creatorBall& grid, float topY) {
   // Neighbours come from the grid itself, for every cell down to a few rows under the field (the
   // field as it may be after a shot or two).
   for (size_t i = 0; i < m.cells_.size(); ++i) {
-    Square* sq = m.cells_[i].square.get();
+    GridCell* sq = m.cells_[i].square.get();
     if (!sq || m.cells_[i].row > m.bottomRow_ + kFieldRowsBelow) continue;
-    for (Square* n : grid.GetSquaresAround(sq, 1)) {
+    for (GridCell* n : grid.cellsAround(sq, 1)) {
       int j = m.indexOf(n->row, n->col);
       if (j >= 0 && size_t(j) != i &&
           std::find(m.cells_[i].around.begin(), m.cells_[i].around.end(), j) == m.cells_[i].around.end())

@@ -3,7 +3,7 @@
 //
 // The snapshot is taken from the grid builder's cells at one moment (`capture`); it copies what it
 // needs (positions, colours, kinds) and keeps handles only for the bot to recognise bubbles later.
-// Neighbours are the grid's own (`creatorBall::GetSquaresAround`), and the rules follow the game's:
+// Neighbours are the grid's own (`GridBuilder::cellsAround`), and the rules follow the game's:
 // a group is the shot bubble plus touching bubbles of its colour of type Simple or Cub; three or more
 // pop; after a pop every bubble that no longer hangs, through touching bubbles, from a bubble within
 // 0.5 of the top marker's height falls. Pets (Cub) that pop or fall are freed.
@@ -14,19 +14,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/vec2.h"
 #include "engine/object/handle.h"
+#include "level/item_kind.h"
 
 namespace pv {
 
 class Ball;
-class Square;
-class creatorBall;
+class GridCell;
+class GridBuilder;
 
 /// One grid cell as the snapshot saw it.
 struct FieldCell {
-  Ref<Square> square;
+  Ref<GridCell> square;
   Vec2 pos;            // world centre
   Vec2 half;           // half extents of the cell's trigger box (world)
   int row = 0, col = 0;
@@ -58,7 +58,7 @@ struct LandingOutcome {
 class FieldModel {
  public:
   /// Snapshot of `grid`'s field now. `topY` is the height of the top marker (world).
-  static FieldModel capture(creatorBall& grid, float topY);
+  static FieldModel capture(GridBuilder& grid, float topY);
 
   const std::vector<FieldCell>& cells() const { return cells_; }
   const FieldCell* cell(int index) const;

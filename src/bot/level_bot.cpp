@@ -7,17 +7,17 @@
 #include "bot/level_view.h"
 #include "bot/shot_planner.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 
 namespace pv {
 
@@ -30,18 +30,18 @@ constexpr float kBotTopTolerance = 0.3f;    // a top-wall record's wall point wi
 constexpr int kBotFixedLayer = 9;
 constexpr int kBotIdleReleases = 5;
 
-GameState botState() { return GameEvent::CurrentStatus(); }
+LevelState botState() { return LevelStateMachine::currentStatus(); }
 
 Vec2 botLerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
 bool LevelBot::isEndState(int s) {
-  switch (GameState(s)) {
-    case GameState::WinMenu:
-    case GameState::OutOfMoves:
-    case GameState::PreFailed:
-    case GameState::GameOver:
+  switch (LevelState(s)) {
+    case LevelState::WinMenu:
+    case LevelState::OutOfMoves:
+    case LevelState::PreFailed:
+    case LevelState::GameOver:
       return true;
     default:
       return false;
@@ -49,7 +49,7 @@ bool LevelBot::isEndState(int s) {
 }
 
 void LevelBot::onStart() {
-  result_.level = LevelData::currentLevel;
+  result_.level = LevelRecord::currentLevel;
   lastProgress_ = startTime_ = scene().engine().time().time;
   startRoutine(play());
 }
@@ -59,12 +59,12 @@ void LevelBot::onFrame() {
   if (st != lastState_) {
     lastState_ = st;
     noteProgress();
-    if (GameState(st) == GameState::WinProccess && result_.scoreAtWin == 0) result_.scoreAtWin = mainscript::score;
+    if (LevelState(st) == LevelState::WinProcess && result_.scoreAtWin == 0) result_.scoreAtWin = LevelController::score;
   }
-  if (!movesKnown_ && botState() == GameState::Playing) {
+  if (!movesKnown_ && botState() == LevelState::Playing) {
     movesKnown_ = true;
-    result_.movesLimit = int(std::lround(LevelData::LimitAmount()));
-    result_.pets = LevelData::GetTotalTargetCount();
+    result_.movesLimit = int(std::lround(LevelRecord::limitAmount()));
+    result_.pets = LevelRecord::getTotalTargetCount();
   }
   recordLanding();
 }
@@ -73,13 +73,13 @@ void LevelBot::noteProgress() { lastProgress_ = scene().engine().time().time; }
 
 bool LevelBot::idleTooLong() const { return scene().engine().time().time - lastProgress_ > double(idleLimit); }
 
-bool LevelBot::levelOver() const { return !mainscript::inst || isEndState(int(botState())); }
+bool LevelBot::levelOver() const { return !LevelController::inst || isEndState(int(botState())); }
 
 bool LevelBot::shotReady() const {
-  if (botState() != GameState::Playing || mainscript::StopControl || Square::waitForAnim) return false;
-  mainscript* ms = mainscript::inst.get();
+  if (botState() != LevelState::Playing || LevelController::stopControl || GridCell::waitForAnim) return false;
+  LevelController* ms = LevelController::inst.get();
   if (!ms || ms->newBall || ms->newBall2) return false;
-  if (creatorBall* grid = creatorBall::Instance.get(); !grid || grid->levelMoving) return false;
+  if (GridBuilder* grid = GridBuilder::Instance.get(); !grid || grid->levelMoving) return false;
   Ball* b = ms->catapultBubble();
   return b && b->newBall && !b->launched && !b->setTarget && b->itemKind();
 }
@@ -98,18 +98,18 @@ void LevelBot::pointer(int kind, Vec2 world) {
 }
 
 bool LevelBot::lineShows(const ScoredShot& shot) const {
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms) return false;
   const ShotOption& o = shot.option;
   switch (o.kind) {
     case ShotPath::Kind::Straight:
-      return o.target && ms->BallOnLine[0].get() == o.target.get() && !ms->touchTheBorder[0] && !ms->reverseMesh[0];
+      return o.target && ms->ballOnLine[0].get() == o.target.get() && !ms->touchTheBorder[0] && !ms->reverseCells[0];
     case ShotPath::Kind::Bank:
-      return o.target && ms->BallOnLine[0].get() == o.target.get() && ms->touchTheBorder[0] && !ms->reverseMesh[0];
+      return o.target && ms->ballOnLine[0].get() == o.target.get() && ms->touchTheBorder[0] && !ms->reverseCells[0];
     case ShotPath::Kind::Top: {
-      const SceneObject* top = ms->TopBorder.get();
+      const SceneObject* top = ms->topBorder.get();
       float topY = top ? top->position().y : ms->collidingPoints[0].y;
-      return ms->reverseMesh[0].get() == o.topCell.get() && std::fabs(ms->collidingPoints[0].y - topY) < kBotTopTolerance;
+      return ms->reverseCells[0].get() == o.topCell.get() && std::fabs(ms->collidingPoints[0].y - topY) < kBotTopTolerance;
     }
   }
   return false;
@@ -122,8 +122,8 @@ void LevelBot::recordLanding() {
     landingRecorded_ = true;  // gone before it could be seen (popped at once, or lost)
     return;
   }
-  Square* sq = b->square.get();
-  if (b->enabled() || b->findMesh || b->object().layer() != kBotFixedLayer || !sq) return;
+  GridCell* sq = b->square.get();
+  if (b->enabled() || b->findingCell || b->object().layer() != kBotFixedLayer || !sq) return;
   landingRecorded_ = true;
   ++result_.landingsChecked;
   if (sq->row == predictedRow_ && sq->col == predictedCol_)
@@ -143,15 +143,15 @@ void LevelBot::stop(const std::string& why) {
 void LevelBot::finish(const std::string& why) {
   if (finished_) return;
   finished_ = true;
-  const GameState st = botState();
-  result_.endState = gameStateName(st);
-  result_.won = st == GameState::WinMenu;
-  result_.lost = st == GameState::OutOfMoves || st == GameState::PreFailed || st == GameState::GameOver;
+  const LevelState st = botState();
+  result_.endState = levelStateName(st);
+  result_.won = st == LevelState::WinMenu;
+  result_.lost = st == LevelState::OutOfMoves || st == LevelState::PreFailed || st == LevelState::GameOver;
   result_.gaveUp = !result_.won && !result_.lost;
   if (result_.gaveUp) result_.note = why;
-  result_.score = mainscript::score;
-  if (mainscript* ms = mainscript::inst.get()) result_.stars = ms->stars;
-  result_.petsFreed = LevelData::GetTargetCount();
+  result_.score = LevelController::score;
+  if (LevelController* ms = LevelController::inst.get()) result_.stars = ms->stars;
+  result_.petsFreed = LevelRecord::getTargetCount();
   result_.gameSeconds = scene().engine().time().time - startTime_;
   if (result_.gaveUp)
     log::warn("autoplay: {}", result_.summary());
@@ -167,21 +167,21 @@ Routine LevelBot::play() {
     // 1. The next shot, the end of the level, or nothing for too long.
     // (Each wait's test is made before the wait: a lambda temporary cannot live in the frame.)
     std::function<bool()> nextShot = [this] {
-      return levelOver() || shotReady() || idleTooLong() || (creatorBall::Instance && LevelData::lastError);
+      return levelOver() || shotReady() || idleTooLong() || (GridBuilder::Instance && LevelRecord::lastError);
     };
     co_await Until{nextShot};
     if (levelOver()) break;
-    if (LevelData::lastError) {
-      finish(fmt::format("the level could not be opened: {}", LevelData::lastError->describe()));
+    if (LevelRecord::lastError) {
+      finish(fmt::format("the level could not be opened: {}", LevelRecord::lastError->describe()));
       co_return;
     }
     if (!shotReady()) {
-      finish("nothing happened for " + std::to_string(int(idleLimit)) + " s in state " + gameStateName(botState()));
+      finish("nothing happened for " + std::to_string(int(idleLimit)) + " s in state " + levelStateName(botState()));
       co_return;
     }
 
     // 2. What to shoot.
-    mainscript* ms = mainscript::inst.get();
+    LevelController* ms = LevelController::inst.get();
     Ball* ball = ms->catapultBubble();
     std::optional<LevelView> view = lookAtLevel(scene());
     if (!view) {
@@ -204,7 +204,7 @@ Routine LevelBot::play() {
     }
 
     // 3. A clearly better shot for the next bubble is worth a swap.
-    if (!swappedForThisShot && nextColour && ball->PowerUp() == Powerups::NONE && *nextColour != colour) {
+    if (!swappedForThisShot && nextColour && ball->powerUp() == Powerups::NONE && *nextColour != colour) {
       std::vector<ScoredShot> other = planner.rank(*nextColour, colour);
       if (!other.empty() && other.front().score > ranked.front().score + swapMargin) {
         swappedForThisShot = true;
@@ -217,12 +217,12 @@ Routine LevelBot::play() {
           pointer(kBotRelease, at);
           co_await NextFrame{};
         } else {
-          ms->ChangeBoost();
+          ms->swapQueueBubbles();
         }
         const double until = engine.time().time + kBotSwapWait;
         Engine* e = &engine;
         std::function<bool()> swapped = [this, before, until, e] {
-          mainscript* m = mainscript::inst.get();
+          LevelController* m = LevelController::inst.get();
           return levelOver() || e->time().time > until || (shotReady() && m && m->catapultBubble() != before.get());
         };
         co_await Until{swapped};
@@ -251,7 +251,7 @@ Routine LevelBot::play() {
         co_await NextFrame{};
       }
       at = aim;
-      if (levelOver() || botState() != GameState::Playing) break;
+      if (levelOver() || botState() != LevelState::Playing) break;
       shown = lineShows(ranked[k]);
       chosen = k;
       if (!shown) {
@@ -286,8 +286,8 @@ Routine LevelBot::play() {
     shotBall_ = flying;
     landingRecorded_ = !shown || predictedRow_ < 0;
     std::function<bool()> settled = [this] {
-      mainscript* m = mainscript::inst.get();
-      return levelOver() || idleTooLong() || (m && !m->newBall && botState() != GameState::BlockedGame);
+      LevelController* m = LevelController::inst.get();
+      return levelOver() || idleTooLong() || (m && !m->newBall && botState() != LevelState::BlockedGame);
     };
     co_await Until{settled};
     noteProgress();

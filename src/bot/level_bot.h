@@ -6,7 +6,7 @@
 // a FieldModel and a ShotPlanner; may swap the two front bubbles (a tap on the "Change" button) when
 // the next bubble has a clearly better shot; then presses the pointer above the catapult, moves it
 // over a few frames to the chosen aim so that the aiming line traces it, and checks the line's record
-// (BallOnLine[0] and touchTheBorder[0] for a shot at a bubble, reverseMesh[0] at the top wall). On a
+// (`ballOnLine[0]` and `touchTheBorder[0]` for a shot at a bubble, `reverseCells[0]` at the top wall). On a
 // mismatch it moves on to the next best option; after a few misses it shoots what the line shows.
 // It releases, and waits for the shot to settle before the next one. The win and lose sequences
 // play on by themselves.
@@ -16,7 +16,7 @@
 // (no level controller, an unreadable level) or nothing happens for `idleLimit` seconds of game time.
 //
 // Add it to any active object of the "game" scene once the scene has loaded; it works on
-// `mainscript::inst`, `creatorBall::Instance` and `GameEvent::Instance`. It dies with its scene.
+// `LevelController::inst`, `GridBuilder::Instance` and `LevelStateMachine::Instance`. It dies with its scene.
 // Main thread only.
 #pragma once
 #include <cstdint>

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "bubbles/aim/draw_line.h"
+#include "bubbles/aim/aim_line.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider.h"
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
+#include "play/level_controller.h"
 
 namespace pv {
 
@@ -37,15 +37,15 @@ FlightShape viewFlightShape(const Ball& ball, const SceneObject* top) {
 }  // namespace
 
 std::optional<LevelView> lookAtLevel(Scene& s) {
-  mainscript* ms = mainscript::inst.get();
-  creatorBall* grid = creatorBall::Instance.get();
+  LevelController* ms = LevelController::inst.get();
+  GridBuilder* grid = GridBuilder::Instance.get();
   Ball* ball = ms ? ms->catapultBubble() : nullptr;
   Camera* cam = Camera::main(s);
   if (!ms || !grid || !ball || !cam) return std::nullopt;
-  SceneObject* top = ms->TopBorder ? ms->TopBorder.get() : s.find("TopBorder");
+  SceneObject* top = ms->topBorder ? ms->topBorder.get() : s.find("TopBorder");
   LevelView v{FieldModel::capture(*grid, top ? top->position().y : kViewTopFallback), viewFlightShape(*ball, top), {}, {}};
   SceneObject* slot = ms->boxCatapult.get();
-  v.from = s.find("DrawLine") ? DrawLine::waypoints[0] : slot ? slot->position() : ball->object().position();
+  v.from = s.find("DrawLine") ? AimLine::waypoints[0] : slot ? slot->position() : ball->object().position();
   Engine& e = s.engine();
   const Vec2 viewMin = cam->screenToWorldPoint({0.f, e.screenSize().y});
   const Vec2 viewMax = cam->screenToWorldPoint({e.screenSize().x, 0.f});

@@ -5,10 +5,10 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "riddles/game_manager.h"
 #include "riddles/pin.h"
+#include "riddles/riddle_judge.h"
 #include "riddles/riddle_plan.h"
-#include "riddles/window_manager.h"
+#include "riddles/riddle_result_windows.h"
 #include "ui/windows/flow_windows.h"
 
 namespace pv {
@@ -39,23 +39,23 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
   Engine& engine = scene.engine();
   const double deadline = engine.time().time + bot->timeoutSeconds;
 
-  if (auto* intro = scene.findObjectOfType<InitialSceneImage>()) intro->CloseImage();
+  if (auto* intro = scene.findObjectOfType<InitialSceneImage>()) intro->closeImage();
 
   riddles::RiddlePlan* plan = scene.findObjectOfType<riddles::RiddlePlan>();
-  riddles::WindowManager* windows = scene.findObjectOfType<riddles::WindowManager>();
+  riddles::RiddleResultWindows* windows = scene.findObjectOfType<riddles::RiddleResultWindows>();
   if (!plan || !windows) {
     log::error("autoplay: the riddle scene has no variant to play");
     RiddleBotAccess::finish(*bot, false);
     co_return;
   }
   const ObjectHandle root = plan->object().handle();
-  const ObjectHandle win = windows->_gameObjectWinWindow, over = windows->_gameObjectGameOverWindow;
+  const ObjectHandle win = windows->winWindow, over = windows->gameOverWindow;
   const std::vector<riddles::PullStep> steps = bot->pullWrong ? plan->wrong : plan->solution;
   if (steps.empty()) log::warn("autoplay: riddle has no {} pull order", bot->pullWrong ? "wrong" : "solution");
 
   auto decided = [win, over] {
-    riddles::GameManager* gm = riddles::GameManager::Instance.get();
-    return gm && gm->IsGameOver && (riddleBotWindowUp(win) || riddleBotWindowUp(over));
+    riddles::RiddleJudge* gm = riddles::RiddleJudge::Instance.get();
+    return gm && gm->isGameOver && (riddleBotWindowUp(win) || riddleBotWindowUp(over));
   };
   for (const riddles::PullStep& step : steps) {
     if (step.delay > 0.f) co_await Seconds{step.delay};
@@ -67,7 +67,7 @@ Routine riddleBotPlay(RiddleBot* bot, ObjectHandle self) {
       log::warn("autoplay: pin \"{}\" is gone; step skipped", step.pin);
       continue;
     }
-    pin->OnPointerClick();
+    pin->onPointerClick();
     RiddleBotAccess::pulled(*bot);
   }
   while (!decided()) {

@@ -1,7 +1,7 @@
 // The autoplay step's side in the riddle scene. `RiddleBot` plays the kept variant as a player
 // would: it closes the intro overlay when it is up (its "CloseImage" action), then pulls the pins
 // of the variant's RiddlePlan in order (each after its delay, through the pin's click path), and
-// finishes once the riddle is decided (GameManager::Instance->IsGameOver) and a result window is
+// finishes once the riddle is decided (RiddleJudge::Instance->isGameOver) and a result window is
 // up, or after `timeoutSeconds` of game time (then it logs why and finishes unsolved).
 //
 // `RiddleAutoplay` is what Autoplay delegates to while the scene is "riddle": it attaches a
@@ -23,7 +23,7 @@ class RiddleBot : public Component {
   float timeoutSeconds = 30.f;
 
   bool finished() const { return finished_; }
-  /// True when the riddle ended with a win (GameManager's win window is up).
+  /// True when the riddle ended with a win (RiddleJudge's win window is up).
   bool won() const { return won_; }
   /// Pins pulled so far.
   int pulls() const { return pulls_; }

@@ -6,7 +6,7 @@
 
 #include "bot/aim_tracer.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_cell.h"
 
 namespace pv {
 
@@ -25,7 +25,7 @@ struct PlanSample {
   bool traced = false;  // the line ends on a bubble or the top wall, whether or not a cell is predicted
   ShotPath::Kind kind = ShotPath::Kind::Straight;
   Ball* target = nullptr;
-  Square* top = nullptr;
+  GridCell* top = nullptr;
   int landing = -1;
   Vec2 aim;
   bool sameShot(const PlanSample& o) const {

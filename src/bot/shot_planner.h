@@ -29,13 +29,13 @@ namespace pv {
 
 class Ball;
 class Scene;
-class Square;
+class GridCell;
 
 struct ShotOption {
   ShotPath::Kind kind = ShotPath::Kind::Straight;
   Vec2 aim;              // where to hold and release the pointer (world)
   Ref<Ball> target;      // Straight and Bank: the bubble the aiming line must end on
-  Ref<Square> topCell;   // Top: the free cell the line points at (may be none)
+  Ref<GridCell> topCell;   // Top: the free cell the line points at (may be none)
   int landing = -1;      // predicted cell (FieldModel index); −1 only when the model sees no cell for any shot
   int runLength = 0;     // sweep directions giving this same shot
 };

@@ -16,14 +16,14 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 
 namespace pv {
 
 namespace {
 constexpr int kOverlayOrderStep = 20;
-constexpr int kCubIdleMinSeconds = 10;
-constexpr int kCubIdleMaxSeconds = 29;
+constexpr int kPetIdleMinSeconds = 10;
+constexpr int kPetIdleMaxSeconds = 29;
 
 void kindWarnUnknownOverlay(const std::string& name) {
   static std::set<std::string> warned;
@@ -50,7 +50,7 @@ void Ball::itemKind(const ItemKind& value) {
 
   // 1. The old kind leaves its destroy effect (a shell cracks open, a cloud puffs away). The first
   // kind a bubble gets replaces nothing.
-  if (hadKind) SetOnDestroyEffectPrefab();
+  if (hadKind) setOnDestroyEffectPrefab();
 
   // 2. The picture.
   SpriteRenderer* sprite = o.getComponent<SpriteRenderer>();
@@ -79,34 +79,34 @@ void Ball::itemKind(const ItemKind& value) {
 
   kind_ = std::move(next);
   if (kind_->itemType == ItemTypes::Cub) {
-    if (cubIdle_) {
-      stopRoutine(RoutineId{cubIdle_});
+    if (petIdle_) {
+      stopRoutine(RoutineId{petIdle_});
       powerups::endAnimalIdle(*this);
     }
-    cubIdle_ = startRoutine(Cub_idle()).value;
+    petIdle_ = startRoutine(petIdle()).value;
   }
-  AddPrefab();
-  Destroyed(false);
+  addPrefab();
+  setDestroyed(false);
 }
 
-void Ball::PowerUp(Powerups p) {
+void Ball::powerUp(Powerups p) {
   powerUp_ = p;
   // Applying the kind the bubble already has would only replay its destroy effect.
-  if (const ItemKind* extra = LevelData::itemKinds().firstExtra(p); extra && !(kind_ && kind_->code == extra->code))
+  if (const ItemKind* extra = LevelRecord::itemKinds().firstExtra(p); extra && !(kind_ && kind_->code == extra->code))
     itemKind(*extra);
-  AddPrefab();
+  addPrefab();
 }
 
-bool Ball::IsPrefabExist(const std::string& prefabName) const {
+bool Ball::isPrefabExist(const std::string& prefabName) const {
   return std::any_of(prefabList.begin(), prefabList.end(), [&](const ObjectHandle& h) {
     const SceneObject* p = h.get();
     return p && p->name() == prefabName;
   });
 }
 
-void Ball::AddPrefab() {
+void Ball::addPrefab() {
   const ItemKind* k = itemKind();
-  if (!k || k->prefab.empty() || IsPrefabExist(k->prefab)) return;
+  if (!k || k->prefab.empty() || isPrefabExist(k->prefab)) return;
   ObjectTemplate t = powerups::overlayTemplate(k->prefab);
   if (!t) {
     kindWarnUnknownOverlay(k->prefab);
@@ -136,7 +136,7 @@ void Ball::AddPrefab() {
   }
 }
 
-void Ball::SetOrderPrefabs() {
+void Ball::setOrderPrefabs() {
   if (prefabList.empty()) return;
   const SpriteRenderer* own = object().getComponent<SpriteRenderer>();
   const int order = overlayOrderFor(itemKind(), own ? own->sortingOrder : 0);
@@ -144,16 +144,16 @@ void Ball::SetOrderPrefabs() {
     if (SceneObject* p = h.get()) setOrderInTree(*p, order);
 }
 
-void Ball::SetOnDestroyEffectPrefab() {
+void Ball::setOnDestroyEffectPrefab() {
   const ItemKind* k = itemKind();
   if (!k || k->onDestroyEffect.empty()) return;
   if (ObjectTemplate fx = effects::effectTemplate(k->onDestroyEffect))
     scene().instantiate(fx, object().position(), object().rotation());
 }
 
-Routine Ball::Cub_idle() {
+Routine Ball::petIdle() {
   for (;;) {
-    co_await Seconds{float(rng().range(kCubIdleMinSeconds, kCubIdleMaxSeconds + 1))};
+    co_await Seconds{float(rng().range(kPetIdleMinSeconds, kPetIdleMaxSeconds + 1))};
     const ItemKind* k = itemKind();
     if (destroyed || !k || k->itemType != ItemTypes::Cub) co_return;
     powerups::playAnimalIdle(*this);

@@ -1,7 +1,7 @@
 // Preparing a bubble that the grid builder has just made, and the edge-cell collider.
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider.h"
 #include "engine/components/rigidbody.h"
@@ -21,7 +21,7 @@ void setBallBox(BoxCollider2D& box, Vec2 offset, Vec2 size) {
 }
 }  // namespace
 
-void Ball::SetupBall(bool newball, int /*row*/, const ItemKind* kind) {
+void Ball::setupBall(bool newball, int /*row*/, const ItemKind* kind) {
   SceneObject& o = object();
   if (newball) {
     o.setLayer(kLayerNewBall);
@@ -39,11 +39,11 @@ void Ball::SetupBall(bool newball, int /*row*/, const ItemKind* kind) {
   }
 }
 
-void Ball::SetupCollider() {
-  Square* sq = square.get();
+void Ball::setupCollider() {
+  GridCell* sq = square.get();
   BoxCollider2D* box = object().getComponent<BoxCollider2D>();
   if (!sq || !box) return;
-  if (sq->col >= creatorBall::columns - 1 && sq->offset == 0.f)
+  if (sq->col >= GridBuilder::columns - 1 && sq->offset == 0.f)
     setBallBox(*box, {0.2f, 0.f}, {1.f, box->size.y});
   else if (sq->col == 0 && sq->offset > 0.f)
     setBallBox(*box, {-0.2f, 0.f}, {1.f, box->size.y});

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "level/level_data.h"
+#include "level/level_record.h"
 
 namespace fs = std::filesystem;
 
@@ -18,11 +18,11 @@ namespace {
 // Restores the reader's set-up when the check ends, so a check run inside a session changes no
 // configuration.
 struct ConfigGuard {
-  std::string root = LevelData::assetsRoot();
-  ItemKindTable items = LevelData::itemKinds();
+  std::string root = LevelRecord::assetsRoot();
+  ItemKindTable items = LevelRecord::itemKinds();
   ~ConfigGuard() {
-    LevelData::setAssetsRoot(root);
-    LevelData::setItemKinds(std::move(items));
+    LevelRecord::setAssetsRoot(root);
+    LevelRecord::setItemKinds(std::move(items));
   }
 };
 
@@ -45,8 +45,8 @@ std::string problemsOf(const ReadResult& r) {
     for (size_t i = 0; i < missing.size(); ++i) s += (i ? ", " : " ") + missing[i];
     return s;
   }
-  if (LevelData::maxCols != LevelData::kColumns || LevelData::maxRows < 1 || LevelData::maxRows > LevelData::kRows)
-    return "SIZE " + std::to_string(LevelData::maxCols) + "/" + std::to_string(LevelData::maxRows) +
+  if (LevelRecord::maxCols != LevelRecord::kColumns || LevelRecord::maxRows < 1 || LevelRecord::maxRows > LevelRecord::kRows)
+    return "SIZE " + std::to_string(LevelRecord::maxCols) + "/" + std::to_string(LevelRecord::maxRows) +
            ": the grid needs 11 columns and 1 to 70 rows";
   return {};
 }
@@ -54,7 +54,7 @@ std::string problemsOf(const ReadResult& r) {
 // Lines the game can do without: the level plays with the start-up value instead.
 std::string warningsOf(const ReadResult& r) {
   std::vector<std::string> w;
-  if (!r.keys.limit) w.push_back(fmt::format("no LIMIT line, so {:g} moves", LevelData::kDefaultMoves));
+  if (!r.keys.limit) w.push_back(fmt::format("no LIMIT line, so {:g} moves", LevelRecord::kDefaultMoves));
   if (!r.keys.stars) w.push_back("no STARS line, so star scores 0/0/0: three stars whatever the score");
   std::string s;
   for (size_t i = 0; i < w.size(); ++i) s += (i ? "; " : "") + w[i];
@@ -66,7 +66,7 @@ std::string warningsOf(const ReadResult& r) {
 int checkLevels(const std::string& assetsRoot, std::ostream& out) {
   ConfigGuard guard;
   int problems = 0, warnings = 0;
-  if (auto err = LevelData::useAssets(assetsRoot)) {
+  if (auto err = LevelRecord::useAssets(assetsRoot)) {
     out << "items: error " << err->describe() << "\n";
     ++problems;
   }
@@ -79,20 +79,20 @@ int checkLevels(const std::string& assetsRoot, std::ostream& out) {
 
   int level = 1;
   for (;; ++level) {
-    if (!fs::is_regular_file(LevelData::levelPath(level), ec)) break;
+    if (!fs::is_regular_file(LevelRecord::levelPath(level), ec)) break;
     // The level scene's own start: the values a file leaves out are the start-up ones.
-    LevelData::resetLevel();
-    ReadResult r = LevelData::LoadDataFromLocal(level);
+    LevelRecord::resetLevel();
+    ReadResult r = LevelRecord::loadDataFromLocal(level);
     std::string problem;
     if (r.error) problem = "error " + r.error->describe();
-    else if (auto p = problemsOf(r); !p.empty()) problem = "error " + LevelData::resourceName(level) + ".txt: " + p;
+    else if (auto p = problemsOf(r); !p.empty()) problem = "error " + LevelRecord::resourceName(level) + ".txt: " + p;
     if (!problem.empty()) {
       out << "level " << level << ": " << problem << "\n";
       ++problems;
       continue;
     }
-    out << "level " << level << ": pets " << LevelData::GetTotalTargetCount() << ", colours "
-        << LevelData::colorsDict.size() << ", moves " << LevelData::LimitAmount();
+    out << "level " << level << ": pets " << LevelRecord::getTotalTargetCount() << ", colours "
+        << LevelRecord::colorsDict.size() << ", moves " << LevelRecord::limitAmount();
     if (std::string w = warningsOf(r); !w.empty()) {
       out << " (warning: " << w << ")";
       ++warnings;

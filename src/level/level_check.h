@@ -6,7 +6,7 @@
 
 namespace pv {
 
-/// Reads <assetsRoot>/Levels/1.txt, 2.txt, ... up to the first missing number through LevelData's
+/// Reads <assetsRoot>/Levels/1.txt, 2.txt, ... up to the first missing number through LevelRecord's
 /// full reading, with the item table of <assetsRoot>/data/items.json, and prints one line per level:
 /// "level N: pets P, colours C, moves M", or "level N: error <file>:<line>: <reason>". A level also
 /// fails when it lacks a MODE or SIZE line (no target, no grid of its own) or when SIZE does not give
@@ -17,7 +17,7 @@ namespace pv {
 ///
 /// Returns the number of problems: unreadable levels plus unreached files (0 when all is well);
 /// warnings do not count.
-/// Replaces LevelData's level record (it holds the last level read afterwards); the assets root and
+/// Replaces LevelRecord's level record (it holds the last level read afterwards); the assets root and
 /// item table that were set before are put back. Main thread only.
 int checkLevels(const std::string& assetsRoot, std::ostream& out);
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "level/level_text.h"
 
 namespace pv {
@@ -66,20 +66,20 @@ struct LevelLineReader {
 };
 
 bool paletteHolds(ItemColor c) {
-  return std::any_of(LevelData::colorsDict.begin(), LevelData::colorsDict.end(),
+  return std::any_of(LevelRecord::colorsDict.begin(), LevelRecord::colorsDict.end(),
                      [c](const auto& kv) { return kv.second == c; });
 }
 
 // Yellow and red, then distinct colours drawn from blue, green and violet. Only three colours are
 // left to draw, so a colour count above 5 gives five colours instead of drawing for ever.
 void buildFallbackPalette() {
-  auto& dict = LevelData::colorsDict;
+  auto& dict = LevelRecord::colorsDict;
   dict[0] = ItemColor::YELLOW;
   dict[1] = ItemColor::RED;
   constexpr ItemColor kDraw[] = {ItemColor::BLUE, ItemColor::GREEN, ItemColor::VIOLET};
-  int extra = LevelData::colors - 2;
+  int extra = LevelRecord::colors - 2;
   if (extra > 3) {
-    log::warn("COLOR LIMIT {} is more than the fallback palette can hold; using 5 colours", LevelData::colors);
+    log::warn("COLOR LIMIT {} is more than the fallback palette can hold; using 5 colours", LevelRecord::colors);
     extra = 3;
   }
   for (int i = 0; i < extra; ++i) {
@@ -94,17 +94,17 @@ void buildFallbackPalette() {
 // Only rescue-pets levels can be played; anything else is reported at the MODE line that set it.
 void requireRescuePets(LevelLineReader& rd, int modeLine) {
   rd.line = modeLine;
-  if (!LevelData::targetManager) {
+  if (!LevelRecord::targetManager) {
     rd.fail("no MODE line: the level has no target");
-  } else if (LevelData::targetManager->GetTarget() != TargetType::RescuePets) {
-    rd.fail("MODE " + std::to_string(static_cast<int>(LevelData::targetManager->GetTarget())) +
+  } else if (LevelRecord::targetManager->getTarget() != TargetType::RescuePets) {
+    rd.fail("MODE " + std::to_string(static_cast<int>(LevelRecord::targetManager->getTarget())) +
             ": only rescue-pets levels (MODE 2) can be played");
   }
 }
 
 }  // namespace
 
-ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::string_view file) {
+ReadResult LevelRecord::processGameDataFromString(std::string_view text, std::string_view file) {
   LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
@@ -122,7 +122,7 @@ ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::stri
       int32_t v = 0;
       ok = rd.single(t, "MODE", v);
       if (ok) {
-        SetTarget(static_cast<TargetType>(v));
+        setTarget(static_cast<TargetType>(v));
         res.keys.mode = true;
         modeLine = ln.number;
       }
@@ -133,7 +133,7 @@ ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::stri
       res.keys.limit = true;
       // The first number is read past: only the move count after "/" is used.
       ok = rd.fields(t, "LIMIT", 2, [](size_t i, int32_t v) {
-        if (i == 1) LimitAmount(static_cast<float>(v));
+        if (i == 1) limitAmount(static_cast<float>(v));
       });
     } else if (startsWith(t, "COLOR LIMIT ")) {
       res.keys.colorLimit = true;
@@ -185,15 +185,15 @@ ReadResult LevelData::ProcessGameDataFromString(std::string_view text, std::stri
 
   // A file without a MODE line keeps the earlier target type, but its counter must not carry the
   // rescued pets of the level read before.
-  if (!res.keys.mode && targetManager) SetTarget(targetManager->GetTarget());
+  if (!res.keys.mode && targetManager) setTarget(targetManager->getTarget());
   if (colorsDict.empty()) buildFallbackPalette();
-  SetTotalTargetCount(pets);
+  setTotalTargetCount(pets);
 
   requireRescuePets(rd, modeLine);
   return finish(std::move(res));
 }
 
-ReadResult LevelData::ProcesDataFromString(std::string_view text, std::string_view file) {
+ReadResult LevelRecord::processDataFromString(std::string_view text, std::string_view file) {
   LevelLineReader rd{file, {}, 0};
   ReadResult& res = rd.result;
   colorsDict.clear();
@@ -203,7 +203,7 @@ ReadResult LevelData::ProcesDataFromString(std::string_view text, std::string_vi
     rd.line = ln.number;
     int32_t v = 0;
     if (!rd.single(ln.text, "MODE", v)) return finish(std::move(res));
-    SetTarget(static_cast<TargetType>(v));
+    setTarget(static_cast<TargetType>(v));
     res.keys.mode = true;
     modeLine = ln.number;
   }

@@ -13,15 +13,15 @@ const char* targetTypeName(TargetType t) {
   return "?";
 }
 
-void Target::AddTargetCount(int inc) {
+void Target::addTargetCount(int inc) {
   long long n = static_cast<long long>(target_count) + inc;
   if (n > std::numeric_limits<int>::max()) n = std::numeric_limits<int>::max();
   if (n < std::numeric_limits<int>::min()) n = std::numeric_limits<int>::min();
   target_count = static_cast<int>(n);
 }
 
-bool Target::CheckTargetComplete() const { return target_count >= total_target_count; }
+bool Target::checkTargetComplete() const { return target_count >= total_target_count; }
 
-bool CubTarget::CheckTargetComplete() const { return target_count >= total_target_count; }
+bool PetTarget::checkTargetComplete() const { return target_count >= total_target_count; }
 
 }  // namespace pv

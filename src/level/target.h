@@ -13,28 +13,28 @@ enum class TargetType : int { Top = 0, Round = 1, RescuePets = 2 };
 const char* targetTypeName(TargetType t);
 
 /// The interface of a target counter.
-class ITargetCheck {
+class TargetCheck {
  public:
-  virtual ~ITargetCheck() = default;
-  virtual bool CheckTargetComplete() const = 0;
+  virtual ~TargetCheck() = default;
+  virtual bool checkTargetComplete() const = 0;
 };
 
 /// Counts rescued pets against the number to rescue.
-class Target : public ITargetCheck {
+class Target : public TargetCheck {
  public:
   int target_count = 0;        // pets rescued so far
   int total_target_count = 0;  // pets to rescue
 
   /// Adds `inc` to the rescued count; no upper bound (saturates instead of overflowing).
-  virtual void AddTargetCount(int inc);
+  virtual void addTargetCount(int inc);
   /// True once the rescued count has reached the total (at once for a total of 0).
-  bool CheckTargetComplete() const override;
+  bool checkTargetComplete() const override;
 };
 
 /// The counter of RescuePets levels. Same rule as `Target`.
-class CubTarget : public Target {
+class PetTarget : public Target {
  public:
-  bool CheckTargetComplete() const override;
+  bool checkTargetComplete() const override;
 };
 
 }  // namespace pv

@@ -6,23 +6,23 @@ namespace pv {
 
 TargetManager::TargetManager(TargetType type) : targetType(type) {
   if (type == TargetType::RescuePets) {
-    target = std::make_unique<CubTarget>();
+    target = std::make_unique<PetTarget>();
   } else if (type == TargetType::Top || type == TargetType::Round) {
     log::error("Please add some cubs to the level!");
   }
 }
 
-int TargetManager::GetTargetCount() const { return target ? target->target_count : 0; }
-int TargetManager::GetTotalTargetCount() const { return target ? target->total_target_count : 0; }
+int TargetManager::getTargetCount() const { return target ? target->target_count : 0; }
+int TargetManager::getTotalTargetCount() const { return target ? target->total_target_count : 0; }
 
-void TargetManager::AddTargetCount(int inc) {
-  if (target) target->AddTargetCount(inc);
+void TargetManager::addTargetCount(int inc) {
+  if (target) target->addTargetCount(inc);
 }
 
-void TargetManager::SetTotalTargetCount(int n) {
+void TargetManager::setTotalTargetCount(int n) {
   if (target) target->total_target_count = n;
 }
 
-bool TargetManager::CheckTargetComplete() const { return target && target->CheckTargetComplete(); }
+bool TargetManager::checkTargetComplete() const { return target && target->checkTargetComplete(); }
 
 }  // namespace pv

@@ -1,5 +1,6 @@
 #include "map/level_map.h"
 
+#include "economy/economy_keys.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/anim/tween_manager.h"
 #include "engine/app/engine.h"
@@ -8,13 +9,15 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_pop_in.h"
-#include "level/economy/economy_keys.h"
-#include "level/state/game_event.h"
+#include "level/level_record.h"
 #include "map/map_camera.h"
 #include "map/map_landscape.h"
 #include "map/map_layout.h"
 #include "map/map_level.h"
 #include "map/map_progress.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
+#include "ui/menus/map_menu_links.h"
 
 namespace pv {
 
@@ -22,110 +25,118 @@ namespace {
 constexpr const char* kMapSceneName = "map";
 constexpr const char* kMapLevelScene = "game";
 
-bool mapPopupOpenByDefault() { return InitScript::isMapPopupOpen && InitScript::isMapPopupOpen(); }
-
 void mapStartLevelAtOnce(int level) {
   Engine* engine = Engine::current();
   if (!engine) return;
   // A level starts only with a life to spend; without the life shop the map simply stays up.
-  if (InitScript::Lifes < 1) {
+  if (Economy::lives < 1) {
     log::info("map: no life left to start level {}", level);
-    GameEvent::RequestStatus(GameState::Map);
+    LevelStateMachine::requestStatus(LevelState::Map);
     return;
   }
   engine->loadScene(kMapLevelScene);
 }
 }  // namespace
 
-LevelHook<bool()> LevelMap::clicksBlocked{mapPopupOpenByDefault};
-LevelHook<void(int)> LevelMap::levelStartPopup{mapStartLevelAtOnce};
-
-MapLevel* LevelMap::GetLevel(int number) const {
-  if (number < 1 || number > Count()) return nullptr;
-  return MapLevels[size_t(number - 1)].get();
+MapLevel* LevelMap::getLevel(int number) const {
+  if (number < 1 || number > count()) return nullptr;
+  return mapLevels[size_t(number - 1)].get();
 }
 
-int LevelMap::NewestOpenLevel() const {
-  for (int n = Count(); n >= 1; --n)
-    if (MapLevel* m = GetLevel(n); m && !m->IsLocked) return n;
-  return Count() > 0 ? 1 : 0;
+int LevelMap::newestOpenLevel() const {
+  for (int n = count(); n >= 1; --n)
+    if (MapLevel* m = getLevel(n); m && !m->isLocked) return n;
+  return count() > 0 ? 1 : 0;
 }
 
-void LevelMap::Refresh() {
+void LevelMap::refresh() {
   const PrefStore& prefs = scene().engine().prefs();
   int newest = 0;
-  for (int n = 1; n <= Count(); ++n)
+  for (int n = 1; n <= count(); ++n)
     if (!isLevelLocked(prefs, n)) newest = n;
-  for (int n = 1; n <= Count(); ++n)
-    if (MapLevel* m = GetLevel(n)) m->UpdateState(storedLevelStars(prefs, n), isLevelLocked(prefs, n), n == newest);
+  for (int n = 1; n <= count(); ++n)
+    if (MapLevel* m = getLevel(n)) m->updateState(storedLevelStars(prefs, n), isLevelLocked(prefs, n), n == newest);
 }
 
-void LevelMap::GoToLevel(int number) {
-  MapLevel* marker = GetLevel(number);
+void LevelMap::goToLevel(int number) {
+  MapLevel* marker = getLevel(number);
   if (!marker) {
     log::warn("map: there is no level {} on the map", number);
     return;
   }
-  if (marker->IsLocked) {
-    marker->ShakeLocked();
+  if (marker->isLocked) {
+    marker->shakeLocked();
     return;
   }
-  OnLevelSelected.raise(this, LevelReachedEventArgs{number});
+  onLevelSelected.raise(this, LevelSelection{number});
 }
 
-bool LevelMap::IsClickEnabled() const { return clickEnabled_ && !clicksBlocked(); }
+void LevelMap::openLevelStart(int level) {
+  Economy* economy = Economy::Instance.get();
+  if (!economy) {
+    log::warn("map: level {} picked, but there is no economy to open it", level);
+    return;
+  }
+  if (scene().engine().input().pointerOverUI() || mapMenuLinks().clicksBlocked()) return;
+  economy->setOpenLevel(level);
+  LevelRecord::getTargetOnLevel(level);
+  LevelStateMachine::requestStatus(LevelState::PlayMenu);
+  if (mapMenuLinks().levelStartPopup.installed())
+    mapMenuLinks().levelStartPopup(level);
+  else
+    mapStartLevelAtOnce(level);
+}
 
-bool LevelMap::GetIsClickEnabled() {
+bool LevelMap::isClickEnabled() const { return clickEnabled_ && !mapMenuLinks().clicksBlocked(); }
+
+bool LevelMap::getIsClickEnabled() {
   LevelMap* m = Instance.get();
-  return m ? m->IsClickEnabled() : !clicksBlocked();
+  return m ? m->isClickEnabled() : !mapMenuLinks().clicksBlocked();
 }
 
-void LevelMap::SetIsClickEnabled(bool on) {
-  if (LevelMap* m = Instance.get()) m->SetClickEnabled(on);
+void LevelMap::setIsClickEnabled(bool on) {
+  if (LevelMap* m = Instance.get()) m->setClickEnabled(on);
 }
 
 void LevelMap::onWake() {
   Instance = this;
   // Read before the state machine takes note of the win (when the scene has loaded).
   cameBackFromWin_ = scene().engine().prefs().getInt(prefkeys::kWon) == 1;
-  Refresh();
+  refresh();
   if (MapCamera* cam = camera.get()) {
-    int newest = NewestOpenLevel();
-    if (newest > 0 && layout) cam->FocusOn(layout->markerPosition(newest).y);
+    int newest = newestOpenLevel();
+    if (newest > 0 && layout) cam->focusOn(layout->markerPosition(newest).y);
   }
   ObjectHandle me = objectHandle();
   levelLinks().mapLevelCount.set([me] {
     SceneObject* o = me.get();
     LevelMap* m = o ? o->getComponent<LevelMap>() : nullptr;
-    return m ? m->Count() : 0;
+    return m ? m->count() : 0;
   }, me);
-  InitScript::openLevelStartPopup = [](int level) {
-    GameEvent::RequestStatus(GameState::PlayMenu);
-    levelStartPopup(level);
-  };
+  mapMenuLinks().isLevelOpen.set([me](int level) {
+    SceneObject* o = me.get();
+    LevelMap* m = o ? o->getComponent<LevelMap>() : nullptr;
+    MapLevel* marker = m ? m->getLevel(level) : nullptr;
+    return marker && !marker->isLocked;
+  }, me);
 }
 
 void LevelMap::onEnable() {
-  economyLink_ = Subscription<const void*, const LevelReachedEventArgs&>(
-      OnLevelSelected, [](const void* sender, const LevelReachedEventArgs& args) {
-        if (InitScript* economy = InitScript::Instance.get())
-          economy->OnLevelClicked(sender, args);
-        else
-          log::warn("map: level {} picked, but there is no economy to open it", args.Number);
-      });
+  selectionLink_ = Subscription<const void*, const LevelSelection&>(
+      onLevelSelected, [this](const void*, const LevelSelection& args) { openLevelStart(args.number); });
 }
 
-void LevelMap::onDisable() { economyLink_.reset(); }
+void LevelMap::onDisable() { selectionLink_.reset(); }
 
 void LevelMap::onStart() {
   // The pet over the newest open level hops twice when the map opens, then rests: nothing on the
   // map moves while the player is idle. Back from a won level, the marker it opened pops in first.
-  int newest = NewestOpenLevel();
-  MapLevel* m = GetLevel(newest);
+  int newest = newestOpenLevel();
+  MapLevel* m = getLevel(newest);
   if (!m) return;
   TweenManager& tweens = scene().engine().tweens();
   float petDelay = 0.3f;
-  if (cameBackFromWin_ && newest > 1 && m->StarsCount == 0) {
+  if (cameBackFromWin_ && newest > 1 && m->starsCount == 0) {
     tweens.scaleTo(m->object(), 1.f, 0.5f).from(0.3f).ease(Ease::OutBack).delay(0.25f);
     m->object().setLocalScale({0.3f, 0.3f});
     petDelay = 0.8f;
@@ -137,17 +148,14 @@ void LevelMap::onStart() {
 }
 
 void LevelMap::onDestroy() {
-  economyLink_.reset();
-  if (Instance.get() == this || !Instance) {
-    Instance = {};
-    InitScript::openLevelStartPopup = nullptr;
-  }
+  selectionLink_.reset();
+  if (Instance.get() == this || !Instance) Instance = {};
 }
 
 MapLevel* LevelMap::markerAt(Vec2 world) const {
   MapLevel* best = nullptr;
   float bestD = 1e9f;
-  for (const Ref<MapLevel>& r : MapLevels) {
+  for (const Ref<MapLevel>& r : mapLevels) {
     MapLevel* m = r.get();
     if (!m || !m->isActiveAndEnabled()) continue;
     float d = Vec2::distance(world, m->object().position());
@@ -162,31 +170,31 @@ void LevelMap::trackPointer() {
   MapLevel* under = markerAt(in.pointerWorld());
   if (in.pointerDownThisFrame()) {
     pressed_ = under;
-    if (under) under->OnPress();
+    if (under) under->onPress();
   }
   if (under != hovered_.get()) {
-    if (MapLevel* old = hovered_.get()) old->OnHoverOut();
+    if (MapLevel* old = hovered_.get()) old->onHoverOut();
     hovered_ = under;
     // A press already set the pressed size; hovering must not shrink it back.
-    if (under && !(in.pointerHeld() && under == pressed_.get())) under->OnHoverIn();
+    if (under && !(in.pointerHeld() && under == pressed_.get())) under->onHoverIn();
   }
   if (in.pointerUpThisFrame()) {
-    if (MapLevel* p = pressed_.get()) p->ResetScale();
+    if (MapLevel* p = pressed_.get()) p->resetScale();
     pressed_ = {};
   }
 }
 
 void LevelMap::onFrame() { trackPointer(); }
 
-bool LevelMap::IsIdle(Engine& engine) {
+bool LevelMap::isIdle(Engine& engine) {
   Scene* s = engine.activeScene();
   if (!s || s->name() != kMapSceneName || !engine.pendingScene().empty()) return false;
   LevelMap* map = Instance.get();
   if (!map) return false;
   if (engine.tweens().count() > 0 || engine.routines().count() > 0) return false;
   if (engine.input().pending() || engine.input().pointerHeld()) return false;
-  if (MapCamera* cam = map->camera.get(); cam && !cam->Settled()) return false;
-  if (MapLandscape* land = map->landscape.get(); land && land->Busy()) return false;
+  if (MapCamera* cam = map->camera.get(); cam && !cam->settled()) return false;
+  if (MapLandscape* land = map->landscape.get(); land && land->busy()) return false;
   for (UIPopIn* pop : s->findObjectsOfType<UIPopIn>())
     if (pop->playing()) return false;
   for (ParticleBurst* b : s->findObjectsOfType<ParticleBurst>())
@@ -196,9 +204,7 @@ bool LevelMap::IsIdle(Engine& engine) {
 
 void LevelMap::resetForTests() {
   Instance = {};
-  OnLevelSelected.clear();
-  clicksBlocked.clear();
-  levelStartPopup.clear();
+  onLevelSelected.clear();
 }
 
 }  // namespace pv

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider.h"
 #include "engine/components/sprite_renderer.h"
@@ -45,10 +45,10 @@ void buildMarker(Scene& s, LevelMap& map, SceneObject& parent, int n, Vec2 at) {
   o.addComponent<CircleCollider2D>().radius = kMarkerTapRadius;
   auto& click = o.addComponent<WorldClickable>();
   auto& marker = o.addComponent<MapLevel>();
-  marker.Number = n;
+  marker.levelNumber = n;
   Ref<MapLevel> ref(&marker);
   click.onClick.push_back([ref] {
-    if (MapLevel* m = ref.get()) m->OnRelease();
+    if (MapLevel* m = ref.get()) m->onRelease();
   });
 
   marker.disc = &markerPart(s, "Disc", o, {0.f, 0.f}, mapart::MapSprites::disc(mapart::MarkerLook::Open),
@@ -70,7 +70,7 @@ void buildMarker(Scene& s, LevelMap& map, SceneObject& parent, int n, Vec2 at) {
   SpriteRenderer& pet = markerPart(s, "Pet", o, {0.f, 1.2f}, BubbleArt::sprite("pet_puppy_blue"), {0.95f, 0.95f}, kMarkerOrder + 10);
   pet.object().setActive(false);
   marker.pointer = pet.object().handle();
-  map.MapLevels.push_back(&marker);
+  map.mapLevels.push_back(&marker);
 }
 }  // namespace
 
@@ -90,13 +90,13 @@ LevelMap& buildLevelMap(Scene& s, int levelCount) {
   cam.orthographicSize = kMapViewHalfHeight;
   cam.backgroundColor = mapart::groundColorAt(*layout, 0.f);
   auto& mapCam = camObj.addComponent<MapCamera>();
-  mapCam.SetBounds(0.f, layout->top());
-  camObj.setPosition({0.f, mapCam.MinY()});
+  mapCam.setBounds(0.f, layout->top());
+  camObj.setPosition({0.f, mapCam.minY()});
 
   SceneObject& landObj = s.createObject("Landscape");
   auto& land = landObj.addComponent<MapLandscape>();
   land.layout = layout;
-  land.BuildPieces(2.f * kMapViewHalfHeight);
+  land.buildPieces(2.f * kMapViewHalfHeight);
 
   SceneObject& mapObj = s.createObject("LevelMap");
   auto& map = mapObj.addComponent<LevelMap>();

@@ -25,22 +25,22 @@ float MapCamera::halfView() const {
   return c ? c->orthographicSize : 9.6f;
 }
 
-void MapCamera::SetBounds(float bottom, float top) {
+void MapCamera::setBounds(float bottom, float top) {
   bottom_ = bottom;
   top_ = std::max(top, bottom);
 }
 
-float MapCamera::MinY() const { return bottom_ + halfView(); }
-float MapCamera::MaxY() const { return std::max(MinY(), top_ - halfView()); }
+float MapCamera::minY() const { return bottom_ + halfView(); }
+float MapCamera::maxY() const { return std::max(minY(), top_ - halfView()); }
 float MapCamera::Y() const { return object().position().y; }
 
 void MapCamera::setY(float y) {
   Vec2 p = object().position();
-  p.y = std::clamp(y, MinY(), MaxY());
+  p.y = std::clamp(y, minY(), maxY());
   object().setPosition(p);
 }
 
-void MapCamera::FocusOn(float y) {
+void MapCamera::focusOn(float y) {
   dragging_ = false;
   velocity_ = 0.f;
   wheelGoal_.reset();
@@ -61,7 +61,7 @@ void MapCamera::onFrame() {
   Camera* cam = camera();
   if (!cam) return;
   const float ppu = cam->view().pixelsPerUnit();
-  const bool allowed = LevelMap::GetIsClickEnabled();
+  const bool allowed = LevelMap::getIsClickEnabled();
 
   if (in.pointerDownThisFrame() && allowed && !in.pointerOverUI()) {
     dragging_ = true;
@@ -77,7 +77,7 @@ void MapCamera::onFrame() {
     lastPointerY_ = y;
     if (dy != 0.f) {
       moveBy(dy);
-      float v = dt > 0.f ? std::clamp(dy / dt, -MaxFlingSpeed, MaxFlingSpeed) : 0.f;
+      float v = dt > 0.f ? std::clamp(dy / dt, -maxFlingSpeed, maxFlingSpeed) : 0.f;
       velocity_ = velocity_ * 0.3f + v * 0.7f;
       lastMoveTime_ = now;
     }
@@ -89,11 +89,11 @@ void MapCamera::onFrame() {
   }
   if (float wheel = in.wheelDelta(); wheel != 0.f && allowed && !in.pointerOverUI()) {
     velocity_ = 0.f;
-    wheelGoal_ = std::clamp(wheelGoal_.value_or(Y()) + wheel * WheelStep, MinY(), MaxY());
+    wheelGoal_ = std::clamp(wheelGoal_.value_or(Y()) + wheel * wheelStep, minY(), maxY());
   }
   if (wheelGoal_) {
     float goal = *wheelGoal_;
-    float y = Y() + (goal - Y()) * (1.f - std::exp(-WheelEase * dt));
+    float y = Y() + (goal - Y()) * (1.f - std::exp(-wheelEase * dt));
     if (std::fabs(goal - y) < kCameraWheelSnap) {
       y = goal;
       wheelGoal_.reset();
@@ -101,7 +101,7 @@ void MapCamera::onFrame() {
     setY(y);
   } else if (velocity_ != 0.f) {
     moveBy(velocity_ * dt);
-    velocity_ *= std::exp(-Friction * dt);
+    velocity_ *= std::exp(-friction * dt);
     if (std::fabs(velocity_) < kCameraMinGlide) velocity_ = 0.f;
   }
 }

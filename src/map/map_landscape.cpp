@@ -28,25 +28,25 @@ MapLandscape::~MapLandscape() {
     if (p.job.valid()) p.job.wait();
 }
 
-void MapLandscape::BuildPieces(float minTop) {
+void MapLandscape::buildPieces(float minTop) {
   if (!layout || !pieces_.empty()) return;
   const float margin = 1.f / mapart::kLandPxPerUnit;  // one pixel of overlap hides any seam
-  int count = std::max(1, int(std::ceil(std::max(layout->top(), minTop) / PieceHeight)));
+  int count = std::max(1, int(std::ceil(std::max(layout->top(), minTop) / pieceHeight)));
   for (int i = 0; i < count; ++i) {
     Piece p;
-    p.y0 = float(i) * PieceHeight - margin;
-    p.y1 = float(i + 1) * PieceHeight + margin;
+    p.y0 = float(i) * pieceHeight - margin;
+    p.y1 = float(i + 1) * pieceHeight + margin;
     SceneObject& o = scene().createObject("Land" + std::to_string(i), &object());
     o.setPosition({0.f, (p.y0 + p.y1) * 0.5f});
     auto& sr = o.addComponent<SpriteRenderer>();
     sr.size = {2.f * MapLayout::kHalfWidth, p.y1 - p.y0};
-    sr.sortingOrder = SortingOrder;
+    sr.sortingOrder = sortingOrder;
     p.sprite = &sr;
     pieces_.push_back(std::move(p));
   }
 }
 
-bool MapLandscape::PiecePainted(int i) const { return i >= 0 && i < PieceCount() && pieces_[size_t(i)].painted; }
+bool MapLandscape::piecePainted(int i) const { return i >= 0 && i < pieceCount() && pieces_[size_t(i)].painted; }
 
 Image MapLandscape::paintNow(const Piece& p) const { return mapart::paintLand(*layout, p.y0, p.y1); }
 
@@ -93,19 +93,19 @@ void MapLandscape::update() {
   int jobs = int(std::count_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.job.valid(); }));
   std::vector<Piece*> ahead;
   for (Piece& p : pieces_)
-    if (!p.painted && overlaps(p, lo - AheadScreens * h, hi + AheadScreens * h)) ahead.push_back(&p);
+    if (!p.painted && overlaps(p, lo - aheadScreens * h, hi + aheadScreens * h)) ahead.push_back(&p);
   const float mid = (lo + hi) * 0.5f;
   std::sort(ahead.begin(), ahead.end(), [mid](const Piece* a, const Piece* b) {
     return std::fabs((a->y0 + a->y1) * 0.5f - mid) < std::fabs((b->y0 + b->y1) * 0.5f - mid);
   });
   for (Piece* p : ahead)
-    if (!p->job.valid() && jobs < MaxJobs) {
+    if (!p->job.valid() && jobs < maxJobs) {
       startJob(*p);
       ++jobs;
     }
 
   for (Piece& p : pieces_)
-    if (p.painted && !overlaps(p, lo - DropScreens * h, hi + DropScreens * h)) {
+    if (p.painted && !overlaps(p, lo - dropScreens * h, hi + dropScreens * h)) {
       p.painted = false;
       if (SpriteRenderer* sr = p.sprite.get()) sr->sprite = Texture();
     }

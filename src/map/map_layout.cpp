@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bubbles/art/scenery.h"
+#include "art/scenery.h"
 
 namespace pv {
 

@@ -13,7 +13,7 @@
 #pragma once
 #include <vector>
 
-#include "bubbles/art/level_theme.h"
+#include "art/level_theme.h"
 #include "engine/core/vec2.h"
 
 namespace pv {

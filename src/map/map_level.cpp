@@ -25,69 +25,69 @@ constexpr float kMarkerPetHeight = 1.2f;     // world units above the marker's c
 constexpr float kMarkerPetOverStars = 1.5f;
 }  // namespace
 
-mapart::MarkerLook MapLevel::Look() const {
-  if (IsLocked) return mapart::MarkerLook::Locked;
-  if (StarsCount > 0) return mapart::MarkerLook::Done;
-  return IsCurrent ? mapart::MarkerLook::Current : mapart::MarkerLook::Open;
+mapart::MarkerLook MapLevel::look() const {
+  if (isLocked) return mapart::MarkerLook::Locked;
+  if (starsCount > 0) return mapart::MarkerLook::Done;
+  return isCurrent ? mapart::MarkerLook::Current : mapart::MarkerLook::Open;
 }
 
-void MapLevel::UpdateState(int starsCount, bool locked, bool current) {
-  StarsCount = std::clamp(starsCount, 0, 3);
-  IsLocked = locked;
-  IsCurrent = current && !locked;
-  if (SpriteRenderer* d = disc.get()) d->sprite = mapart::MapSprites::disc(Look());
-  if (SpriteRenderer* n = number.get()) n->color = IsLocked ? Color{0.78f, 0.8f, 0.84f, 1.f} : Color::white();
-  if (SpriteRenderer* lock = padlock.get()) lock->object().setActive(IsLocked);
+void MapLevel::updateState(int storedStars, bool locked, bool current) {
+  starsCount = std::clamp(storedStars, 0, 3);
+  isLocked = locked;
+  isCurrent = current && !locked;
+  if (SpriteRenderer* d = disc.get()) d->sprite = mapart::MapSprites::disc(look());
+  if (SpriteRenderer* n = number.get()) n->color = isLocked ? Color{0.78f, 0.8f, 0.84f, 1.f} : Color::white();
+  if (SpriteRenderer* lock = padlock.get()) lock->object().setActive(isLocked);
   // Completed levels show three places with their best stars lit; others show none.
   for (int i = 0; i < 3; ++i)
     if (SpriteRenderer* s = stars[i].get()) {
-      s->object().setActive(!IsLocked && StarsCount > 0);
-      s->sprite = i < StarsCount ? mapart::MapSprites::starIcon() : mapart::MapSprites::starSlot();
+      s->object().setActive(!isLocked && starsCount > 0);
+      s->sprite = i < starsCount ? mapart::MapSprites::starIcon() : mapart::MapSprites::starSlot();
     }
   if (SceneObject* p = pointer.get()) {
-    p->setActive(IsCurrent);
+    p->setActive(isCurrent);
     // Above the stars when the newest open level is already completed (the last level won).
-    p->setLocalPosition({0.f, StarsCount > 0 ? kMarkerPetOverStars : kMarkerPetHeight});
+    p->setLocalPosition({0.f, starsCount > 0 ? kMarkerPetOverStars : kMarkerPetHeight});
   }
 }
 
-bool MapLevel::IsPointerBlocked(Engine& engine) {
-  return !LevelMap::GetIsClickEnabled() || engine.input().pointerOverUI();
+bool MapLevel::isPointerBlocked(Engine& engine) {
+  return !LevelMap::getIsClickEnabled() || engine.input().pointerOverUI();
 }
 
 void MapLevel::scaleTo(float s) {
   TweenManager& tweens = scene().engine().tweens();
   tweens.killAll(objectHandle());
   if (std::fabs(object().localScale().x - s) < 1e-4f) return;
-  tweens.scaleTo(object(), s, ScaleTime).ease(Ease::OutQuad).unscaled();
+  tweens.scaleTo(object(), s, scaleTime).ease(Ease::OutQuad).unscaled();
 }
 
-void MapLevel::ResetScale() { scaleTo(1.f); }
+void MapLevel::resetScale() { scaleTo(1.f); }
 
-void MapLevel::OnHoverIn() {
-  if (IsPointerBlocked(scene().engine()))
-    ResetScale();
+void MapLevel::onHoverIn() {
+  if (isPointerBlocked(scene().engine()))
+    resetScale();
   else
-    scaleTo(HoverScale);
+    scaleTo(hoverScale);
 }
 
-void MapLevel::OnHoverOut() {
-  if (!IsPointerBlocked(scene().engine())) ResetScale();
+void MapLevel::onHoverOut() {
+  if (!isPointerBlocked(scene().engine())) resetScale();
 }
 
-void MapLevel::OnPress() {
-  if (IsPointerBlocked(scene().engine()))
-    ResetScale();
+void MapLevel::onPress() {
+  if (isPointerBlocked(scene().engine()))
+    resetScale();
   else
-    scaleTo(PressScale);
+    scaleTo(pressScale);
 }
 
-void MapLevel::OnRelease() {
+void MapLevel::onRelease() {
   Engine& engine = scene().engine();
-  const bool blocked = IsPointerBlocked(engine);
-  ResetScale();
+  const bool blocked = isPointerBlocked(engine);
+  resetScale();
   if (blocked) return;
-  if (Number == 1 && engine.prefs().getInt(kMarkerRiddlesPassedKey) == 0) {
+  if (levelNumber == 1 && engine.prefs().getInt(kMarkerRiddlesPassedKey) == 0) {
     // The first riddle comes before level 1. Until the riddle scene is part of the game, level 1
     // opens as any other level, so that a fresh install can still be played.
     if (engine.hasScene(kMarkerRiddleScene)) {
@@ -97,10 +97,10 @@ void MapLevel::OnRelease() {
     }
     log::debug("map: no \"{}\" scene; marker 1 opens level 1", kMarkerRiddleScene);
   }
-  if (LevelMap* map = LevelMap::Instance.get()) map->GoToLevel(Number);
+  if (LevelMap* map = LevelMap::Instance.get()) map->goToLevel(levelNumber);
 }
 
-void MapLevel::ShakeLocked() {
+void MapLevel::shakeLocked() {
   TweenManager& tweens = scene().engine().tweens();
   tweens.killAll(objectHandle());
   object().setLocalScale({1.f, 1.f});

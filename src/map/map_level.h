@@ -1,4 +1,4 @@
-// MapLevel: one level marker of the map, on the object "Marker" + Number.
+// MapLevel: one level marker of the map, on the object "Marker" + `levelNumber`.
 //
 // The marker shows its level number on a disc whose look tells its state: grey stone with a padlock
 // while locked, green with the best stars above it once completed, blue when open but not yet won,
@@ -9,12 +9,12 @@
 //
 // Tap rules:
 //   - The pointer counts as blocked while marker clicks are disabled on the map
-//     (LevelMap::GetIsClickEnabled) or the pointer is over a widget.
-//   - Hover-in and press scale the marker up by HoverScale / PressScale when the pointer is not
+//     (LevelMap::getIsClickEnabled) or the pointer is over a widget.
+//   - Hover-in and press scale the marker up by `hoverScale` / `pressScale` when the pointer is not
 //     blocked and reset the scale when it is; hover-out resets the scale only when not blocked.
 //   - A blocked release only resets the scale. Otherwise: reset the scale; on a fresh install
 //     ("success" 0) marker 1 reports "tutorial_screen_1" and opens the first riddle ("riddle"); every
-//     other tap passes the selection of Number to the map (LevelMap::GoToLevel), which ignores
+//     other tap passes the selection of `levelNumber` to the map (LevelMap::goToLevel), which ignores
 //     locked markers.
 // Main thread only.
 #pragma once
@@ -28,17 +28,17 @@ class SpriteRenderer;
 
 class MapLevel : public Component {
  public:
-  /// The level number (1-based); entry Number − 1 of the map's list.
-  int Number = 0;
-  bool IsLocked = false;
+  /// The level number (1-based); entry `levelNumber` − 1 of the map's list.
+  int levelNumber = 0;
+  bool isLocked = false;
   /// Best stars of the level (0..3).
-  int StarsCount = 0;
+  int starsCount = 0;
   /// True for the newest open level (the camera opens on it).
-  bool IsCurrent = false;
-  float HoverScale = 1.08f;
-  float PressScale = 1.16f;
+  bool isCurrent = false;
+  float hoverScale = 1.08f;
+  float pressScale = 1.16f;
   /// Seconds of a scale change.
-  float ScaleTime = 0.08f;
+  float scaleTime = 0.08f;
 
   // Parts of the marker (scene data sets them).
   Ref<SpriteRenderer> disc;
@@ -49,21 +49,21 @@ class MapLevel : public Component {
   ObjectHandle pointer;
 
   /// Sets the state and the look to match: stars (clamped to 0..3), lock and "current".
-  void UpdateState(int stars, bool locked, bool current);
-  mapart::MarkerLook Look() const;
+  void updateState(int storedStars, bool locked, bool current);
+  mapart::MarkerLook look() const;
 
   /// True while the pointer may not use markers (see the tap rules above).
-  static bool IsPointerBlocked(Engine& engine);
+  static bool isPointerBlocked(Engine& engine);
 
   // Pointer events: the map's input tracking calls the first three, the WorldClickable the release.
-  void OnHoverIn();
-  void OnHoverOut();
-  void OnPress();
-  void OnRelease();
+  void onHoverIn();
+  void onHoverOut();
+  void onPress();
+  void onRelease();
   /// Back to the normal size (also when the press ends off the marker).
-  void ResetScale();
+  void resetScale();
   /// A short shake: the tap reached a locked marker.
-  void ShakeLocked();
+  void shakeLocked();
 
  private:
   void scaleTo(float s);

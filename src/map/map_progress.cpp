@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "economy/economy_keys.h"
 #include "engine/store/pref_store.h"
-#include "level/economy/economy_keys.h"
 
 namespace pv {
 

@@ -1,6 +1,6 @@
 // Desktop adverts: the game's own house adverts, with no network. The banner, the interstitial card
 // and the rewarded "video" (a card with a countdown) are drawn in the running scene by a view that
-// the program installs (ui/ads/ad_overlay.h); this class is their state, so it runs without an
+// the program installs (services/ad_overlay.h); this class is their state, so it runs without an
 // engine too.
 //
 // A rewarded video lasts `rewardedSeconds` of real time, counted by advance(). Until then the

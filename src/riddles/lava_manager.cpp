@@ -18,21 +18,21 @@ Routine lavaRemovalPass(std::vector<ObjectHandle> pieces, float delay) {
 }  // namespace
 
 void LavaManager::onStart() {
-  _lavasGamesObjects.clear();
-  for (SceneObject* ch : object().children()) _lavasGamesObjects.push_back(ch->handle());
-  if (!_gameManager) _gameManager = GameManager::Instance;
+  lavaPieces.clear();
+  for (SceneObject* ch : object().children()) lavaPieces.push_back(ch->handle());
+  if (!gameManager) gameManager = RiddleJudge::Instance;
   Ref<LavaManager> self(this);
   auto start = [self] {
-    if (LavaManager* m = self.get()) m->StartDestroyLavas();
+    if (LavaManager* m = self.get()) m->startDestroyLavas();
   };
-  listener_.listen(_gameManager.get(), start, start);
+  listener_.listen(gameManager.get(), start, start);
 }
 
 void LavaManager::onDisable() { listener_.reset(); }
 
-void LavaManager::StartDestroyLavas() {
+void LavaManager::startDestroyLavas() {
   if (!isActiveAndEnabled()) return;
-  startRoutine(lavaRemovalPass(_lavasGamesObjects, _destroyLavaDelay));
+  startRoutine(lavaRemovalPass(lavaPieces, destroyLavaDelay));
 }
 
 }  // namespace pv::riddles

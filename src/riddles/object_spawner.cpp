@@ -17,19 +17,19 @@ float spawnerDraw(float a, float b) { return a <= b ? rng().range(a, b) : rng().
 
 void ObjectSpawner::onStart() {
   spawned_.clear();
-  SceneObject* parent = _parentCollectObjects.get();
+  SceneObject* parent = parentCollectObjects.get();
   std::vector<const ObjectTemplate*> usable;
-  for (const ObjectTemplate& t : _gameObjectPrefabs)
+  for (const ObjectTemplate& t : prefabs)
     if (t) usable.push_back(&t);
-  if (_amountObjects <= 0) return;
+  if (amountObjects <= 0) return;
   if (!parent || usable.empty()) {
     log::warn("riddle: treasure spawner '{}' has no {}; no treasure spawned", object().name(),
               parent ? "templates" : "parent");
     return;
   }
-  const float left = spawnerMarker(_spawnLeftBoundPosition).x, right = spawnerMarker(_spawnRightBoundPosition).x;
-  const float top = spawnerMarker(_spawnTopBoundPosition).y, bottom = spawnerMarker(_spawnBottomBoundPosition).y;
-  for (int i = 0; i < _amountObjects; ++i) {
+  const float left = spawnerMarker(spawnLeftBoundPosition).x, right = spawnerMarker(spawnRightBoundPosition).x;
+  const float top = spawnerMarker(spawnTopBoundPosition).y, bottom = spawnerMarker(spawnBottomBoundPosition).y;
+  for (int i = 0; i < amountObjects; ++i) {
     const float x = spawnerDraw(left, right);
     const float y = spawnerDraw(bottom, top);
     const ObjectTemplate& t = *usable[size_t(rng().range(0, int(usable.size())))];

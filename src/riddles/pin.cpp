@@ -6,7 +6,7 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv::riddles {
 
@@ -14,18 +14,18 @@ namespace {
 Routine pinSlide(Pin* pin, ObjectHandle self) {
   SceneObject* o = self.get();
   while (o) {
-    Vec2 step = pin->_vector2Translation * pin->_moveSpeed;
+    Vec2 step = pin->vector2Translation * pin->moveSpeed;
     o->setLocalPosition(o->localPosition() + step.rotated(o->localRotation() * kDeg2Rad));
     co_await Seconds{Pin::kStepSeconds};
     o = self.get();
     if (!o) co_return;
     Vec2 p = o->localPosition();
-    const bool stop = (pin->_maxXPosition != 0.f && p.x >= pin->_maxXPosition) ||
-                      (pin->_minXPosition != 0.f && p.x <= pin->_minXPosition) ||
-                      (pin->_maxYPosition != 0.f && p.y >= pin->_maxYPosition) ||
-                      (pin->_minYPosition != 0.f && p.y <= pin->_minYPosition);
+    const bool stop = (pin->maxXPosition != 0.f && p.x >= pin->maxXPosition) ||
+                      (pin->minXPosition != 0.f && p.x <= pin->minXPosition) ||
+                      (pin->maxYPosition != 0.f && p.y >= pin->maxYPosition) ||
+                      (pin->minYPosition != 0.f && p.y <= pin->minYPosition);
     if (stop) {
-      Pin::ReverseDirection(pin->_vector2Translation);
+      Pin::reverseDirection(pin->vector2Translation);
       pin->isClicked = false;
       co_return;
     }
@@ -33,28 +33,28 @@ Routine pinSlide(Pin* pin, ObjectHandle self) {
 }
 }  // namespace
 
-void Pin::OnTap() {
+void Pin::onTap() {
   if (isClicked || !isActiveAndEnabled()) return;
   isClicked = true;
   // Every tap schedules a removal; the earliest one wins, so the first tap's time counts.
-  scene().destroy(&object(), _timeToDestroyObject);
+  scene().destroy(&object(), timeToDestroyObject);
   pulled_ = true;
   // The pin's whoosh as it leaves its hole.
-  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->swish.empty()) bank->playSound(bank->swish[0]);
   startRoutine(pinSlide(this, objectHandle()));
 }
 
-void Pin::OnPointerClick() {
+void Pin::onPointerClick() {
   if (pressClaimed_) {
     pressClaimed_ = false;
     return;
   }
-  OnTap();
+  onTap();
 }
 
-void Pin::OnMouseDown() {
+void Pin::onMouseDown() {
   pressClaimed_ = true;
-  OnTap();
+  onTap();
 }
 
 void Pin::onFrame() {
@@ -65,7 +65,7 @@ void Pin::onFrame() {
   const Vec2 at = in.pointerWorld();
   for (Collider2D* c : object().getComponents<Collider2D>())
     if (c->isActiveAndEnabled() && c->overlapPoint(at)) {
-      OnMouseDown();
+      onMouseDown();
       return;
     }
 }

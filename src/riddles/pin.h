@@ -1,6 +1,6 @@
 // Pin: a bar the player pulls out of the rock. A tap starts a slide: the pin steps by
-// `_moveSpeed` × `_vector2Translation` (in its own axes) every 0.01 s until one of its limits on
-// its local position stops it, and the pin object is removed `_timeToDestroyObject` seconds after
+// `moveSpeed` × `vector2Translation` (in its own axes) every 0.01 s until one of its limits on
+// its local position stops it, and the pin object is removed `timeToDestroyObject` seconds after
 // the first tap, stopped or not. A stop reverses the direction and makes the pin tappable again.
 //
 // Limits (local position, scene units): a value of 0 means "no limit on that side". They are
@@ -22,24 +22,24 @@ namespace pv::riddles {
 
 class Pin : public Component {
  public:
-  Vec2 _vector2Translation{0.f, 0.f};
-  float _moveSpeed = 0.1f;
-  float _minXPosition = 0.f, _maxXPosition = 0.f, _minYPosition = 0.f, _maxYPosition = 0.f;
-  float _timeToDestroyObject = 1.0f;  // seconds of game time
+  Vec2 vector2Translation{0.f, 0.f};
+  float moveSpeed = 0.1f;
+  float minXPosition = 0.f, maxXPosition = 0.f, minYPosition = 0.f, maxYPosition = 0.f;
+  float timeToDestroyObject = 1.0f;  // seconds of game time
   bool isClicked = false;
 
   /// The seconds between two steps.
   static constexpr float kStepSeconds = 0.01f;
 
   /// Negates both components of `v` in place.
-  static void ReverseDirection(Vec2& v) { v = {-v.x, -v.y}; }
+  static void reverseDirection(Vec2& v) { v = {-v.x, -v.y}; }
 
   /// A tap from either path: starts a slide unless one is in progress.
-  void OnTap();
+  void onTap();
   /// The widget event system's click (a release over the pin).
-  void OnPointerClick();
+  void onPointerClick();
   /// A press that lands on the pin's collider.
-  void OnMouseDown();
+  void onMouseDown();
   /// True once the pin has been tapped at least once (its removal is scheduled).
   bool pulled() const { return pulled_; }
 

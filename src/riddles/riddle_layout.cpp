@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "riddles/riddle_schedule.h"
+#include "level/riddle_schedule.h"
 
 namespace pv::riddles {
 

@@ -7,7 +7,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
-#include "riddles/riddle_schedule.h"
+#include "level/riddle_schedule.h"
 
 namespace pv::riddles {
 
@@ -16,7 +16,7 @@ int RiddleVariantLevel::keptRiddleNumber(int success) { return std::clamp(succes
 void RiddleVariantLevel::onWake() {
   const int success = scene().engine().prefs().getInt(kRiddlesPassedKey, 0);
   const int kept = keptRiddleNumber(success);
-  if (kept != _riddleNumber) {
+  if (kept != riddleNumber) {
     scene().destroyImmediate(&object());
     return;
   }

@@ -1,5 +1,5 @@
 // RiddleVariantLevel: on the root object of one riddle variant. The "riddle" scene carries all
-// twelve variants; each one compares its `_riddleNumber` (0-based: riddle k has k − 1) with the
+// twelve variants; each one compares its `riddleNumber` (0-based: riddle k has k − 1) with the
 // preference integer "success" (riddles passed, default 0) and removes its whole tree when they
 // differ, so exactly one variant stays for "success" 0..11.
 //
@@ -9,7 +9,7 @@
 //
 // The check runs when the variant wakes, which is during the scene load, before any start hook and
 // before the first physics step: the eleven dropped variants never spawn treasure, never make a
-// physics body and never subscribe to the scene's GameManager.
+// physics body and never subscribe to the scene's RiddleJudge.
 #pragma once
 #include "engine/object/component.h"
 
@@ -17,7 +17,7 @@ namespace pv::riddles {
 
 class RiddleVariantLevel : public Component {
  public:
-  int _riddleNumber = 0;
+  int riddleNumber = 0;
 
   /// The 0-based riddle the scene keeps for a stored "success" value.
   static int keptRiddleNumber(int success);

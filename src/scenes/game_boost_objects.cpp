@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bubbles/art/boost_art.h"
+#include "art/boost_art.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "ui/level/boost.h"
+#include "services/open_popups.h"
+#include "ui/level/boost_button.h"
 #include "ui/level/boost_shop.h"
-#include "ui/menus/open_popups.h"
 
 namespace popvale {
 using namespace pv;
@@ -91,13 +91,13 @@ void addBoostButton(Scene& s, SceneObject& canvas, BoostType type, float x) {
   check.object().addComponent<UIPopIn>();
   check.object().setActive(false);
 
-  auto& boost = o.addComponent<Boost>();
+  auto& boost = o.addComponent<BoostButton>();
   boost.boostType = type;
   boost.check = check.object().handle();
   auto& button = o.addComponent<UIButton>();
-  Ref<Boost> ref(&boost);
+  Ref<BoostButton> ref(&boost);
   button.onClick.push_back([ref] {
-    if (Boost* b = ref.get()) b->OnClickBoost();
+    if (BoostButton* b = ref.get()) b->onClickBoost();
   });
 }
 
@@ -168,13 +168,13 @@ void buildBoostShop(Scene& s) {
   price.outlineWidth = 5.f;
   Ref<BoostShop> ref(&shop);
   buy.addComponent<UIButton>().onClick.push_back([ref] {
-    if (BoostShop* sh = ref.get()) sh->BuyBoost();
+    if (BoostShop* sh = ref.get()) sh->buyBoost();
   });
 
   UIRect& closeRect = placeUI(createUIObject(s, "CloseMenu", &panel), {1.f, 1.f}, {36.f, 36.f}, {120.f, 120.f});
   closeRect.object().addComponent<UIImage>().texture = BoostArt::sprite("close_button");
   closeRect.object().addComponent<UIButton>().onClick.push_back([ref] {
-    if (BoostShop* sh = ref.get()) sh->CloseMenu();
+    if (BoostShop* sh = ref.get()) sh->closeMenu();
   });
 
   for (const BoostOffer& o : kBoostOffers) {

@@ -1,7 +1,7 @@
 #include "scenes/game_catapult_objects.h"
 
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/catapult_art.h"
+#include "art/bubble_art.h"
+#include "art/catapult_art.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"

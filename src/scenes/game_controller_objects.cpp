@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/hud_art.h"
+#include "art/bubble_art.h"
+#include "art/hud_art.h"
 #include "engine/anim/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/sprite_renderer.h"
@@ -21,16 +21,16 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/progress_bar_script.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/thrower_character.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "play/score_bar.h"
+#include "play/thrower_character.h"
 #include "scenes/game_scene.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_clips.h"
-#include "ui/level/counter.h"
-#include "ui/level/pre_tutorial.h"
-#include "ui/sound_base.h"
+#include "ui/level/pre_play_banner.h"
+#include "ui/level/status_label.h"
 
 namespace popvale {
 using namespace pv;
@@ -94,7 +94,7 @@ SceneObject& hudStarImage(Scene& s, const char* name, SceneObject* parent, Vec2 
   return star.object();
 }
 
-void buildScoreBar(Scene& s, SceneObject& hud, mainscript& controller) {
+void buildScoreBar(Scene& s, SceneObject& hud, LevelController& controller) {
   UIRect& bar = placeUI(createUIObject(s, "ScoreBar", &hud), {0.5f, 1.f}, {0.f, kScoreBarTop}, kScoreBarSize);
   bar.object().addComponent<UIImage>().texture = BubbleArt::sprite("score_bar_frame");
   const float scale = kScoreBarSize.x / float(art::kScoreBarWidth);
@@ -105,7 +105,7 @@ void buildScoreBar(Scene& s, SceneObject& hud, mainscript& controller) {
   fillImage.fillMethod = FillMethod::Horizontal;
   fillImage.fillOrigin = FillOrigin::Left;
   fillImage.fillAmount = 1.f;  // the full length
-  auto& script = bar.object().addComponent<ProgressBarScript>();
+  auto& script = bar.object().addComponent<ScoreBar>();
   script.slider = &fillImage;
 
   // The markers move to the thresholds; the third star sits at the bar's end.
@@ -124,7 +124,7 @@ void buildMovesLabel(Scene& s, SceneObject& hud) {
   AnimClip pulse("Alert", kAlertPulseSeconds, true);
   pulse.uniformScale("", {{0.f, 1.f}, {kAlertPulseSeconds / 2.f, kAlertPulseScale}, {kAlertPulseSeconds, 1.f}}, Interp::Smooth);
   anim.addState("Alert", std::move(pulse));
-  moves.object().addComponent<Counter>().alertState = "Alert";
+  moves.object().addComponent<StatusLabel>().alertState = "Alert";
 }
 
 /// A small "LEVEL n" badge centred under the score bar.
@@ -155,10 +155,10 @@ void buildLevelBadge(Scene& s, SceneObject& hud) {
   numberText.shrinkToFit = true;
   numberText.align = HAlign::Left;
   numberText.color = Color::hex("#E0632A");
-  number.object().addComponent<Counter>();
+  number.object().addComponent<StatusLabel>();
 }
 
-void buildHud(Scene& s, mainscript& controller) {
+void buildHud(Scene& s, LevelController& controller) {
   SceneObject& hud = s.createObject("HUD");
   hud.addComponent<UIRect>().stretchToParent();
   hud.addComponent<Canvas>().sortingOrder = 5;  // under "Canvas", which carries the notices
@@ -167,7 +167,7 @@ void buildHud(Scene& s, mainscript& controller) {
   hudText(s, "MovesCaption", &hud, {0.f, 1.f}, {24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "MOVES";
   buildMovesLabel(s, hud);
   hudText(s, "ScoreCaption", &hud, {1.f, 1.f}, {-24.f, -12.f}, {kLabelWidth, 40.f}, 30.f).text = "SCORE";
-  hudText(s, "Score", &hud, {1.f, 1.f}, {-24.f, -48.f}, {kLabelWidth, 80.f}, 56.f).object().addComponent<Counter>();
+  hudText(s, "Score", &hud, {1.f, 1.f}, {-24.f, -48.f}, {kLabelWidth, 80.f}, 56.f).object().addComponent<StatusLabel>();
   buildLevelBadge(s, hud);
 
   // The goal: the pets rescued so far; freed pets fly to the icon in the corner beside the queue.
@@ -175,7 +175,7 @@ void buildHud(Scene& s, mainscript& controller) {
   goal.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_goal_frame");
   UIRect& pet = placeUI(createUIObject(s, "Pet", &goal.object()), {0.5f, 0.5f}, {0.f, 6.f}, {kGoalPx * 0.7f, kGoalPx * 0.7f});
   pet.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_puppy_blue");
-  hudText(s, "Target", &goal.object(), {0.5f, 0.f}, {0.f, -34.f}, {kGoalPx * 1.4f, 56.f}, 44.f).object().addComponent<Counter>();
+  hudText(s, "Target", &goal.object(), {0.5f, 0.f}, {0.f, -34.f}, {kGoalPx * 1.4f, 56.f}, 44.f).object().addComponent<StatusLabel>();
 
   // The swap button lies over the next bubble: tapping it swaps the two front bubbles.
   const Vec2 second = gamelayout::kSecond;
@@ -186,8 +186,8 @@ void buildHud(Scene& s, mainscript& controller) {
   hit.cornerRadius = kChangeButtonPx / 2.f;
   auto& button = change.object().addComponent<UIButton>();
   button.onClick.push_back([] {
-    mainscript* c = mainscript::inst.get();
-    if (c && GameEvent::CurrentStatus() == GameState::Playing) c->ChangeBoost();
+    LevelController* c = LevelController::inst.get();
+    if (c && LevelStateMachine::currentStatus() == LevelState::Playing) c->swapQueueBubbles();
   });
 }
 
@@ -217,7 +217,7 @@ void buildPrePlayBanner(Scene& s, SceneObject& canvas) {
   UIRect& holderRect = createUIObject(s, "PreTutorial", &canvas);
   holderRect.stretchToParent();
   SceneObject& holder = holderRect.object();
-  auto& banner = holder.addComponent<PreTutorial>();
+  auto& banner = holder.addComponent<PrePlayBanner>();
   SceneObject& panel = noticePanel(s, "PrePlayBanner", holder, "Level");
   panel.getComponent<UIRect>()->sizeDelta = {860.f, 420.f};
   UIText* title = panel.findChild("Text")->getComponent<UIText>();
@@ -233,9 +233,9 @@ void buildPrePlayBanner(Scene& s, SceneObject& canvas) {
   UIRect& pet = placeUI(createUIObject(s, "Pet", &panel), {0.5f, 0.5f}, {-270.f, -90.f}, {130.f, 130.f});
   pet.object().addComponent<UIImage>().texture = BubbleArt::sprite("pet_puppy_blue");
   auto& tap = panel.addComponent<UIButton>();
-  Ref<PreTutorial> ref(&banner);
+  Ref<PrePlayBanner> ref(&banner);
   tap.onClick.push_back([ref] {
-    if (PreTutorial* b = ref.get()) b->Stop();
+    if (PrePlayBanner* b = ref.get()) b->stop();
   });
   banner.panel = panel.handle();
   banner.title = title;
@@ -295,7 +295,7 @@ void addControllerObjects(Scene& s) {
   // (a second one removes itself when one survives from the title).
   SceneObject& bank = s.createObject("SoundBase");
   bank.addComponent<AudioSource>();
-  bank.addComponent<SoundBase>();
+  bank.addComponent<SoundBank>();
 
   SceneObject& music = s.createObject("Music");
   auto& musicSrc = music.addComponent<AudioSource>();
@@ -311,10 +311,10 @@ void addControllerObjects(Scene& s) {
     camera->setTag("MainCamera");
   }
   camera->addComponent<AudioSource>();
-  auto& controller = camera->addComponent<mainscript>();
+  auto& controller = camera->addComponent<LevelController>();
   pullThirdPlaceIn(s);
   for (auto [field, name] : {std::pair{&controller.boxCatapult, "boxCatapult"}, std::pair{&controller.boxSecond, "boxSecond"},
-                             std::pair{&controller.boxFirst, "boxFirst"}, std::pair{&controller.TopBorder, "TopBorder"}})
+                             std::pair{&controller.boxFirst, "boxFirst"}, std::pair{&controller.topBorder, "TopBorder"}})
     if (SceneObject* o = s.findAny(name)) *field = o->handle();
 
   SceneObject& arrows = s.createObject("arrows");
@@ -329,7 +329,7 @@ void addControllerObjects(Scene& s) {
   buildHud(s, controller);
   buildNotices(s);
   buildCharacter(s);
-  s.createObject("GameEvent").addComponent<GameEvent>();
+  s.createObject("GameEvent").addComponent<LevelStateMachine>();
 }
 
 }  // namespace popvale

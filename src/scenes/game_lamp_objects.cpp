@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/lamp_art.h"
+#include "art/art_kit.h"
+#include "art/lamp_art.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/components/sprite_renderer.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/level/lamp.h"
-#include "ui/level/light_container_lamp.h"
+#include "ui/level/lamp_lightning.h"
 
 namespace popvale {
 using namespace pv;
@@ -71,7 +71,7 @@ void addLampAnimator(SceneObject& lamp) {
 SceneObject& addLampLightning(Scene& s, const LampPlace& place) {
   const Color col = art::paletteColor(place.color);
   SceneObject& fx = s.createObject(std::string(place.name) + "Lightning");
-  auto& container = fx.addComponent<LightContainerLamp>();
+  auto& container = fx.addComponent<LampLightning>();
   container.tint = art::lighten(col, 0.55f);
 
   auto& sparks = fx.addComponent<ParticleBurst>();
@@ -163,7 +163,7 @@ void addLamp(Scene& s, SceneObject& canvas, const LampPlace& place) {
   button.pressedScale = 0.95f;
   Ref<Lamp> ref(&lamp);
   button.onClick.push_back([ref] {
-    if (Lamp* l = ref.get()) l->OnClick();
+    if (Lamp* l = ref.get()) l->onClick();
   });
 }
 }  // namespace

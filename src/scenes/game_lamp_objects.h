@@ -12,7 +12,7 @@
 //
 // Call it from the "game" scene builder after the queue slots exist.
 #pragma once
-#include "bubbles/item_kind.h"
+#include "level/item_kind.h"
 
 namespace pv {
 class Scene;

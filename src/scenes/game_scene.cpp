@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider.h"
@@ -14,33 +14,33 @@
 #include "engine/object/scene_object.h"
 #include <algorithm>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
+#include "bubbles/aim/aim_scene.h"
+#include "bubbles/effects/effect_templates.h"
+#include "bubbles/effects/score_popup.h"
 #include "engine/render/paint.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
+#include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/level_data.h"
-#include "engine/store/pref_store.h"
-#include "bubbles/aim/aim_scene.h"
-#include "scenes/game_catapult_objects.h"
-#include "scenes/game_effects_objects.h"
-#include "bubbles/effects/effect_templates.h"
-#include "bubbles/effects/score_popup.h"
-#include "level/controller/mainscript.h"
-#include "scenes/game_catcher_objects.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
 #include "scenes/game_boost_objects.h"
+#include "scenes/game_catapult_objects.h"
+#include "scenes/game_catcher_objects.h"
 #include "scenes/game_controller_objects.h"
+#include "scenes/game_effects_objects.h"
 #include "scenes/game_lamp_objects.h"
 #include "scenes/menus_game_objects.h"
 #include "scenes/windows_game_objects.h"
-#include "ui/audio/audio_manager.h"
+#include "sound/audio_manager.h"
 #include "ui/menus/menu_manager.h"
 #include "ui/screen/camera_size.h"
-#include "ui/screen/fit_workground_to_camera.h"
+#include "ui/screen/fit_backdrop_to_camera.h"
 
 namespace popvale {
 using namespace pv;
@@ -76,7 +76,7 @@ class LevelOpenFailedScreen : public Component {
  private:
   static Routine leaveAfterPause(Engine* engine) {
     co_await RealSeconds{kLevelErrorSeconds};
-    if (MenuManager* menus = MenuManager::Instance.get()) menus->ShowLoading();
+    if (MenuManager* menus = MenuManager::Instance.get()) menus->showLoading();
     engine->loadScene("map");
   }
   bool shown_ = false;
@@ -99,15 +99,15 @@ Image paintSlotRing(int px, Color c) {
 }
 
 SceneObject& makeQueueSlot(Scene& s, const char* name, Vec2 pos) {
-  // A queue slot is a Square without a collider: a flying bubble passing the catapult must not
+  // A queue slot is a GridCell without a collider: a flying bubble passing the catapult must not
   // be taken back by it.
   SceneObject& o = s.createObject(name);
   o.setPosition(pos);
-  o.addComponent<Square>();
+  o.addComponent<GridCell>();
   return o;
 }
 
-void buildLevelErrorScreen(Scene& s, creatorBall& grid) {
+void buildLevelErrorScreen(Scene& s, GridBuilder& grid) {
   SceneObject& canvasObj = s.createObject("Canvas");
   canvasObj.addComponent<UIRect>().stretchToParent();
   canvasObj.addComponent<Canvas>().sortingOrder = 10;
@@ -153,7 +153,7 @@ ObjectTemplate makeCellTemplate() {
                           root.setLayer(kGameLayerMesh);
                           auto& box = root.addComponent<BoxCollider2D>();
                           box.isTrigger = true;
-                          root.addComponent<Square>();
+                          root.addComponent<GridCell>();
                         }};
 }
 
@@ -176,8 +176,8 @@ ObjectTemplate makeBubbleTemplate() {
 
 void buildGameScene(Scene& s) {
   Engine& engine = s.engine();
-  if (LevelData::itemKinds().empty())
-    if (auto err = LevelData::useAssets(engine.config().assetsDir))
+  if (LevelRecord::itemKinds().empty())
+    if (auto err = LevelRecord::useAssets(engine.config().assetsDir))
       log::error("game: item table: {}", err->describe());
 
   // Painted once per run.
@@ -199,7 +199,7 @@ void buildGameScene(Scene& s) {
   bgSprite.sortingOrder = -100;
   // The scale carries the picture's proportions; the fitter sizes it to the view (and follows resizes).
   bg.setLocalScale({gamelayout::kCameraSize * 2.f * 9.f / 16.f, gamelayout::kCameraSize * 2.f});
-  auto& bgFit = bg.addComponent<FitWorkgroundToCamera>();
+  auto& bgFit = bg.addComponent<FitBackdropToCamera>();
   bgFit.scalePerUnit = 1.f;
   bgFit.cover = true;
   s.createObject("AudioManager").addComponent<AudioManager>();
@@ -213,10 +213,10 @@ void buildGameScene(Scene& s) {
 
   auto& creator = s.createObject("Creator");
   creator.setPosition(gamelayout::kCreator);
-  auto& grid = creator.addComponent<creatorBall>();
+  auto& grid = creator.addComponent<GridBuilder>();
   grid.thePrefab = makeCellTemplate();
   grid.ball_hd = makeBubbleTemplate();
-  grid.TopBorder = top.handle();
+  grid.topBorder = top.handle();
 
   const float wallHeight = 4.f * gamelayout::kCameraSize;
   makeGameWall(s, "LeftBorder", {-gamelayout::kWallX, 0.f}, {0.3f, wallHeight});
@@ -228,8 +228,8 @@ void buildGameScene(Scene& s) {
   SceneObject& catapult = makeQueueSlot(s, "boxCatapult", gamelayout::kCatapult);
   SceneObject& second = makeQueueSlot(s, "boxSecond", gamelayout::kSecond);
   SceneObject& first = makeQueueSlot(s, "boxFirst", gamelayout::kFirst);
-  catapult.getComponent<Square>()->boxSecond = second.handle();
-  second.getComponent<Square>()->boxFirst = first.handle();
+  catapult.getComponent<GridCell>()->boxSecond = second.handle();
+  second.getComponent<GridCell>()->boxFirst = first.handle();
 
   auto& glow = s.createObject("AimBoostEffect", &catapult);
   glow.setLocalPosition({0, 0});
@@ -238,7 +238,7 @@ void buildGameScene(Scene& s) {
   glowSprite.size = {1.0f, 1.0f};
   glowSprite.color = Color::hex("#FFE58A");
   glow.setActive(false);
-  catapult.getComponent<Square>()->aim_boost_effect = glow.handle();
+  catapult.getComponent<GridCell>()->aim_boost_effect = glow.handle();
 
   auto& third = s.createObject("ThirdPlace", &first);
   third.setLocalPosition({0, 0});
@@ -252,7 +252,7 @@ void buildGameScene(Scene& s) {
   addCatapultObjects(s);
   addControllerObjects(s);
   addEffectObjects(s);
-  if (auto* controller = s.findObjectOfType<mainscript>(true)) {
+  if (auto* controller = s.findObjectOfType<LevelController>(true)) {
     controller->popupScore = effects::scorePopupTemplate();
     controller->fireEffect = effects::fireEffectTemplate();
     if (SceneObject* banner = s.findAny("perfect")) controller->perfect = banner->handle();

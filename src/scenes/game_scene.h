@@ -29,7 +29,7 @@ constexpr pv::Vec2 kFirst{-2.4f, -6.3f};
 /// Builds the "game" scene. Reads the item table once per run if none is loaded yet.
 void buildGameScene(pv::Scene& s);
 
-/// The grid cell: a Square and a trigger box on layer 10 ("Mesh"); the builder gives it its size.
+/// The grid cell: a GridCell and a trigger box on layer 10 ("Mesh"); the builder gives it its size.
 pv::ObjectTemplate makeCellTemplate();
 /// The bubble: a Ball, its sprite, a trigger circle and a trigger box, tagged "Ball", on layer 9.
 pv::ObjectTemplate makeBubbleTemplate();

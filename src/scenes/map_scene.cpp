@@ -1,6 +1,9 @@
 #include "scenes/map_scene.h"
 #include "scenes/scene_common.h"
 
+#include "economy/economy.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/core/log.h"
@@ -11,21 +14,18 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "level/level_record.h"
 #include "map/art/map_sprites.h"
 #include "map/map_builder.h"
 #include "map/map_progress.h"
+#include "play/level_state_machine.h"
 #include "scenes/menus_map_objects.h"
 #include "scenes/village_button.h"
 #include "scenes/windows_map_objects.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_clips.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
-#include "ui/level/counter.h"
-#include "ui/sound_base.h"
+#include "ui/level/status_label.h"
 
 namespace popvale {
 using namespace pv;
@@ -78,21 +78,21 @@ void buildMapHud(Scene& s) {
   SceneObject& lives = mapHudPill(s, "LifesPanel", hud, {0.f, 1.f}, {84.f, kMapHudTop}, 226.f, mapart::MapSprites::heart());
   mapHudText(s, "Lifes", *lives.findChild("Icon"), {0.5f, 0.5f}, {0.f, 4.f}, {80.f, 64.f}, 52.f, Color::hex("#B0142E"))
       .object()
-      .addComponent<Counter>();
+      .addComponent<StatusLabel>();
   UIText& timer = mapHudText(s, "LifeTimer", lives, {0.5f, 0.5f}, {39.f, 0.f}, {128.f, 60.f}, 40.f, kMapHudBrown);
   timer.color = kMapHudBrown;
   timer.outlineWidth = 0.f;
-  timer.object().addComponent<LIFESAddCounter>();
+  timer.object().addComponent<LifeRefill>();
 
   SceneObject& coins = mapHudPill(s, "GemsPanel", hud, {0.5f, 1.f}, {10.f, kMapHudTop}, 270.f, mapart::MapSprites::coin());
   mapHudText(s, "Gems", coins, {0.5f, 0.5f}, {30.f, 0.f}, {190.f, 64.f}, 50.f, kMapHudBrown)
       .object()
-      .addComponent<Counter>();
+      .addComponent<StatusLabel>();
 
   SceneObject& stars = mapHudPill(s, "StarsPanel", hud, {1.f, 1.f}, {-40.f, kMapHudTop}, 230.f, mapart::MapSprites::starIcon());
   mapHudText(s, "Stars", stars, {0.5f, 0.5f}, {30.f, 0.f}, {150.f, 64.f}, 50.f, kMapHudBrown)
       .object()
-      .addComponent<Counter>();
+      .addComponent<StatusLabel>();
 
   // Opposite the settings gear, above the banner.
   addVillageButton(s, hud, {1.f, 0.f}, {-40.f, 200.f});
@@ -102,8 +102,8 @@ void buildMapHud(Scene& s) {
 void buildMapScene(Scene& s) {
   Engine& engine = s.engine();
   // A level picked here reads its header, which needs the item table and the levels' folder.
-  if (LevelData::itemKinds().empty())
-    if (auto err = LevelData::useAssets(engine.config().assetsDir)) log::error("map: item table: {}", err->describe());
+  if (LevelRecord::itemKinds().empty())
+    if (auto err = LevelRecord::useAssets(engine.config().assetsDir)) log::error("map: item table: {}", err->describe());
 
   addRunServices(s);
   addSceneMusic(s, musicClips().mapTheme, 0.6f);
@@ -112,7 +112,7 @@ void buildMapScene(Scene& s) {
   if (levels == 0) log::warn("map: no level files under {}/Levels; the map is empty", engine.config().assetsDir);
   buildLevelMap(s, levels);
   buildMapHud(s);
-  s.createObject("GameEvent").addComponent<GameEvent>();
+  s.createObject("GameEvent").addComponent<LevelStateMachine>();
   addMapMenus(s);
   addMapWindows(s);
 }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "economy/economy.h"
+#include "economy/game_settings.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
@@ -17,10 +19,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "scenes/title_art.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/sound_base.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_clips.h"
 
 namespace popvale {
@@ -127,7 +127,7 @@ void buildMenuScene(Scene& s) {
 
   Engine* engine = &s.engine();
   playBtn.onClick.push_back([engine] {
-    if (SoundBase::Instance) SoundBase::Instance->PlaySound(SoundBase::Instance->click);
+    if (SoundBank::Instance) SoundBank::Instance->playSound(SoundBank::Instance->click);
     if (engine->hasScene("map"))
       engine->loadScene("map");
     else if (engine->hasScene("game"))

@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "bubbles/art/menu_art.h"
+#include "art/menu_art.h"
+#include "economy/economy.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/paint.h"
 #include "engine/render/painter.h"
@@ -14,16 +17,13 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "map/art/map_sprites.h"
-#include "ui/ads/rewarded_video.h"
-#include "ui/audio/audio_settings_ui.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
+#include "services/rewarded_video.h"
 #include "ui/level/boost_shop.h"
-#include "ui/level/counter.h"
-#include "ui/menus/animation_manager.h"
+#include "ui/level/status_label.h"
+#include "ui/menus/audio_settings_ui.h"
 #include "ui/menus/menu_manager.h"
 #include "ui/menus/pause_manager.h"
+#include "ui/menus/popup_actions.h"
 #include "ui/menus/popup_layout.h"
 
 namespace popvale {
@@ -33,18 +33,18 @@ namespace ui = pv::popupui;
 namespace {
 
 /// A click on a popup's button runs one of its script's actions (the script may be gone by then).
-std::function<void()> menusAct(AnimationManager* script, void (AnimationManager::*action)()) {
-  Ref<AnimationManager> ref(script);
+std::function<void()> menusAct(PopupActions* script, void (PopupActions::*action)()) {
+  Ref<PopupActions> ref(script);
   return [ref, action] {
-    if (AnimationManager* m = ref.get()) (m->*action)();
+    if (PopupActions* m = ref.get()) (m->*action)();
   };
 }
 
-std::function<void()> menusActOn(AnimationManager* script, void (AnimationManager::*action)(SceneObject*),
+std::function<void()> menusActOn(PopupActions* script, void (PopupActions::*action)(SceneObject*),
                                  ObjectHandle arg) {
-  Ref<AnimationManager> ref(script);
+  Ref<PopupActions> ref(script);
   return [ref, action, arg] {
-    if (AnimationManager* m = ref.get()) (m->*action)(arg.get());
+    if (PopupActions* m = ref.get()) (m->*action)(arg.get());
   };
 }
 
@@ -75,7 +75,7 @@ const Texture& menusVideoIcon() {
 }
 
 void menusSettingsSwitch(Scene& s, SceneObject& row, const char* name, const char* caption, const Texture& iconTex,
-                         AnimationManager* script, void (AnimationManager::*action)(SceneObject*), float y) {
+                         PopupActions* script, void (PopupActions::*action)(SceneObject*), float y) {
   UIRect& plate = placeUI(createUIObject(s, std::string(name) + "Plate", &row), {0.5f, 1.f}, {-200.f, y}, {170.f, 170.f});
   auto& plateImg = plate.object().addComponent<UIImage>();
   plateImg.color = Color::hex("#FFE3A8");
@@ -100,17 +100,17 @@ void menusSettingsSwitch(Scene& s, SceneObject& row, const char* name, const cha
 void menusAddLifeShop(Scene& s, SceneObject& canvas) {
   ui::Popup p = ui::makePopup(s, canvas, "MenuLifeShop", "More lives", {860.f, 900.f});
   ui::icon(s, *p.panel, "Heart", mapart::MapSprites::heart(), {0.5f, 1.f}, {0.f, -160.f}, {240.f, 240.f});
-  UIText& lifes = ui::text(s, *p.panel, "Lifes", "", {0.5f, 1.f}, {0.f, -205.f}, {140.f, 90.f}, 76.f, Color::white(), true);
-  lifes.object().addComponent<Counter>();
+  UIText& lives = ui::text(s, *p.panel, "Lifes", "", {0.5f, 1.f}, {0.f, -205.f}, {140.f, 90.f}, 76.f, Color::white(), true);
+  lives.object().addComponent<StatusLabel>();
   UIText& timer = ui::text(s, *p.panel, "LifeTimer", "", {0.5f, 1.f}, {0.f, -420.f}, {600.f, 70.f}, 48.f, ui::kBrown);
-  timer.object().addComponent<LIFESAddCounter>();
+  timer.object().addComponent<LifeRefill>();
   ui::text(s, *p.panel, "Hint", "Refill all your lives now", {0.5f, 1.f}, {0.f, -500.f}, {700.f, 80.f}, 48.f, ui::kBrown);
   UIButton& buy = ui::button(s, *p.panel, "BuyLife", "", {0.5f, 0.f}, {0.f, 90.f}, {520.f, 150.f}, ui::kGreen, {});
   ui::icon(s, buy.object(), "Coin", mapart::MapSprites::coin(), {0.f, 0.5f}, {50.f, 0.f}, {100.f, 100.f});
   UIText& price = ui::text(s, buy.object(), "PriceRefill", "", {0.5f, 0.5f}, {50.f, 4.f}, {320.f, 100.f}, 72.f,
                            Color::white(), true);
-  price.object().addComponent<Counter>();
-  buy.onClick.push_back(menusActOn(p.script, &AnimationManager::BuyLife, buy.object().handle()));
+  price.object().addComponent<StatusLabel>();
+  buy.onClick.push_back(menusActOn(p.script, &PopupActions::buyLife, buy.object().handle()));
   p.root->setActive(false);
 }
 
@@ -126,30 +126,30 @@ void menusAddCoinShop(Scene& s, SceneObject& canvas) {
   pillImg.raycastTarget = false;
   ui::text(s, pill.object(), "Gems", "", {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 90.f}, 64.f, ui::kBrown)
       .object()
-      .addComponent<Counter>();
+      .addComponent<StatusLabel>();
   ui::text(s, *p.panel, "Hint", "Win levels and spin the wheel to earn more coins", {0.5f, 0.f}, {0.f, 230.f},
            {720.f, 130.f}, 46.f, ui::kBrown);
   ui::button(s, *p.panel, "Next", "OK", {0.5f, 0.f}, {0.f, 70.f}, {420.f, 140.f}, ui::kGreen,
-             menusAct(p.script, &AnimationManager::Next));
+             menusAct(p.script, &PopupActions::next));
   p.root->setActive(false);
 }
 
 void menusAddSettings(Scene& s, SceneObject& canvas, bool withQuit) {
   ui::Popup p = ui::makePopup(s, canvas, "MenuSettings", "Settings", {860.f, 1060.f});
-  menusSettingsSwitch(s, *p.panel, "SoundOn", "Sound", menuart::speaker(), p.script, &AnimationManager::SoundOff, -170.f);
-  menusSettingsSwitch(s, *p.panel, "MusicOn", "Music", menuart::musicNote(), p.script, &AnimationManager::MusicOff, -370.f);
+  menusSettingsSwitch(s, *p.panel, "SoundOn", "Sound", menuart::speaker(), p.script, &PopupActions::soundOff, -170.f);
+  menusSettingsSwitch(s, *p.panel, "MusicOn", "Music", menuart::musicNote(), p.script, &PopupActions::musicOff, -370.f);
   // One switch drives both notification kinds: the village ones follow the reward ones.
   menusSettingsSwitch(s, *p.panel, "NotificationOn", "Alerts", menuart::bell(), p.script,
-                      &AnimationManager::NotificationRewardOff, -570.f);
+                      &PopupActions::notificationRewardOff, -570.f);
   if (SceneObject* n = p.panel->findChild("NotificationOn"))
     if (auto* b = n->getComponent<UIButton>())
-      b->onClick.push_back(menusActOn(p.script, &AnimationManager::NotificationStatusVillageOff, {}));
+      b->onClick.push_back(menusActOn(p.script, &PopupActions::notificationStatusVillageOff, {}));
   if (withQuit)
     ui::button(s, *p.panel, "Quit", "Quit level", {0.5f, 0.f}, {0.f, 80.f}, {460.f, 140.f}, ui::kRed,
-               menusAct(p.script, &AnimationManager::Quit));
+               menusAct(p.script, &PopupActions::quit));
   else
     ui::button(s, *p.panel, "Rateus", "Rate us", {0.5f, 0.f}, {0.f, 80.f}, {460.f, 140.f}, ui::kBlue,
-               menusAct(p.script, &AnimationManager::Rateus));
+               menusAct(p.script, &PopupActions::rateUs));
   p.root->setActive(false);
 }
 
@@ -165,12 +165,12 @@ void menusAddPreFailed(Scene& s, SceneObject& canvas) {
   badgeImg.raycastTarget = false;
   ui::text(s, badge.object(), "FailedExtraMoves", "", {0.5f, 0.5f}, {0.f, 24.f}, {260.f, 120.f}, 100.f, Color::white(), true)
       .object()
-      .addComponent<Counter>();
+      .addComponent<StatusLabel>();
   ui::text(s, badge.object(), "MovesCaption", "moves", {0.5f, 0.f}, {0.f, 16.f}, {260.f, 60.f}, 44.f, Color::white(), true);
 
-  int cost = LevelEditorBase::THIS ? LevelEditorBase::THIS->FailedCost : EconomySettings{}.FailedCost;
+  int cost = GameSettings::THIS ? GameSettings::THIS->failedCost : EconomySettings{}.failedCost;
   UIButton& play = ui::button(s, *p.panel, "Play", "", {0.5f, 0.f}, {0.f, 410.f}, {520.f, 150.f}, ui::kGreen,
-                              menusAct(p.script, &AnimationManager::Play));
+                              menusAct(p.script, &PopupActions::Play));
   ui::icon(s, play.object(), "Coin", mapart::MapSprites::coin(), {0.f, 0.5f}, {50.f, 0.f}, {100.f, 100.f});
   ui::text(s, play.object(), "Price", std::to_string(cost), {0.5f, 0.5f}, {50.f, 4.f}, {320.f, 100.f}, 72.f,
            Color::white(), true);
@@ -181,12 +181,12 @@ void menusAddPreFailed(Scene& s, SceneObject& canvas) {
   ui::icon(s, video.object(), "Video", menusVideoIcon(), {0.f, 0.5f}, {40.f, 0.f}, {100.f, 100.f});
   ui::text(s, video.object(), "Caption", "+10 moves", {0.5f, 0.5f}, {50.f, 4.f}, {340.f, 100.f}, 64.f, Color::white(), true);
   Ref<RewardedVideo> rewardRef(&reward);
-  video.onClick.push_back(menusAct(p.script, &AnimationManager::ShowAds));
+  video.onClick.push_back(menusAct(p.script, &PopupActions::showAds));
   video.onClick.push_back([rewardRef] {
-    if (RewardedVideo* r = rewardRef.get()) r->ShowRewardedAds();
+    if (RewardedVideo* r = rewardRef.get()) r->showRewardedAds();
   });
   ui::button(s, *p.panel, "GiveUp", "Give up", {0.5f, 0.f}, {0.f, 70.f}, {380.f, 120.f}, ui::kRed,
-             menusAct(p.script, &AnimationManager::CloseMenu));
+             menusAct(p.script, &PopupActions::closeMenu));
   p.root->setActive(false);
 }
 
@@ -196,9 +196,9 @@ void menusAddGameOver(Scene& s, SceneObject& canvas) {
   ui::text(s, *p.panel, "LifeLost", "-1", {0.5f, 1.f}, {0.f, -210.f}, {160.f, 90.f}, 76.f, Color::white(), true);
   ui::text(s, *p.panel, "Hint", "You lost a life. Try again?", {0.5f, 1.f}, {0.f, -440.f}, {720.f, 90.f}, 52.f, ui::kBrown);
   ui::button(s, *p.panel, "RestartLevel", "Try again", {0.5f, 0.f}, {0.f, 220.f}, {480.f, 140.f}, ui::kGreen,
-             menusAct(p.script, &AnimationManager::RestartLevel));
+             menusAct(p.script, &PopupActions::restartLevel));
   ui::button(s, *p.panel, "GoToMap", "Map", {0.5f, 0.f}, {0.f, 70.f}, {360.f, 120.f}, ui::kBlue,
-             menusAct(p.script, &AnimationManager::GoToMap));
+             menusAct(p.script, &PopupActions::goToMap));
   p.root->setActive(false);
 }
 
@@ -206,19 +206,19 @@ void menusAddPause(Scene& s, SceneObject& canvas, PauseManager& pause) {
   ui::Popup p = ui::makePopup(s, canvas, "MenuPause", "Paused", {820.f, 760.f});
   Ref<PauseManager> pauseRef(&pause);
   UIButton& resume = ui::button(s, *p.panel, "Resume", "Resume", {0.5f, 1.f}, {0.f, -180.f}, {480.f, 140.f}, ui::kGreen,
-                                menusAct(p.script, &AnimationManager::CloseMenu));
+                                menusAct(p.script, &PopupActions::closeMenu));
   resume.onClick.push_back([pauseRef] {
-    if (PauseManager* m = pauseRef.get()) m->HidePauseUI();
+    if (PauseManager* m = pauseRef.get()) m->hidePauseUI();
   });
   // However the pause screen closes (Resume, the back key), the level's own buttons come back.
-  p.root->addComponent<MenusPauseRestore>().canvasMain = pause._canvasMain;
-  pause._pauseMenu = p.root->handle();
+  p.root->addComponent<MenusPauseRestore>().canvasMain = pause.canvasMain;
+  pause.pauseMenu = p.root->handle();
   ObjectHandle settings;
   if (SceneObject* o = s.findAny("MenuSettings")) settings = o->handle();
   ui::button(s, *p.panel, "ShowSettings", "Settings", {0.5f, 1.f}, {0.f, -360.f}, {480.f, 140.f}, ui::kBlue,
-             menusActOn(p.script, &AnimationManager::ShowSettings, settings));
+             menusActOn(p.script, &PopupActions::showSettings, settings));
   ui::button(s, *p.panel, "GoToMap", "Map", {0.5f, 1.f}, {0.f, -540.f}, {480.f, 140.f}, ui::kOrange,
-             menusAct(p.script, &AnimationManager::LoseLifeAndGoMap));
+             menusAct(p.script, &PopupActions::loseLifeAndGoMap));
   p.root->setActive(false);
 }
 
@@ -236,7 +236,7 @@ void menusAddPurchased(Scene& s, SceneObject& canvas, MenuManager& manager) {
     }
   }
   ui::button(s, *p.panel, "Next", "Great!", {0.5f, 0.f}, {0.f, 70.f}, {420.f, 140.f}, ui::kGreen,
-             menusAct(p.script, &AnimationManager::Next));
+             menusAct(p.script, &PopupActions::next));
   p.root->setActive(false);
 }
 
@@ -260,16 +260,16 @@ void addGameMenus(Scene& s) {
   // The pause button sits in the top-right corner, under the popups.
   UIRect& pauseRect = placeUI(createUIObject(s, "Pause", canvas), {1.f, 1.f}, {-30.f, -170.f}, {130.f, 130.f});
   pauseRect.object().addComponent<UIImage>().texture = menuart::pauseIcon();
-  auto& pauseScript = pauseRect.object().addComponent<AnimationManager>();
-  pauseScript.PlayOnEnable = false;
+  auto& pauseScript = pauseRect.object().addComponent<PopupActions>();
+  pauseScript.playOnEnable = false;
   // While paused the pause screen stands in for the boost buttons (the level's main canvas).
   auto& pause = canvas->addComponent<PauseManager>();
-  if (SceneObject* boosts = s.findAny("Boosts")) pause._canvasMain = boosts->handle();
+  if (SceneObject* boosts = s.findAny("Boosts")) pause.canvasMain = boosts->handle();
   Ref<PauseManager> pauseRef(&pause);
   auto& pauseButton = pauseRect.object().addComponent<UIButton>();
-  pauseButton.onClick.push_back(menusAct(&pauseScript, &AnimationManager::Pause));
+  pauseButton.onClick.push_back(menusAct(&pauseScript, &PopupActions::Pause));
   pauseButton.onClick.push_back([pauseRef] {
-    if (PauseManager* m = pauseRef.get()) m->ShowPauseUI();
+    if (PauseManager* m = pauseRef.get()) m->showPauseUI();
   });
 
   menusAddPreFailed(s, *canvas);
@@ -282,7 +282,7 @@ void addGameMenus(Scene& s) {
   // the boost confirmation); in the level itself it leaves for the map.
   for (const char* name : {"MenuPause", "MenuSettings", "MenuCurrencyShop", "MenuLifeShop", "MenuPurchased"})
     if (SceneObject* popup = canvas->findChild(name))
-      popup->addComponent<BackButton>().manager = popup->getComponent<AnimationManager>();
+      popup->addComponent<BackButton>().manager = popup->getComponent<PopupActions>();
 }
 
 }  // namespace popvale

@@ -18,10 +18,10 @@
 #include "map/art/map_sprites.h"
 #include "scenes/placeholder_art.h"
 #include "scenes/scene_common.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_clips.h"
-#include "ui/level/counter.h"
-#include "ui/screen/fit_workground_to_camera.h"
-#include "ui/sound_base.h"
+#include "ui/level/status_label.h"
+#include "ui/screen/fit_backdrop_to_camera.h"
 #include "ui/windows/loading_overlay.h"
 #include "ui/windows/window_widgets.h"
 
@@ -162,7 +162,7 @@ void placeholderBackdrop(Scene& s, const PlaceholderLook& look) {
   sprite.sortingOrder = -100;
   // The scale carries the picture's proportions; the fitter covers the view with it at any shape.
   bg.setLocalScale({kPlaceholderViewWidth, 2.f * kPlaceholderCameraSize});
-  auto& fit = bg.addComponent<FitWorkgroundToCamera>();
+  auto& fit = bg.addComponent<FitBackdropToCamera>();
   fit.scalePerUnit = 1.f;
   fit.cover = true;
 
@@ -205,7 +205,7 @@ void placeholderCoins(Scene& s, SceneObject& canvas) {
   t.bold = true;
   t.shrinkToFit = true;
   t.color = Color::hex("#8A5A2B");
-  label.object().addComponent<Counter>();
+  label.object().addComponent<StatusLabel>();
 }
 
 void placeholderCanvas(Scene& s, const PlaceholderLook& look) {
@@ -241,7 +241,7 @@ void placeholderCanvas(Scene& s, const PlaceholderLook& look) {
   windows::windowButton(s, "GoToMap", canvas, {0.5f, 0.f}, {0.f, 150.f}, {560.f, 160.f}, windows::kGreen,
                         windows::kGreenEdge, "Back to map",
                         [scene] {
-                          if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+                          if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
                           showLoadingAndLoad(*scene, "map");
                         })
       .addComponent<UIPopIn>()

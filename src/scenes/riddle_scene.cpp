@@ -13,9 +13,9 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "riddles/game_manager.h"
+#include "level/riddle_schedule.h"
+#include "riddles/riddle_judge.h"
 #include "riddles/riddle_layout.h"
-#include "riddles/riddle_schedule.h"
 #include "riddles/riddle_variant_level.h"
 #include "scenes/riddle_look.h"
 #include "scenes/riddle_variant_objects.h"
@@ -81,10 +81,10 @@ void buildRiddleScene(Scene& s) {
   bgSprite.size = {2.f * kRiddleCameraSize * 9.f / 16.f * 1.12f, 2.f * kRiddleCameraSize * 1.12f};
   bgSprite.sortingOrder = kRiddleOrderBackground;
 
-  s.createObject("GameManager").addComponent<riddles::GameManager>();
+  s.createObject("GameManager").addComponent<riddles::RiddleJudge>();
 
   UIRect& house = riddleHud(s, layouts[size_t(kept)].title);
-  cam.addComponent<CameraSize>()._gameObjectHouse = &house;
+  cam.addComponent<CameraSize>().house = &house;
 
   RiddleWindows windows = addRiddleWindows(s);
   for (const riddles::RiddleLayout& l : layouts)

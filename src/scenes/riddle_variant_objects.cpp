@@ -13,15 +13,15 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/world_clickable.h"
-#include "riddles/collect_object.h"
 #include "riddles/lava_manager.h"
 #include "riddles/object_spawner.h"
 #include "riddles/pin.h"
+#include "riddles/riddle_hero.h"
 #include "riddles/riddle_layout.h"
 #include "riddles/riddle_plan.h"
-#include "riddles/riddle_player.h"
+#include "riddles/riddle_result_windows.h"
 #include "riddles/riddle_variant_level.h"
-#include "riddles/window_manager.h"
+#include "riddles/treasure_piece.h"
 #include "scenes/riddle_look.h"
 
 namespace popvale {
@@ -89,18 +89,18 @@ void variantPins(Scene& s, SceneObject& root, const RiddleLayout& l) {
                                   {size.x, riddlelook::pinPictureHeight(size.y)}, kRiddleOrderPin);
     sr.flipX = !p.handleLeft;
     auto& pin = o.addComponent<Pin>();
-    pin._vector2Translation = p.direction;
-    pin._moveSpeed = p.speed;
-    pin._minXPosition = p.minX;
-    pin._maxXPosition = p.maxX;
-    pin._minYPosition = p.minY;
-    pin._maxYPosition = p.maxY;
-    pin._timeToDestroyObject = p.timeToDestroy;
+    pin.vector2Translation = p.direction;
+    pin.moveSpeed = p.speed;
+    pin.minXPosition = p.minX;
+    pin.maxXPosition = p.maxX;
+    pin.minYPosition = p.minY;
+    pin.maxYPosition = p.maxY;
+    pin.timeToDestroyObject = p.timeToDestroy;
     auto& click = o.addComponent<WorldClickable>();
     click.priority = 1;
     Ref<Pin> self(&pin);
     click.onClick.push_back([self] {
-      if (Pin* pp = self.get()) pp->OnPointerClick();
+      if (Pin* pp = self.get()) pp->onPointerClick();
     });
   }
 }
@@ -145,7 +145,7 @@ ObjectTemplate variantTreasureTemplate(const std::string& kind) {
     c.friction = 0.3f;
     c.density = 1.5f;
     variantSprite(o, riddlelook::treasure(kind), {2.3f * kTreasureRadius, 2.3f * kTreasureRadius}, kRiddleOrderTreasure);
-    o.addComponent<CollectObject>();
+    o.addComponent<TreasurePiece>();
   };
   return t;
 }
@@ -161,13 +161,13 @@ void variantTreasure(Scene& s, SceneObject& root, const RiddleLayout& l) {
     return m.handle();
   };
   auto& spawner = treasure.addComponent<ObjectSpawner>();
-  spawner._spawnLeftBoundPosition = marker("SpawnLeft", {-inset.x, 0});
-  spawner._spawnRightBoundPosition = marker("SpawnRight", {inset.x, 0});
-  spawner._spawnTopBoundPosition = marker("SpawnTop", {0, inset.y});
-  spawner._spawnBottomBoundPosition = marker("SpawnBottom", {0, -inset.y});
-  spawner._parentCollectObjects = treasure.handle();
-  for (const std::string& kind : l.treasureTemplates) spawner._gameObjectPrefabs.push_back(variantTreasureTemplate(kind));
-  spawner._amountObjects = l.treasureAmount;
+  spawner.spawnLeftBoundPosition = marker("SpawnLeft", {-inset.x, 0});
+  spawner.spawnRightBoundPosition = marker("SpawnRight", {inset.x, 0});
+  spawner.spawnTopBoundPosition = marker("SpawnTop", {0, inset.y});
+  spawner.spawnBottomBoundPosition = marker("SpawnBottom", {0, -inset.y});
+  spawner.parentCollectObjects = treasure.handle();
+  for (const std::string& kind : l.treasureTemplates) spawner.prefabs.push_back(variantTreasureTemplate(kind));
+  spawner.amountObjects = l.treasureAmount;
 }
 
 // Texture index track values: riddlelook::HeroMood as a float, held until the next key.
@@ -220,7 +220,7 @@ void variantHero(Scene& s, SceneObject& root, const RiddleLayout& l) {
   variantSprite(body, riddlelook::hero(riddlelook::HeroMood::Idle), {kHeroSprite, kHeroSprite}, kRiddleOrderHero);
   auto& anim = hero.addComponent<Animator>();
   variantHeroAnimator(anim);
-  auto& player = hero.addComponent<Player>();
+  auto& player = hero.addComponent<RiddleHero>();
   player.animator = &anim;
 }
 
@@ -228,14 +228,14 @@ void variantHero(Scene& s, SceneObject& root, const RiddleLayout& l) {
 
 SceneObject& buildRiddleVariant(Scene& s, const RiddleLayout& l, ObjectHandle winWindow, ObjectHandle gameOverWindow) {
   SceneObject& root = s.createObject("Riddle" + std::to_string(l.riddle));
-  root.addComponent<RiddleVariantLevel>()._riddleNumber = l.riddle - 1;
+  root.addComponent<RiddleVariantLevel>().riddleNumber = l.riddle - 1;
   auto& plan = root.addComponent<RiddlePlan>();
   plan.solution = l.solution;
   plan.wrong = l.wrong;
-  auto& windows = root.addComponent<WindowManager>();
-  windows._gameObjectWinWindow = winWindow;
-  windows._gameObjectGameOverWindow = gameOverWindow;
-  windows._currentLevelSuccess = l.riddle;
+  auto& windows = root.addComponent<RiddleResultWindows>();
+  windows.winWindow = winWindow;
+  windows.gameOverWindow = gameOverWindow;
+  windows.currentLevelSuccess = l.riddle;
 
   variantWalls(s, root, l);
   variantHero(s, root, l);

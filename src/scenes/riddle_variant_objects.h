@@ -1,8 +1,8 @@
 // Scene data of one riddle variant from its layout (riddles/riddle_layout.h): the root "Riddle<k>"
-// with RiddleVariantLevel (number k − 1), RiddlePlan and WindowManager (`_currentLevelSuccess` k),
+// with RiddleVariantLevel (number k − 1), RiddlePlan and RiddleResultWindows (`currentLevelSuccess` k),
 // and under it "Walls" (static rock colliders), the pins (kinematic bars with Pin and a
 // WorldClickable, named as in the layout), "Lava" (LavaManager over dynamic circles tagged
-// "Enemy"), "Treasure" (ObjectSpawner, its four bound markers and the spawned CollectObject
+// "Enemy"), "Treasure" (ObjectSpawner, its four bound markers and the spawned TreasurePiece
 // pieces) and "Hero" (Player: tag "Player", a trigger box and an Animator with the triggers "Die",
 // "Win" and "GameOver"). Call while building the "riddle" scene.
 #pragma once

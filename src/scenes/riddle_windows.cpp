@@ -7,10 +7,10 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "riddles/art/riddle_sprites.h"
-#include "riddles/game_manager.h"
-#include "riddles/window_manager.h"
-#include "ui/level/counter.h"
-#include "ui/sound_base.h"
+#include "riddles/riddle_judge.h"
+#include "riddles/riddle_result_windows.h"
+#include "sound/sound_bank.h"
+#include "ui/level/status_label.h"
 #include "ui/windows/loading_overlay.h"
 #include "ui/windows/window_widgets.h"
 
@@ -20,7 +20,7 @@ using namespace pv::windows;
 
 namespace {
 
-riddles::WindowManager* riddleWindowManager(Scene& s) { return s.findObjectOfType<riddles::WindowManager>(); }
+riddles::RiddleResultWindows* riddleWindowManager(Scene& s) { return s.findObjectOfType<riddles::RiddleResultWindows>(); }
 
 // The result card pops in a moment after the result, over a light dim: first the player sees the
 // hero cheer (or the lava land), then the window.
@@ -55,11 +55,11 @@ RiddleWindows addRiddleWindows(Scene& s) {
   riddleWindowPicture(s, winCard, riddleart::RiddleSprites::resultWin());
   windowText(s, "Text", winCard, {0.5f, 0.5f}, {0, -60}, {780, 120}, "The treasure is yours!", 60, kInk, true);
   windowText(s, "Reward", winCard, {0.5f, 0.5f}, {0, -180}, {780, 110},
-             "+" + formatN0(riddles::GameManager::kWinCoins) + " coins", 64, Color::hex("#E08A00"), true);
+             "+" + formatN0(riddles::RiddleJudge::kWinCoins) + " coins", 64, Color::hex("#E08A00"), true);
   windowButton(s, "Next", winCard, {0.5f, 0.f}, {0, 80}, {480, 150}, kGreen, kGreenEdge, "Next", [scene] {
-    if (riddles::WindowManager* w = riddleWindowManager(*scene)) {
-      if (SceneObject* loading = loadingOverlayOf(*scene)) w->ShowLoading(loading->handle());
-      w->Next();
+    if (riddles::RiddleResultWindows* w = riddleWindowManager(*scene)) {
+      if (SceneObject* loading = loadingOverlayOf(*scene)) w->showLoading(loading->handle());
+      w->next();
     }
   });
 
@@ -71,8 +71,8 @@ RiddleWindows addRiddleWindows(Scene& s) {
   windowText(s, "Text", overCard, {0.5f, 0.5f}, {0, -130}, {780, 200},
              "The lava got there first. Think about which pin to pull first!", 52, kInk, true);
   windowButton(s, "TryAgain", overCard, {0.5f, 0.f}, {0, 80}, {480, 150}, kBlue, kBlueEdge, "Try again", [scene] {
-    if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
-    if (riddles::WindowManager* w = riddleWindowManager(*scene)) w->TryAgain();
+    if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
+    if (riddles::RiddleResultWindows* w = riddleWindowManager(*scene)) w->tryAgain();
   });
   return {&win, &over};
 }

@@ -1,6 +1,6 @@
 // Scene data of the riddle's result windows: "RiddleWin" (the reward line and the button "Next")
 // and "RiddleGameOver" (the button "TryAgain"), both inactive under their own canvas. Only one
-// variant survives the scene load, so its WindowManager is the one the buttons reach (looked up
+// variant survives the scene load, so its RiddleResultWindows is the one the buttons reach (looked up
 // when pressed). Call while building the "riddle" scene.
 #pragma once
 

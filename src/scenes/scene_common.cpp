@@ -1,22 +1,22 @@
 #include "scenes/scene_common.h"
 
+#include "economy/economy.h"
+#include "economy/game_settings.h"
 #include "engine/components/audio_source.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/sound_base.h"
+#include "sound/audio_manager.h"
+#include "sound/sound_bank.h"
 
 namespace popvale {
 using namespace pv;
 
 void addRunServices(Scene& s) {
-  s.createObject("LevelEditorBase").addComponent<LevelEditorBase>();
-  s.createObject("InitScript").addComponent<InitScript>();
+  s.createObject("LevelEditorBase").addComponent<GameSettings>();
+  s.createObject("InitScript").addComponent<Economy>();
   SceneObject& bank = s.createObject("SoundBase");
   bank.addComponent<AudioSource>();
-  bank.addComponent<SoundBase>();
+  bank.addComponent<SoundBank>();
 }
 
 void addSceneMusic(Scene& s, const ClipPtr& clip, float volume) {

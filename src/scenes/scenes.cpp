@@ -8,8 +8,8 @@
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
-#include "scenes/riddle_scene.h"
 #include "scenes/placeholder_scenes.h"
+#include "scenes/riddle_scene.h"
 #include "scenes/script_hooks.h"
 
 namespace popvale {
@@ -47,7 +47,7 @@ void registerScenes(pv::Engine& e, pv::Host& host) {
   e.registerScene("steal", kSceneSteal, buildStealScene);
   e.registerScene("attack", kSceneAttack, buildAttackScene);
   // The map is the one scene that can stand still: then the window waits for input instead of drawing.
-  host.isIdle = [&e] { return pv::LevelMap::IsIdle(e); };
+  host.isIdle = [&e] { return pv::LevelMap::isIdle(e); };
 }
 
 }  // namespace popvale

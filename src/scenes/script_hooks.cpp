@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "bubbles/ball.h"
+#include "economy/economy.h"
+#include "economy/economy_keys.h"
 #include "engine/app/engine.h"
 #include "engine/app/host.h"
 #include "engine/object/scene_object.h"
@@ -10,11 +12,9 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_inspect.h"
-#include "level/controller/mainscript.h"
-#include "level/economy/economy_keys.h"
-#include "level/level_data.h"
-#include "ui/economy/init_script.h"
-#include "ui/menus/open_popups.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "services/open_popups.h"
 
 namespace popvale {
 
@@ -26,16 +26,16 @@ nlohmann::ordered_json bubbleColour(const pv::Ball* b) {
 }
 
 nlohmann::ordered_json levelFields() {
-  pv::mainscript* ms = pv::mainscript::inst.get();
+  pv::LevelController* ms = pv::LevelController::inst.get();
   if (!ms) return nullptr;
   nlohmann::ordered_json l;
   l["number"] = ms->currentLevel;
-  l["score"] = pv::mainscript::score;
+  l["score"] = pv::LevelController::score;
   // Moves are whole in play; the offer's extra moves keep them whole too. Shown as the label does.
-  l["moves_left"] = int(pv::LevelData::LimitAmount());
+  l["moves_left"] = int(pv::LevelRecord::limitAmount());
   l["stars"] = ms->stars;
-  l["pets_freed"] = pv::LevelData::GetTargetCount();
-  l["pets_to_free"] = pv::LevelData::GetTotalTargetCount();
+  l["pets_freed"] = pv::LevelRecord::getTargetCount();
+  l["pets_to_free"] = pv::LevelRecord::getTotalTargetCount();
   l["catapult"] = bubbleColour(ms->catapultBubble());
   // In the order they come to the catapult; a place left empty (too few moves) is left out.
   nlohmann::ordered_json waiting = nlohmann::ordered_json::array();
@@ -69,10 +69,10 @@ nlohmann::ordered_json scriptDumpFields(pv::Engine& engine) {
   if (pv::Scene* s = engine.activeScene())
     for (std::string& name : pv::openPopups(*s)) popups.push_back(std::move(name));
   d["popups"] = popups;
-  d["Lifes"] = pv::InitScript::Lifes;
-  d["Gems"] = pv::InitScript::Gems;
-  d["Stars"] = pv::InitScript::Stars;
-  d["Shields"] = pv::InitScript::Shields;
+  d["Lifes"] = pv::Economy::lives;
+  d["Gems"] = pv::Economy::gems;
+  d["Stars"] = pv::Economy::stars;
+  d["Shields"] = pv::Economy::shields;
   return d;
 }
 
@@ -82,10 +82,10 @@ void takePrefsIntoGame(pv::Engine& engine, const std::vector<std::string>& keys)
   // The economy keeps its values in memory and writes them back at every scene change and pause:
   // a value written only to the store would be lost at the next of those.
   for (const std::string& k : keys) {
-    if (k == kGems) pv::InitScript::Gems = p.getInt(kGems);
-    else if (k == kLifes) pv::InitScript::Lifes = p.getInt(kLifes);
-    else if (k == kStars) pv::InitScript::Stars = p.getInt(kStars);
-    else if (k == kShields) pv::InitScript::Shields = p.getInt(kShields);
+    if (k == kGems) pv::Economy::gems = p.getInt(kGems);
+    else if (k == kLives) pv::Economy::lives = p.getInt(kLives);
+    else if (k == kStars) pv::Economy::stars = p.getInt(kStars);
+    else if (k == kShields) pv::Economy::shields = p.getInt(kShields);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 #include "engine/render/paint.h"
 #include "engine/render/painter.h"
 #include "engine/render/path.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "scenes/placeholder_art.h"
-#include "ui/menus/animation_manager.h"
+#include "ui/menus/popup_actions.h"
 #include "ui/menus/popup_layout.h"
 
 namespace popvale {
@@ -43,11 +43,11 @@ SceneObject& addVillageButton(Scene& s, SceneObject& canvas, Vec2 anchor, Vec2 p
                                   Color::white(), true);
   caption.outlineColor = popupui::kBrown;
 
-  auto& script = r.object().addComponent<AnimationManager>();
-  script.PlayOnEnable = false;
-  Ref<AnimationManager> ref(&script);
+  auto& script = r.object().addComponent<PopupActions>();
+  script.playOnEnable = false;
+  Ref<PopupActions> ref(&script);
   r.object().addComponent<UIButton>().onClick.push_back([ref] {
-    if (AnimationManager* m = ref.get()) m->ShowBuildings(nullptr);
+    if (PopupActions* m = ref.get()) m->showBuildings();
   });
   return r.object();
 }

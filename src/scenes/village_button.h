@@ -1,5 +1,5 @@
 // The village button "ShowBuildings": a round plate with a painted cottage and the caption
-// "Village". Its popup script's `ShowBuildings` loads the interior design "Level_Design" while a
+// "Village". Its popup script's `showBuildings` loads the interior design "Level_Design" while a
 // finished village still has rooms to decorate, otherwise the village "Level_1". Scene data.
 #pragma once
 #include "engine/core/vec2.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "bubbles/art/hud_art.h"
-#include "bubbles/art/window_art.h"
+#include "art/hud_art.h"
+#include "art/window_art.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
@@ -12,10 +12,11 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "map/art/map_sprites.h"
+#include "sound/sound_bank.h"
 #include "ui/channels/event_channels.h"
-#include "ui/sound_base.h"
+#include "ui/windows/level_complete_window.h"
 #include "ui/windows/loading_overlay.h"
-#include "ui/windows/menu_complete.h"
 #include "ui/windows/tutorial.h"
 #include "ui/windows/window_widgets.h"
 
@@ -69,7 +70,7 @@ const std::vector<Texture>& gameTutorialPictures() {
 }
 
 void gameSound(const ClipPtr SoundClips::*clip) {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->*clip);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->*clip);
 }
 
 UIImage& gameImage(Scene& s, const char* name, SceneObject& parent, Vec2 anchor, Vec2 pos, Vec2 size,
@@ -97,8 +98,8 @@ SceneObject& gameBonusBanner(Scene& s, const char* name, SceneObject& card, Colo
 void buildMenuComplete(Scene& s, SceneObject& canvas) {
   SceneObject& root = windowRoot(s, "MenuComplete", canvas);
   SceneObject& card = windowPanel(s, root, {900, 1000}, {0, 20});
-  auto& menu = root.addComponent<MenuComplete>();
-  Ref<MenuComplete> self(&menu);
+  auto& menu = root.addComponent<LevelCompleteWindow>();
+  Ref<LevelCompleteWindow> self(&menu);
 
   gameImage(s, "Confetti", card, {0.5f, 1.f}, {0, -20}, {860, 270}, gameConfettiTexture());
   windowRibbon(s, card, "Level complete!");
@@ -124,11 +125,11 @@ void buildMenuComplete(Scene& s, SceneObject& canvas) {
   menu.stealBanner = gameBonusBanner(s, "StealBanner", card, Color::hex("#B36BFF"), "Bonus: raid a village!").handle();
 
   auto spinSplash = [self] {
-    if (MenuComplete* m = self.get()) m->SpinSplashOn(&eventChannels().ShowWheelOfFortuneEvent);
+    if (LevelCompleteWindow* m = self.get()) m->spinSplashOn(&eventChannels().showWheelOfFortuneEvent);
   };
   auto goToMap = [self] {
     gameSound(&SoundClips::coins_rec);
-    if (MenuComplete* m = self.get()) {
+    if (LevelCompleteWindow* m = self.get()) {
       m->settle();
       showLoadingAndLoad(m->scene(), "map");
     }
@@ -136,7 +137,7 @@ void buildMenuComplete(Scene& s, SceneObject& canvas) {
   auto goTo = [self](int buildIndex) {
     return [self, buildIndex] {
       gameSound(&SoundClips::click);
-      if (MenuComplete* m = self.get()) {
+      if (LevelCompleteWindow* m = self.get()) {
         m->settle();
         showLoadingAndLoad(m->scene(), buildIndex);
       }
@@ -163,9 +164,9 @@ void buildMenuComplete(Scene& s, SceneObject& canvas) {
   windowButton(s, "GoToMap", splashCard, {0.5f, 0.f}, {0, 80}, {440, 130}, kGreen, kGreenEdge, "Map", goToMap);
   windowButton(s, "SpinSplashOff", splashCard, {1.f, 1.f}, {-20, -20}, {110, 110}, kRed, kRedEdge, "X", [self] {
     gameSound(&SoundClips::click);
-    if (MenuComplete* m = self.get()) m->SpinSplashOff();
+    if (LevelCompleteWindow* m = self.get()) m->spinSplashOff();
   });
-  menu.SpinSplash = splash.handle();
+  menu.spinSplash = splash.handle();
 }
 
 void buildTutorial(Scene& s, SceneObject& canvas) {
@@ -180,7 +181,7 @@ void buildTutorial(Scene& s, SceneObject& canvas) {
   tut.pictures = gameTutorialPictures();
   Ref<Tutorial> self(&tut);
   windowButton(s, "PlayTutorial", card, {0.5f, 0.f}, {0, 50}, {480, 140}, kGreen, kGreenEdge, "Got it!", [self] {
-    if (Tutorial* t = self.get()) t->PlayTutorial();
+    if (Tutorial* t = self.get()) t->playTutorial();
   });
 
   windowLetPressesThrough(root);
@@ -199,7 +200,7 @@ void addGameWindows(Scene& s) {
   SceneObject& canvas = buildWindowsCanvas(s);
   buildMenuComplete(s, canvas);
   buildTutorial(s, buildWindowsCanvas(s, kTutorialCanvasOrder, "TutorialCanvas"));
-  buildRewardPopup(s, canvas);
+  buildRewardPopup(s, canvas, mapart::MapSprites::heart());
   buildLoadingCanvas(s);
 }
 

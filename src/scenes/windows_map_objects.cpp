@@ -1,7 +1,7 @@
 #include "scenes/windows_map_objects.h"
 
-#include "bubbles/art/hud_art.h"
-#include "bubbles/art/window_art.h"
+#include "art/hud_art.h"
+#include "art/window_art.h"
 #include "engine/app/engine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
@@ -10,11 +10,12 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "level/state/level_links.h"
+#include "map/art/map_sprites.h"
+#include "play/level_links.h"
 #include "riddles/art/story_art.h"
+#include "services/open_popups.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/window_widgets.h"
-#include "ui/menus/open_popups.h"
 
 namespace popvale {
 using namespace pv;
@@ -59,7 +60,7 @@ void buildCongratulations(Scene& s, SceneObject& canvas) {
   auto& win = root.addComponent<CongratulationsWindow>();
   Ref<CongratulationsWindow> self(&win);
   windowButton(s, "CloseMenu", card, {0.5f, 0.f}, {0, 80}, {460, 140}, kGreen, kGreenEdge, "Hooray!", [self] {
-    if (CongratulationsWindow* w = self.get()) w->CloseMenu();
+    if (CongratulationsWindow* w = self.get()) w->closeMenu();
   });
   ObjectHandle h = root.handle();
   levelLinks().showCongratulations.set(
@@ -117,14 +118,14 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
                              {float(riddleart::kIntroW), float(riddleart::kIntroH)}, Texture());
   pic.object().addComponent<UIPopIn>().duration = 0.35f;
   auto& intro = root.object().addComponent<InitialSceneImage>();
-  intro._rawImage = &pic;
-  intro._sprite = Texture(riddleart::paintIntroTreasure(int(riddleart::kIntroW * kIntroPaintScale),
+  intro.rawImage = &pic;
+  intro.sprite = Texture(riddleart::paintIntroTreasure(int(riddleart::kIntroW * kIntroPaintScale),
                                                         int(riddleart::kIntroH * kIntroPaintScale)),
                           "intro-treasure");
-  intro._sprite2 = Texture(Image(1, 1), "intro-lava");
+  intro.sprite2 = Texture(Image(1, 1), "intro-lava");
   auto& painter = root.object().addComponent<IntroPagePainter>();
-  painter.page = intro._sprite2;
-  if (mainCanvas) intro._mainCanvas = mainCanvas->handle();
+  painter.page = intro.sprite2;
+  if (mainCanvas) intro.mainCanvas = mainCanvas->handle();
   Ref<InitialSceneImage> self(&intro);
   SceneObject& next = windowButton(s, "showNwxtImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kGreen,
                                    kGreenEdge, "Next", [self] {
@@ -134,7 +135,7 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
   introCaption(s, next, "The explorer dreams of treasure! Tap a pin to pull it out.");
   SceneObject& close = windowButton(s, "CloseImage", root.object(), {0.5f, 0.f}, {0, 150}, {480, 150}, kBlue,
                                     kBlueEdge, "Let's go!", [self] {
-                                      if (InitialSceneImage* i = self.get()) i->CloseImage();
+                                      if (InitialSceneImage* i = self.get()) i->closeImage();
                                     });
   introCaption(s, close, "Keep the lava away from him and his gold. Choose your pin well!");
   close.setActive(false);
@@ -147,7 +148,7 @@ SceneObject& addIntroOverlay(Scene& s, SceneObject* mainCanvas) {
 void addMapWindows(Scene& s) {
   SceneObject& canvas = buildWindowsCanvas(s);
   buildCongratulations(s, canvas);
-  buildRewardPopup(s, canvas);
+  buildRewardPopup(s, canvas, mapart::MapSprites::heart());
   buildLoadingCanvas(s);
 }
 

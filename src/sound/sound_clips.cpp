@@ -51,7 +51,7 @@ SoundClips makeSoundClips() {
   s.alert = lazy("alert", alert);
   s.aplauds = lazy("aplauds", aplauds);
   s.OutOfMoves = lazy("OutOfMoves", outOfMoves);
-  s.Boom = lazy("Boom", boom);
+  s.boom = lazy("Boom", boom);
   s.black_hole = lazy("black_hole", blackHole);
   s.coins = lazy("coins", coins);
   s.lightning = lazy("lightning", lightning);
@@ -108,7 +108,7 @@ std::vector<ClipPtr> allClips(const SoundClips& s) {
   append(out, s.powerup_fill);
   append(out, s.combo);
   for (const auto* c : {&s.bug, &s.bugDissapier, &s.pops, &s.boiling, &s.kreakWheel, &s.spark, &s.scoringStar,
-                        &s.scoring, &s.alert, &s.aplauds, &s.OutOfMoves, &s.Boom, &s.black_hole, &s.coins,
+                        &s.scoring, &s.alert, &s.aplauds, &s.OutOfMoves, &s.boom, &s.black_hole, &s.coins,
                         &s.lightning})
     append(out, *c);
   append(out, s.character);

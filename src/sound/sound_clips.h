@@ -39,7 +39,7 @@ struct SoundClips {
   ClipPtr alert;
   ClipPtr aplauds;
   ClipPtr OutOfMoves;
-  ClipPtr Boom;
+  ClipPtr boom;
   ClipPtr black_hole;
   ClipPtr coins;
   ClipPtr lightning;

@@ -9,13 +9,13 @@
 #include "engine/components/scene_renderer.h"
 #include "engine/input/input.h"
 #include "engine/render/offscreen_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "engine/ui/canvas.h"
 #include "scenes/game_scene.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(OverlayTest, CardsAreDrawnOverTheLevelAndLookFinished) {
   EXPECT_GT(strip.b, 150);
   EXPECT_LT(strip.g, 140);
 
-  pv::AdsEvents::THIS->ShowAds();
+  pv::InterstitialAds::THIS->showAds();
   frames(40);  // the card has popped in
   pv::Image inter = overlayRender(scene());
   ASSERT_TRUE(inter.savePng(overlayPng("popvale_ad_interstitial.png")));
@@ -94,7 +94,7 @@ TEST_F(OverlayTest, CardsAreDrawnOverTheLevelAndLookFinished) {
   EXPECT_TRUE(results[0].completed());
 
   // The third house advert, at the window's default size.
-  pv::AdsEvents::THIS->ShowAds();
+  pv::InterstitialAds::THIS->showAds();
   frames(40);
   engine->setScreenSize({540.f, 960.f});
   auto off = pv::OffscreenRenderer::create({540, 960});
@@ -144,7 +144,7 @@ TEST_F(OverlayTest, AFullScreenAdvertTakesEveryPress) {
   };
   tap();
   EXPECT_EQ(clicks, 1);
-  pv::AdsEvents::THIS->ShowAds();
+  pv::InterstitialAds::THIS->showAds();
   engine->frame();
   tap();
   EXPECT_EQ(clicks, 1);  // the advert's screen took it
@@ -154,7 +154,7 @@ TEST_F(OverlayTest, AFullScreenAdvertTakesEveryPress) {
   tap();
   EXPECT_EQ(clicks, 2);
   // A tap on the advert's own "AdAction" closes it as well.
-  pv::AdsEvents::THIS->ShowAds();
+  pv::InterstitialAds::THIS->showAds();
   engine->frame();
   pv::Vec2 action = pv::findForClick(scene(), "AdInterstitial/AdAction")->getComponent<pv::UIRect>()->screenRect().center();
   engine->input().pointerDown(action);

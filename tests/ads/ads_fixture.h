@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy.h"
+#include "economy/game_settings.h"
 #include "engine/app/engine.h"
 #include "engine/components/audio_source.h"
 #include "engine/core/log.h"
@@ -24,23 +26,21 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
+#include "level/level_record.h"
 #include "platform/ads_desktop.h"
 #include "platform/ads_fake.h"
 #include "platform/analytics.h"
 #include "platform/browser_fake.h"
 #include "platform/notifications_fake.h"
 #include "platform/services.h"
-#include "ui/ads/ad_overlay.h"
-#include "ui/ads/ads_events.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/services/platform_pump.h"
-#include "ui/services/rate_dialog.h"
-#include "ui/sound_base.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
+#include "services/ad_overlay.h"
+#include "services/ads_links.h"
+#include "services/interstitial_ads.h"
+#include "services/platform_pump.h"
+#include "services/rate_dialog.h"
+#include "sound/sound_bank.h"
 
 namespace pvtest {
 
@@ -62,7 +62,7 @@ class CoinNotingAnalytics : public pv::AnalyticsReporter {
   }
 
  protected:
-  void deliver(std::string_view name) override { events.push_back({std::string(name), pv::InitScript::Gems}); }
+  void deliver(std::string_view name) override { events.push_back({std::string(name), pv::Economy::gems}); }
 };
 
 struct AdsFixture : ::testing::Test {
@@ -151,13 +151,13 @@ struct AdsFixture : ::testing::Test {
   }
 
   void build(pv::Scene& s, bool adsHook) {
-    s.createObject("LevelEditorBase").addComponent<pv::LevelEditorBase>();
+    s.createObject("LevelEditorBase").addComponent<pv::GameSettings>();
     auto& bank = s.createObject("SoundBase");
     bank.addComponent<pv::AudioSource>();
-    bank.addComponent<pv::SoundBase>();
-    s.createObject("Economy").addComponent<pv::InitScript>();
-    s.createObject("GameEvent").addComponent<pv::GameEvent>();
-    if (adsHook) s.createObject("AdsEvents").addComponent<pv::AdsEvents>();
+    bank.addComponent<pv::SoundBank>();
+    s.createObject("Economy").addComponent<pv::Economy>();
+    s.createObject("GameEvent").addComponent<pv::LevelStateMachine>();
+    if (adsHook) s.createObject("AdsEvents").addComponent<pv::InterstitialAds>();
     if (extra) extra(s);
   }
   /// Registers (once) and loads a scene; it takes effect in the frame this runs.

@@ -5,8 +5,8 @@
 
 #include "ads/ads_fixture.h"
 #include "engine/core/random.h"
-#include "ui/notifications/game_notifications.h"
-#include "ui/notifications/player_notification_mechanics.h"
+#include "services/game_notifications.h"
+#include "services/village_teasers.h"
 
 namespace {
 
@@ -16,15 +16,15 @@ struct NotifyGameTest : AdsFixture {
   void SetUp() override {
     AdsFixture::SetUp();
     load("game");
-    pv::InitScript::notificationReward = true;
-    pv::InitScript::notificationStatusVillage = true;
+    pv::Economy::notificationReward = true;
+    pv::Economy::notificationStatusVillage = true;
   }
 };
 
 TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
   bool ranOnce2 = true;
-  EXPECT_TRUE(pv::ScheduleComebackNotification(prefs(), ranOnce2));
-  EXPECT_FALSE(pv::ScheduleComebackNotification(prefs(), ranOnce2));  // once per run
+  EXPECT_TRUE(pv::scheduleComebackNotification(prefs(), ranOnce2));
+  EXPECT_FALSE(pv::scheduleComebackNotification(prefs(), ranOnce2));  // once per run
   EXPECT_FALSE(ranOnce2);
   ASSERT_EQ(notifications().sent().size(), 1u);
   const pv::LocalNotification& first = notifications().sent()[0];
@@ -38,28 +38,28 @@ TEST_F(NotifyGameTest, ComebackIsSixHoursOnAFreshInstallThenADay) {
 
   restart();
   load("game");
-  pv::InitScript::notificationReward = true;
+  pv::Economy::notificationReward = true;
   bool nextRun = true;
-  EXPECT_TRUE(pv::ScheduleComebackNotification(prefs(), nextRun));
+  EXPECT_TRUE(pv::scheduleComebackNotification(prefs(), nextRun));
   ASSERT_EQ(notifications().sent().size(), 1u);
   EXPECT_EQ(notifications().sent()[0].delaySeconds, 24 * 3600.0);
 }
 
 TEST_F(NotifyGameTest, SwitchedOffRewardsScheduleNothingButTeasersStillCome) {
-  pv::InitScript::notificationReward = false;
+  pv::Economy::notificationReward = false;
   bool ranOnce2 = true;
-  EXPECT_FALSE(pv::ScheduleComebackNotification(prefs(), ranOnce2));
+  EXPECT_FALSE(pv::scheduleComebackNotification(prefs(), ranOnce2));
   EXPECT_TRUE(ranOnce2);  // a later pause with the switch on may still send it
   EXPECT_EQ(prefs().getInt("HasPlayed"), 0);
-  EXPECT_FALSE(pv::ScheduleDailySpinNotification(3600));
-  EXPECT_FALSE(pv::ScheduleNewBuildingNotification());
+  EXPECT_FALSE(pv::scheduleDailySpinNotification(3600));
+  EXPECT_FALSE(pv::scheduleNewBuildingNotification());
   EXPECT_TRUE(notifications().sent().empty());
-  EXPECT_TRUE(pv::ScheduleTeasers("Rex", 3, "Mia", 5));
+  EXPECT_TRUE(pv::scheduleTeasers("Rex", 3, "Mia", 5));
   ASSERT_EQ(notifications().sent().size(), 2u);
 
-  pv::InitScript::notificationReward = true;
-  EXPECT_TRUE(pv::ScheduleDailySpinNotification(7200.5));
-  EXPECT_TRUE(pv::ScheduleNewBuildingNotification());
+  pv::Economy::notificationReward = true;
+  EXPECT_TRUE(pv::scheduleDailySpinNotification(7200.5));
+  EXPECT_TRUE(pv::scheduleNewBuildingNotification());
   const auto& sent = notifications().sent();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[2].title, "Daily Spin");
@@ -72,7 +72,7 @@ TEST_F(NotifyGameTest, SwitchedOffRewardsScheduleNothingButTeasersStillCome) {
 
 TEST_F(NotifyGameTest, TeasersOnEveryLossOfFocus) {
   auto& obj = scene().createObject("Teasers");
-  auto& m = obj.addComponent<pv::PlayerNotificationMechanics>();
+  auto& m = obj.addComponent<pv::VillageTeasers>();
   m.minAttackDelayNotification = 2;
   m.maxAttackDelayNotification = 4;
   m.minStealDelayNotification = 7;
@@ -109,11 +109,11 @@ TEST_F(NotifyGameTest, TeasersOnEveryLossOfFocus) {
 
   // The village switch off: no teasers, and the draws still happen (the sequence does not depend on
   // the switch).
-  pv::InitScript::notificationStatusVillage = false;
+  pv::Economy::notificationStatusVillage = false;
   pv::rng().seed(99);
   engine->setFocused(false);
   int afterOff = pv::rng().range(0, 1000000);
-  pv::InitScript::notificationStatusVillage = true;
+  pv::Economy::notificationStatusVillage = true;
   m.allNamesEnemy.clear();  // scene-data error: logged, nothing scheduled
   pv::rng().seed(99);
   engine->setFocused(false);

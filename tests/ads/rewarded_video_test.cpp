@@ -8,9 +8,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "ui/ads/reward_icon.h"
-#include "ui/ads/rewarded_video.h"
-#include "ui/ads/rewarded_video_main.h"
+#include "services/coin_shop_video.h"
+#include "services/reward_icon.h"
+#include "services/rewarded_video.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using pvtest::AdsFixture;
 
 struct RewardedTest : AdsFixture {
   pv::RewardedVideo* video = nullptr;
-  pv::RewardedVideoMain* videoMain = nullptr;
+  pv::CoinShopVideo* videoMain = nullptr;
   int goOn = 0;
 
   void SetUp() override {
@@ -26,7 +26,7 @@ struct RewardedTest : AdsFixture {
     extra = [this](pv::Scene& s) {
       auto& shop = s.createObject("MenuCurrencyShop");
       video = &s.createObject("WatchVideo", &shop).addComponent<pv::RewardedVideo>();
-      videoMain = &s.createObject("WatchCoinVideo", &shop).addComponent<pv::RewardedVideoMain>();
+      videoMain = &s.createObject("WatchCoinVideo", &shop).addComponent<pv::CoinShopVideo>();
       s.createObject("MenuLifeShop");
       auto& popup = s.createObject("RewardPopup");
       auto& icon = s.createObject("Icon", &popup).addComponent<pv::UIImage>();
@@ -59,9 +59,9 @@ struct RewardedTest : AdsFixture {
 };
 
 TEST_F(RewardedTest, SkippedVideoPaysNothing) {
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
-  video->ShowRewardedAds();
+  video->showRewardedAds();
   engine->frame();
   EXPECT_TRUE(active("AdsCanvas/AdRewarded"));
   EXPECT_TRUE(active("SkipAd"));
@@ -70,7 +70,7 @@ TEST_F(RewardedTest, SkippedVideoPaysNothing) {
   click("SkipAd");
   engine->frame();
   EXPECT_FALSE(active("AdsCanvas/AdRewarded"));
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  EXPECT_EQ(pv::Economy::gems, gems);
   EXPECT_FALSE(popup()->activeSelf());
   EXPECT_TRUE(shopOpen());
   EXPECT_EQ(analyticsNames(), (std::vector<std::string>{"level 7 show rewarded", "level 7 no rewarded"}));
@@ -79,16 +79,16 @@ TEST_F(RewardedTest, SkippedVideoPaysNothing) {
 }
 
 TEST_F(RewardedTest, WatchedVideoPaysFiftyThousandCoinsBeforeReportingIt) {
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
-  video->ShowRewardedAds();
+  video->showRewardedAds();
   frames(5 * 60 + 1);
   EXPECT_FALSE(active("SkipAd"));
   ASSERT_TRUE(active("AdRewarded/CloseAd"));
-  EXPECT_EQ(pv::InitScript::Gems, gems);  // nothing before the player closes it
+  EXPECT_EQ(pv::Economy::gems, gems);  // nothing before the player closes it
   click("AdRewarded/CloseAd");
   engine->frame();
-  EXPECT_EQ(pv::InitScript::Gems, gems + 50000);
+  EXPECT_EQ(pv::Economy::gems, gems + 50000);
   EXPECT_EQ(prefs().getInt("Gems"), gems + 50000);
   ASSERT_EQ(analytics->count("level 7 rewarded showed"), 1);
   EXPECT_EQ(analytics->events.back().name, "level 7 rewarded showed");
@@ -106,7 +106,7 @@ TEST_F(RewardedTest, EachRewardPaysWhatItSays) {
   fake.rewardedWatched = true;
   struct Case {
     pv::RewardedAdsType reward;
-    int gems, lifes, goOn;
+    int gems, lives, goOn;
     const char* popupText;  // nullptr: the popup stays closed
   } cases[] = {
       {pv::RewardedAdsType::GetGems, 50000, 0, 0, "50 000 coins!"},
@@ -117,18 +117,18 @@ TEST_F(RewardedTest, EachRewardPaysWhatItSays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.reward));
-    pv::InitScript::Instance->SetGems(10);
-    pv::InitScript::Lifes = 1;
-    int stars = pv::InitScript::Stars, shields = pv::InitScript::Shields;
+    pv::Economy::Instance->setGems(10);
+    pv::Economy::lives = 1;
+    int stars = pv::Economy::stars, shields = pv::Economy::shields;
     popup()->setActive(false);
     goOn = 0;
     analytics->events.clear();
     video->currentReward = c.reward;
-    video->ShowRewardedAds();
-    EXPECT_EQ(pv::InitScript::Gems, 10 + c.gems);
-    EXPECT_EQ(pv::InitScript::Lifes, 1 + c.lifes);
-    EXPECT_EQ(pv::InitScript::Stars, stars);
-    EXPECT_EQ(pv::InitScript::Shields, shields);
+    video->showRewardedAds();
+    EXPECT_EQ(pv::Economy::gems, 10 + c.gems);
+    EXPECT_EQ(pv::Economy::lives, 1 + c.lives);
+    EXPECT_EQ(pv::Economy::stars, stars);
+    EXPECT_EQ(pv::Economy::shields, shields);
     EXPECT_EQ(goOn, c.goOn);
     EXPECT_EQ(popup()->activeSelf(), c.popupText != nullptr);
     if (c.popupText) {
@@ -143,10 +143,10 @@ TEST_F(RewardedTest, NoVideoToShowIsNoReward) {
   pv::FakeAds& fake = useFakeAds();
   fake.fill[int(pv::AdKind::Rewarded)] = false;
   fake.initialize();
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
-  video->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  video->showRewardedAds();
+  EXPECT_EQ(pv::Economy::gems, gems);
   EXPECT_EQ(analyticsNames(), (std::vector<std::string>{"level 7 show rewarded", "level 7 no rewarded"}));
   EXPECT_TRUE(logged("Completed False"));
   EXPECT_TRUE(logged("No Reward"));
@@ -155,14 +155,14 @@ TEST_F(RewardedTest, NoVideoToShowIsNoReward) {
 TEST_F(RewardedTest, AWatchedVideoIsPaidEvenWhenItsPopupIsGone) {
   pv::FakeAds& fake = useFakeAds();
   fake.initialize();
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::gems;
   video->currentReward = pv::RewardedAdsType::GetGems;
-  video->ShowRewardedAds();
+  video->showRewardedAds();
   prefs().setInt("OpenLevel", 8);  // read again when the video ends
   scene().destroy(scene().findAny("MenuCurrencyShop"));
   engine->frame();
   fake.finishRewarded(true);
-  EXPECT_EQ(pv::InitScript::Gems, gems + 50000);
+  EXPECT_EQ(pv::Economy::gems, gems + 50000);
   EXPECT_EQ(analyticsNames(), (std::vector<std::string>{"level 7 show rewarded", "level 8 rewarded showed"}));
   EXPECT_TRUE(popup()->activeSelf());  // the closed shop's hook lapsed with it; no crash
 }
@@ -170,15 +170,15 @@ TEST_F(RewardedTest, AWatchedVideoIsPaidEvenWhenItsPopupIsGone) {
 TEST_F(RewardedTest, CoinShopVideoPaysOnlyWhenWatched) {
   pv::FakeAds& fake = useFakeAds();
   fake.initialize();
-  int gems = pv::InitScript::Gems;
+  int gems = pv::Economy::gems;
   fake.rewardedWatched = false;
-  videoMain->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  videoMain->showRewardedAds();
+  EXPECT_EQ(pv::Economy::gems, gems);
   EXPECT_TRUE(shopOpen());
   EXPECT_TRUE(logged("No Reward"));
   fake.rewardedWatched = true;
-  videoMain->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems + 50000);
+  videoMain->showRewardedAds();
+  EXPECT_EQ(pv::Economy::gems, gems + 50000);
   EXPECT_FALSE(shopOpen());
   EXPECT_TRUE(popup()->activeSelf());
   EXPECT_EQ(popupText(), "50 000 coins!");
@@ -186,29 +186,29 @@ TEST_F(RewardedTest, CoinShopVideoPaysOnlyWhenWatched) {
 }
 
 TEST_F(RewardedTest, DirectRewardsAndShortSceneData) {
-  int gems = pv::InitScript::Gems;
-  video->GetCoins(250);
-  EXPECT_EQ(pv::InitScript::Gems, gems + 250);
+  int gems = pv::Economy::gems;
+  video->getCoins(250);
+  EXPECT_EQ(pv::Economy::gems, gems + 250);
   EXPECT_FALSE(shopOpen());
   EXPECT_EQ(popupText(), "50 000 coins!");
-  pv::InitScript::Lifes = 0;
+  pv::Economy::lives = 0;
   video->GetLifes();
-  EXPECT_EQ(pv::InitScript::Lifes, pv::InitScript::CapOfLife);
+  EXPECT_EQ(pv::Economy::lives, pv::Economy::lifeCap);
   EXPECT_EQ(popupText(), "Lives refilled!");
-  video->ContinuePlay();
+  video->continuePlay();
   EXPECT_EQ(goOn, 1);
   scene().findAny("MenuCurrencyShop")->setActive(true);
-  videoMain->GetCoins(5);
-  EXPECT_EQ(pv::InitScript::Gems, gems + 255);
+  videoMain->getCoins(5);
+  EXPECT_EQ(pv::Economy::gems, gems + 255);
   scene().findAny("MenuCurrencyShop")->setActive(true);
-  videoMain->ClosePopMoreCoins();
+  videoMain->closePopMoreCoins();
   EXPECT_FALSE(shopOpen());
 
   // A popup with fewer entries than the reward's index keeps what it shows, and says why.
   auto* icon = popup()->getComponent<pv::RewardIcon>();
   icon->strings.resize(1);
-  icon->SetIconSprite(1);
-  icon->SetIconSprite(-3);
+  icon->setIconSprite(1);
+  icon->setIconSprite(-3);
   EXPECT_EQ(popupText(), "50 000 coins!");  // from the coin reward just before
   EXPECT_TRUE(logged("RewardIcon: no text 1"));
 
@@ -219,11 +219,11 @@ TEST_F(RewardedTest, DirectRewardsAndShortSceneData) {
   fake.rewardedWatched = true;
   popup()->setActive(false);
   video->currentReward = pv::RewardedAdsType::GetGems;
-  video->ShowRewardedAds();
-  EXPECT_EQ(pv::InitScript::Gems, gems + 255 + 50000);
+  video->showRewardedAds();
+  EXPECT_EQ(pv::Economy::gems, gems + 255 + 50000);
   EXPECT_FALSE(popup()->activeSelf());
   video->currentReward = pv::RewardedAdsType::GetGoOn;
-  video->ShowRewardedAds();
+  video->showRewardedAds();
   EXPECT_TRUE(logged("no out-of-moves offer to continue"));
 }
 

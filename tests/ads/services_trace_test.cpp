@@ -8,8 +8,8 @@
 #include "ads/ads_fixture.h"
 #include "engine/app/trace.h"
 #include "platform/notifications_desktop.h"
-#include "ui/notifications/game_notifications.h"
-#include "ui/services/desktop_services.h"
+#include "services/desktop_services.h"
+#include "services/game_notifications.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ struct ServicesTraceTest : AdsFixture {
 
 TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
   load("plain", /*adsHook=*/false);  // the installer brings the hook and the pump
-  EXPECT_TRUE(pv::AdsEvents::THIS);
+  EXPECT_TRUE(pv::InterstitialAds::THIS);
   EXPECT_TRUE(pv::PlatformPump::Instance);
-  pv::AdsEvents::THIS->ShowAds();
+  pv::InterstitialAds::THIS->showAds();
   engine->frame();
   click("CloseAd");
   pv::platform().ads->showRewardedVideo({});
@@ -68,9 +68,9 @@ TEST_F(ServicesTraceTest, AdvertsAndNotificationsReachTheTrace) {
     EXPECT_TRUE(j.contains("frame"));
   }
 
-  pv::InitScript::notificationReward = true;
+  pv::Economy::notificationReward = true;
   bool ranOnce2 = true;
-  pv::ScheduleComebackNotification(prefs(), ranOnce2);
+  pv::scheduleComebackNotification(prefs(), ranOnce2);
   pv::platform().notifications->sendRepeating("Rex attacked your village!", "Come back and revenge!", 7200, 7200, "",
                                               "", "true");
   auto n = events("notification");

@@ -1,7 +1,7 @@
 // The website address is a setting: a plain web address is opened through the browser, anything
 // else in the settings file is refused at load (logged, no website), and without one nothing opens.
 #include "ads/ads_fixture.h"
-#include "ui/services/website.h"
+#include "services/website.h"
 
 namespace {
 

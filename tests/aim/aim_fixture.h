@@ -2,8 +2,8 @@
 // with the aiming line added the way the game's scene data adds it, and a pointer driven in world
 // coordinates through the main camera.
 #pragma once
+#include "bubbles/aim/aim_line.h"
 #include "bubbles/aim/aim_scene.h"
-#include "bubbles/aim/draw_line.h"
 #include "bubbles/aim/line_point.h"
 #include "controller/controller_fixture.h"
 #include "engine/components/camera.h"
@@ -19,22 +19,22 @@ struct AimFixture : ctrltest::ControllerFixture {
 
   void SetUp() override {
     ControllerFixture::SetUp();
-    pv::DrawLine::waypoints = {};
-    pv::BoostVariables::ResetBoosts();
-    pv::mainscript::StopControl = false;
+    pv::AimLine::waypoints = {};
+    pv::BoostFlags::reset();
+    pv::LevelController::stopControl = false;
     engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
       popvale::buildGameScene(s);
-      if (!s.findObjectOfType<pv::mainscript>(true)) popvale::addControllerObjects(s);
+      if (!s.findObjectOfType<pv::LevelController>(true)) popvale::addControllerObjects(s);
       if (!s.find("DrawLine")) pv::addAimObjects(s);
     });
   }
   void TearDown() override {
-    pv::mainscript::StopControl = false;
-    pv::BoostVariables::ResetBoosts();
+    pv::LevelController::stopControl = false;
+    pv::BoostFlags::reset();
     ControllerFixture::TearDown();
   }
 
-  pv::DrawLine& line() { return *scene().find("DrawLine")->getComponent<pv::DrawLine>(); }
+  pv::AimLine& line() { return *scene().find("DrawLine")->getComponent<pv::AimLine>(); }
   pv::Vec2 toScreen(pv::Vec2 world) { return pv::Camera::main(scene())->worldToScreenPoint(world); }
 
   /// Holds the pointer at `world` for one frame (pressing it first if it is up).

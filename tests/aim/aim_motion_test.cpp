@@ -1,11 +1,11 @@
 // The parts of aiming that move: the reflected direction off each side wall, the dots sliding
-// along a line held still, and the queue bubbles' moves between the slots (`bouncer`).
+// along a line held still, and the queue bubbles' moves between the slots (`QueueMover`).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "aim/aim_fixture.h"
-#include "bubbles/aim/bouncer.h"
+#include "bubbles/aim/queue_mover.h"
 
 namespace {
 using aimtest::AimFixture;
@@ -30,8 +30,8 @@ TEST_F(AimMotion, ReflectionMirrorsOffTheRightWallAndTurnsTenDegreesMoreOffTheLe
     Vec2 aim = w0 + Vec2{c.aimX, 4.f};
     aimAt(aim);
     aimAt(aim + Vec2{0.f, 0.001f});
-    const auto& wp = pv::DrawLine::waypoints;
-    pv::mainscript& m = ctrl();
+    const auto& wp = pv::AimLine::waypoints;
+    pv::LevelController& m = ctrl();
     EXPECT_NEAR(m.collidingPoints[0].x, wallInnerX(c.wall), 1e-3f) << c.wall << " " << c.aimX;
     Vec2 in = (aim - w0).normalized();
     Vec2 want = turnedClockwise({-in.x, in.y}, c.extraTurn);
@@ -67,7 +67,7 @@ TEST_F(AimMotion, QueueHooksRouteToTheBubblesBouncer) {
   EXPECT_TRUE(pv::queueBubbleMoves().bounceToCatapult.installed());
   pv::Ball* b = ctrl().catapultBubble();
   ASSERT_NE(b, nullptr);
-  EXPECT_NE(b->object().getComponent<pv::bouncer>(), nullptr);
+  EXPECT_NE(b->object().getComponent<pv::QueueMover>(), nullptr);
   EXPECT_TRUE(b->newBall);
 }
 
@@ -77,36 +77,36 @@ TEST_F(AimMotion, MoveIntoTheCatapultMakesTheBubbleLaunchableOnlyWhenItEnds) {
   ASSERT_NE(b, nullptr);
   pv::Ref<pv::Ball> ref(b);
   Vec2 dest{1.f, -5.f};
-  pv::Square::waitForAnim = true;
-  pv::bouncer::of(*b).bounceToCatapult(dest);
-  EXPECT_FALSE(pv::Square::waitForAnim) << "cleared as soon as the move starts";
-  pv::Square::waitForAnim = true;
+  pv::GridCell::waitForAnim = true;
+  pv::QueueMover::of(*b).bounceToCatapult(dest);
+  EXPECT_FALSE(pv::GridCell::waitForAnim) << "cleared as soon as the move starts";
+  pv::GridCell::waitForAnim = true;
   seconds(0.25);
   ASSERT_TRUE(ref);
   EXPECT_FALSE(b->newBall);
-  EXPECT_TRUE(pv::Square::waitForAnim);
+  EXPECT_TRUE(pv::GridCell::waitForAnim);
   seconds(0.1);
   EXPECT_TRUE(b->newBall);
-  EXPECT_FALSE(pv::Square::waitForAnim);
+  EXPECT_FALSE(pv::GridCell::waitForAnim);
   EXPECT_NEAR(Vec2::distance(b->object().position(), dest), 0.f, 1e-4f);
 }
 
 TEST_F(AimMotion, MovesBetweenOtherSlotsDependOnTheLevelState) {
   ASSERT_TRUE(playLevel({{{1, 2, 3}}}));
   struct Case {
-    pv::GameState state;
+    pv::LevelState state;
     double after;
     bool arrived;
-  } cases[] = {{pv::GameState::Playing, 0.2, false},
-               {pv::GameState::Playing, 0.35, true},
-               {pv::GameState::WinProccess, 1.0 / 60.0, true},
-               {pv::GameState::Pause, 1.0, false}};
+  } cases[] = {{pv::LevelState::Playing, 0.2, false},
+               {pv::LevelState::Playing, 0.35, true},
+               {pv::LevelState::WinProcess, 1.0 / 60.0, true},
+               {pv::LevelState::Pause, 1.0, false}};
   for (const Case& c : cases) {
     pv::Ball* b = ctrl().createFirstBall({-3.f, -6.5f});
     ASSERT_NE(b, nullptr);
     Vec2 from = b->object().position(), dest{-1.f, -6.f};
-    pv::GameEvent::RequestStatus(c.state);
-    pv::bouncer::of(*b).bounceTo(dest);
+    pv::LevelStateMachine::requestStatus(c.state);
+    pv::QueueMover::of(*b).bounceTo(dest);
     seconds(c.after);
     float left = Vec2::distance(b->object().position(), dest);
     if (c.arrived) {
@@ -114,7 +114,7 @@ TEST_F(AimMotion, MovesBetweenOtherSlotsDependOnTheLevelState) {
     } else {
       EXPECT_GT(left, 0.1f) << int(c.state) << " " << c.after;
     }
-    if (c.state == pv::GameState::Pause) {
+    if (c.state == pv::LevelState::Pause) {
       EXPECT_EQ(b->object().position(), from);
     }
     EXPECT_FALSE(b->newBall) << "only the move into the catapult makes a bubble launchable";

@@ -27,10 +27,10 @@ TEST_F(AimTrace, StraightShotEndsOnTheBubbleAimedAt) {
     ASSERT_NE(target, nullptr) << col;
     aimAt(target->object().position());
     aimAt(target->object().position() + Vec2{0.01f, 0.f});  // a moving pointer re-places the dots
-    pv::mainscript& m = ctrl();
-    EXPECT_EQ(m.BallOnLine[0].get(), target) << "column " << col;
+    pv::LevelController& m = ctrl();
+    EXPECT_EQ(m.ballOnLine[0].get(), target) << "column " << col;
     EXPECT_FALSE(m.touchTheBorder[0]);
-    const auto& wp = pv::DrawLine::waypoints;
+    const auto& wp = pv::AimLine::waypoints;
     EXPECT_NEAR(wp[1].x, wp[2].x, 1e-5f);
     EXPECT_NEAR(wp[1].y, wp[2].y, 1e-5f);
     // The segment ends on the bubble's box, below its centre.
@@ -54,15 +54,15 @@ TEST_F(AimTrace, ShotOffTheRightWallEndsOnTheBubbleBehindTheReflection) {
   aimAt(mirrored);
   aimAt(mirrored + Vec2{0.f, 0.001f});
 
-  pv::mainscript& m = ctrl();
-  EXPECT_EQ(m.BallOnLine[0].get(), target);
+  pv::LevelController& m = ctrl();
+  EXPECT_EQ(m.ballOnLine[0].get(), target);
   EXPECT_TRUE(m.touchTheBorder[0]);
   // Where the aim crosses the wall's face.
   float k = (wall - w0.x) / (mirrored.x - w0.x);
   Vec2 expectedWall = w0 + (mirrored - w0) * k;
   EXPECT_NEAR(m.collidingPoints[0].x, expectedWall.x, 1e-3f);
   EXPECT_NEAR(m.collidingPoints[0].y, expectedWall.y, 0.01f);
-  const auto& wp = pv::DrawLine::waypoints;
+  const auto& wp = pv::AimLine::waypoints;
   EXPECT_NEAR(wp[1].x, m.collidingPoints[0].x, 1e-5f);
   EXPECT_LT(Vec2::distance(wp[2], t), 0.5f) << "the second segment runs to the bubble";
   // Three dots on the reflected segment without the aim boost; the last of a chain is never seen.
@@ -71,12 +71,12 @@ TEST_F(AimTrace, ShotOffTheRightWallEndsOnTheBubbleBehindTheReflection) {
 
 TEST_F(AimTrace, AimBoostLengthensAndLightsTheReflectedSegment) {
   ASSERT_TRUE(playLevel({{{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}));
-  pv::BoostVariables::AimBoost = true;
+  pv::BoostFlags::AimBoost = true;
   Vec2 t = fieldBubbles()[0]->object().position();
   Vec2 mirrored{2.f * wallInnerX("RightBorder") - t.x, t.y};
   aimAt(mirrored);
   aimAt(mirrored + Vec2{0.f, 0.001f});
-  const auto& wp = pv::DrawLine::waypoints;
+  const auto& wp = pv::AimLine::waypoints;
   int expected = std::min(25, int(std::ceil(Vec2::distance(wp[1], wp[2]) / 0.5f)));
   EXPECT_EQ(shownDots(0, true), expected - 1) << "the last dot of the chain is never seen";
   for (auto& d : line().pointers2[0]) {
@@ -93,15 +93,15 @@ TEST_F(AimTrace, TopWallGivesAFreeCellOnTheLine) {
   Vec2 up = w0 + Vec2{0.3f, 8.f};
   aimAt(up);
   aimAt(up + Vec2{0.f, 0.01f});
-  pv::mainscript& m = ctrl();
-  EXPECT_EQ(m.BallOnLine[0].get(), nullptr);
+  pv::LevelController& m = ctrl();
+  EXPECT_EQ(m.ballOnLine[0].get(), nullptr);
   EXPECT_FALSE(m.touchTheBorder[0]);
   pv::SceneObject* top = scene().find("TopBorder");
   float face = top->position().y - top->getComponent<pv::BoxCollider2D>()->size.y * 0.5f;
   EXPECT_NEAR(m.collidingPoints[0].y, face, 1e-3f);
-  pv::Square* cell = m.reverseMesh[0].get();
+  pv::GridCell* cell = m.reverseCells[0].get();
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->Busy(), nullptr);
+  EXPECT_EQ(cell->ball(), nullptr);
   // The cell lies on the aim: its centre within a cell of the line from the catapult.
   Vec2 c = cell->object().position();
   Vec2 dir = (up - w0).normalized();
@@ -140,33 +140,33 @@ TEST_F(AimTrace, ReleaseAndLowPointerHideEverythingButKeepTheRecords) {
   ASSERT_TRUE(playLevel(twoRows()));
   aimAt(catapult() + Vec2{0.f, 6.f});
   aimAt(catapult() + Vec2{0.1f, 6.f});
-  pv::Ball* onLine = ctrl().BallOnLine[0].get();
+  pv::Ball* onLine = ctrl().ballOnLine[0].get();
   ASSERT_NE(onLine, nullptr);
   ASSERT_GT(shownDotsAll(), 0);
   aimAt({0.f, ctrl().lowerLineAngle - 0.5f});
   EXPECT_EQ(shownDotsAll(), 0);
-  EXPECT_EQ(ctrl().BallOnLine[0].get(), onLine);
+  EXPECT_EQ(ctrl().ballOnLine[0].get(), onLine);
   aimAt(catapult() + Vec2{0.2f, 6.f});
   EXPECT_GT(shownDotsAll(), 0);
   release();
   EXPECT_EQ(shownDotsAll(), 0);
-  EXPECT_EQ(ctrl().BallOnLine[0].get(), onLine) << "the flying bubble reads the last trace";
+  EXPECT_EQ(ctrl().ballOnLine[0].get(), onLine) << "the flying bubble reads the last trace";
 }
 
 TEST_F(AimTrace, TriplePowerupTracesThreeRaysOffsetSideways) {
   ASSERT_TRUE(playLevel(twoRows()));
-  ctrl().lauchingBall->PowerUp(pv::Powerups::TRIPLE);
+  ctrl().launchingBall->powerUp(pv::Powerups::TRIPLE);
   Vec2 aim = catapult() + Vec2{0.f, 6.f};
   aimAt(aim);
   aimAt(aim + Vec2{0.01f, 0.f});
-  pv::mainscript& m = ctrl();
+  pv::LevelController& m = ctrl();
   for (int r = 0; r < 3; ++r) {
-    ASSERT_NE(m.BallOnLine[size_t(r)].get(), nullptr) << r;
+    ASSERT_NE(m.ballOnLine[size_t(r)].get(), nullptr) << r;
     EXPECT_GT(shownDots(r, false), 0) << r;
   }
-  float x0 = m.BallOnLine[0]->object().position().x;
-  EXPECT_GT(m.BallOnLine[1]->object().position().x, x0) << "ray 1 aims 1.5 to the right";
-  EXPECT_LT(m.BallOnLine[2]->object().position().x, x0) << "ray 2 aims 1.5 to the left";
+  float x0 = m.ballOnLine[0]->object().position().x;
+  EXPECT_GT(m.ballOnLine[1]->object().position().x, x0) << "ray 1 aims 1.5 to the right";
+  EXPECT_LT(m.ballOnLine[2]->object().position().x, x0) << "ray 2 aims 1.5 to the left";
 }
 
 TEST_F(AimTrace, NothingIsTracedOverAWidgetOrOutsidePlay) {
@@ -178,24 +178,24 @@ TEST_F(AimTrace, NothingIsTracedOverAWidgetOrOutsidePlay) {
   aimAt(aim);
   engine->input().setOverUiTest([](Vec2) { return false; });
   aimAt(aim + Vec2{0.1f, 0.f});
-  EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
+  EXPECT_EQ(ctrl().ballOnLine[0].get(), nullptr);
   EXPECT_EQ(shownDotsAll(), 0);
   release();
 
-  pv::mainscript::StopControl = true;
+  pv::LevelController::stopControl = true;
   aimAt(aim);
   aimAt(aim + Vec2{0.1f, 0.f});
-  EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
+  EXPECT_EQ(ctrl().ballOnLine[0].get(), nullptr);
   EXPECT_EQ(shownDotsAll(), 0);
   release();
-  pv::mainscript::StopControl = false;
+  pv::LevelController::stopControl = false;
 
-  setStatus(pv::GameState::WaitForPopup);
+  setStatus(pv::LevelState::WaitForPopup);
   engine->frame();
-  ASSERT_NE(status(), pv::GameState::Playing);
+  ASSERT_NE(status(), pv::LevelState::Playing);
   aimAt(aim);
   aimAt(aim + Vec2{0.1f, 0.f});
-  EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
+  EXPECT_EQ(ctrl().ballOnLine[0].get(), nullptr);
   EXPECT_EQ(shownDotsAll(), 0);
 }
 
@@ -211,9 +211,9 @@ TEST_F(AimTrace, RayMeetingOnlyOtherObjectsEndsTenUnitsOut) {
   engine->frame();
   aimAt(aim);
   aimAt(aim + Vec2{0.f, 0.01f});
-  const auto& wp = pv::DrawLine::waypoints;
+  const auto& wp = pv::AimLine::waypoints;
   Vec2 want = catapult() + (aim + Vec2{0.f, 0.01f} - catapult()).normalized() * 10.f;
-  EXPECT_EQ(ctrl().BallOnLine[0].get(), nullptr);
+  EXPECT_EQ(ctrl().ballOnLine[0].get(), nullptr);
   EXPECT_FALSE(ctrl().touchTheBorder[0]);
   EXPECT_NEAR(Vec2::distance(wp[1], want), 0.f, 1e-4f);
   EXPECT_NEAR(Vec2::distance(wp[2], want), 0.f, 1e-4f);
@@ -237,12 +237,12 @@ TEST_F(AimTrace, OnlyRealWallsStopTheRay) {
     engine->frame();
     aimAt(aim);
     aimAt(aim + Vec2{0.01f, 0.f});
-    pv::mainscript& m = ctrl();
+    pv::LevelController& m = ctrl();
     if (c.stops) {
       EXPECT_NEAR(m.collidingPoints[0].y, catapult().y + 3.5f, 1e-3f) << c.name;
-      EXPECT_NEAR(pv::DrawLine::waypoints[1].y, catapult().y + 3.5f, 1e-3f) << c.name;
+      EXPECT_NEAR(pv::AimLine::waypoints[1].y, catapult().y + 3.5f, 1e-3f) << c.name;
     } else {
-      EXPECT_NE(m.BallOnLine[0].get(), nullptr) << c.name << " on layer " << c.layer;
+      EXPECT_NE(m.ballOnLine[0].get(), nullptr) << c.name << " on layer " << c.layer;
       EXPECT_FALSE(m.touchTheBorder[0]);
     }
     release();

@@ -33,19 +33,19 @@ struct ShotReports : aimtest::AimFixture {
       if (b->square && b->square->row == row && b->square->col == col) return b;
     return nullptr;
   }
-  Vec2 cellPos(int row, int col) { return pv::creatorBall::Instance->GetSquare(row, col)->object().position(); }
+  Vec2 cellPos(int row, int col) { return pv::GridBuilder::Instance->cellAt(row, col)->object().position(); }
   /// Holds the aim at `p` for a few frames (so the line traces it) and releases; the shot bubble.
   Ball* shootAt(Vec2 p) {
     runUntil([this] { return ctrl().catapultBubble() && ctrl().catapultBubble()->newBall; }, 2.0);
     Ball* b = ctrl().catapultBubble();
     aimAt(p);
     aimAt(p + Vec2{0.f, 0.001f});
-    traced = ctrl().BallOnLine[0];
+    traced = ctrl().ballOnLine[0];
     release();
     return b;
   }
   bool beside(int row, int col, const pv::Ball& target) {
-    for (pv::Square* sq : pv::creatorBall::Instance->GetSquaresAround(target.square.get(), 1))
+    for (pv::GridCell* sq : pv::GridBuilder::Instance->cellsAround(target.square.get(), 1))
       if (sq->row == row && sq->col == col) return true;
     return false;
   }
@@ -77,7 +77,7 @@ TEST_F(ShotReports, EachShotIsReportedOnceWithWhatItWasAndAgreesWithTheAimLine) 
     } else {
       aim = cellBall(c.targetRow, c.targetCol)->object().position();
     }
-    const float movesBefore = pv::LevelData::LimitAmount();
+    const float movesBefore = pv::LevelRecord::limitAmount();
     Ball* b = shootAt(aim);
     ASSERT_NE(b, nullptr);
     const pv::ItemColor colour = b->itemKind()->color;
@@ -117,7 +117,7 @@ TEST_F(ShotReports, ALineAimedThroughTheSliverBetweenTwoBubblesEndsOnThem) {
   const Vec2 gap = (left->object().position() + right->object().position()) * 0.5f;
   aimAt(gap);
   aimAt(gap + Vec2{0.f, 0.0001f});
-  Ball* on = ctrl().BallOnLine[0].get();
+  Ball* on = ctrl().ballOnLine[0].get();
   EXPECT_TRUE(on == left || on == right) << "the line ended on " << (on && on->square ? on->square->row : -1) << ", "
                                          << (on && on->square ? on->square->col : -1);
   release();

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <map>
 
-#include "bubbles/art/art_catalogue.h"
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/catapult_art.h"
-#include "bubbles/art/hud_art.h"
-#include "bubbles/art/level_theme.h"
+#include "art/art_catalogue.h"
+#include "art/art_kit.h"
+#include "art/bubble_art.h"
+#include "art/catapult_art.h"
+#include "art/hud_art.h"
+#include "art/level_theme.h"
 #include "engine/render/painter.h"
 
 namespace pv {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "art/art_kit.h"
+#include "art/bubble_art.h"
+#include "art/bubble_symbol.h"
+#include "art/pet_art.h"
 #include "art_test_util.h"
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/bubble_symbol.h"
-#include "bubbles/art/pet_art.h"
 
 namespace pv {
 namespace {

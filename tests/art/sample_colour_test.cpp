@@ -2,12 +2,12 @@
 // pet bubble must show its palette colour there, whatever the symbol, face or mood.
 #include <gtest/gtest.h>
 
+#include "art/art_catalogue.h"
+#include "art/art_kit.h"
+#include "art/bubble_art.h"
+#include "art/bubble_symbol.h"
+#include "art/pet_art.h"
 #include "art_test_util.h"
-#include "bubbles/art/art_catalogue.h"
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/bubble_symbol.h"
-#include "bubbles/art/pet_art.h"
 
 namespace pv {
 namespace {

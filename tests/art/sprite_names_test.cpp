@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "art/art_catalogue.h"
+#include "art/background_art.h"
+#include "art/bubble_art.h"
+#include "art/level_theme.h"
 #include "art_test_util.h"
-#include "bubbles/art/art_catalogue.h"
-#include "bubbles/art/background_art.h"
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/level_theme.h"
-#include "bubbles/item_kind.h"
 #include "engine/core/log.h"
+#include "level/item_kind.h"
 
 namespace pv {
 namespace {

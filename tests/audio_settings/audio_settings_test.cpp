@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/log_capture.h"
+#include "economy/economy.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/physics_scene.h"
@@ -13,17 +14,16 @@
 #include "engine/ui/event_system.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
-#include "ui/audio/audio_settings_ui.h"
-#include "ui/audio/audio_switches.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
+#include "ui/menus/audio_settings_ui.h"
+#include "ui/menus/audio_switches.h"
 
 namespace {
 
 struct AudioSettingsTest : pvtest::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
-    pv::InitScript::resetForTests();
+    pv::Economy::resetForTests();
     pv::installPhysics(*engine);
     pv::installUI(*engine);
     engine->registerScene("menu", popvale::kSceneMenu, popvale::buildMenuScene);
@@ -31,7 +31,7 @@ struct AudioSettingsTest : pvtest::EngineFixture {
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    pv::InitScript::resetForTests();
+    pv::Economy::resetForTests();
   }
   pv::PrefStore& prefs() { return engine->prefs(); }
   void openMenu() {
@@ -44,7 +44,7 @@ struct AudioSettingsTest : pvtest::EngineFixture {
     return db;
   }
   pv::AudioSource& music() { return *scene().find("Music")->getComponent<pv::AudioSource>(); }
-  float bankVolume() { return pv::SoundBase::Instance->audioSource->volume; }
+  float bankVolume() { return pv::SoundBank::Instance->audioSource->volume; }
   /// A switch of the settings popup: `name` with its off indicator as first child.
   pv::SceneObject& addSwitch(const std::string& name, bool indicatorShown) {
     auto& sw = scene().createObject(name);
@@ -92,13 +92,13 @@ TEST_F(AudioSettingsTest, SoundOffTwiceComesBackAndStoresEachStep) {
 
     std::vector<int> stored;
     for (int i = 0; i < 2; ++i) {
-      pv::AudioSwitches::SoundOff(scene(), off);
+      pv::AudioSwitches::soundOff(scene(), off);
       const int now = prefs().getInt("Sound", -1);
       stored.push_back(now);
       EXPECT_FALSE(prefs().hasPending()) << "saved at once";
       EXPECT_FLOAT_EQ(soundDb(), now ? 1.f : -80.f);
       EXPECT_FLOAT_EQ(bankVolume(), float(now));
-      EXPECT_EQ(pv::InitScript::sound, now == 1);
+      EXPECT_EQ(pv::Economy::sound, now == 1);
       EXPECT_EQ(off->activeSelf(), now == 0);
     }
     EXPECT_EQ(stored, (std::vector<int>{1 - start, start}));
@@ -116,18 +116,18 @@ TEST_F(AudioSettingsTest, MusicOffTwiceComesBackAndLeavesTheMixer) {
   EXPECT_FALSE(off->activeSelf());
   std::vector<float> stored;
   for (int i = 0; i < 2; ++i) {
-    pv::AudioSwitches::MusicOff(scene(), off);
+    pv::AudioSwitches::musicOff(scene(), off);
     stored.push_back(prefs().getFloat("Music", -1.f));
     EXPECT_FALSE(prefs().hasPending());
     EXPECT_FLOAT_EQ(music().volume, stored.back());
-    EXPECT_EQ(pv::InitScript::music, stored.back() == 1.f);
+    EXPECT_EQ(pv::Economy::music, stored.back() == 1.f);
     EXPECT_FLOAT_EQ(soundDb(), 1.f);
   }
   EXPECT_EQ(stored, (std::vector<float>{0.f, 1.f}));
   EXPECT_FALSE(off->activeSelf());
 
   // Music switched off stays off in the next scene.
-  pv::AudioSwitches::MusicOff(scene(), off);
+  pv::AudioSwitches::musicOff(scene(), off);
   openMenu();
   EXPECT_FLOAT_EQ(music().volume, 0.f);
 }
@@ -169,13 +169,13 @@ TEST_F(AudioSettingsTest, NotificationSwitchReadsBothKeysOrTurnsBothOn) {
     prefs().deleteKey("NotificationStatusVillage");
     if (c.reward >= 0) prefs().setInt("NotificationReward", c.reward);
     if (c.village >= 0) prefs().setInt("NotificationStatusVillage", c.village);
-    pv::InitScript::notificationReward = !c.rewardOn;
-    pv::InitScript::notificationStatusVillage = !c.villageOn;
+    pv::Economy::notificationReward = !c.rewardOn;
+    pv::Economy::notificationStatusVillage = !c.villageOn;
     pvtest::LogCapture logs;
     pv::SceneObject& sw = addSwitch("NotificationOn", !c.indicator);
     sw.setActive(true);
-    EXPECT_EQ(pv::InitScript::notificationReward, c.rewardOn) << c.reward << "/" << c.village;
-    EXPECT_EQ(pv::InitScript::notificationStatusVillage, c.villageOn) << c.reward << "/" << c.village;
+    EXPECT_EQ(pv::Economy::notificationReward, c.rewardOn) << c.reward << "/" << c.village;
+    EXPECT_EQ(pv::Economy::notificationStatusVillage, c.villageOn) << c.reward << "/" << c.village;
     EXPECT_EQ(sw.child(0)->activeSelf(), c.indicator) << c.reward << "/" << c.village;
     if (c.village >= 0) {
       EXPECT_EQ(logs.count(pv::log::Level::Info, std::string("notificationReward_") + (c.rewardOn ? "True" : "False")), 1);
@@ -190,8 +190,8 @@ TEST_F(AudioSettingsTest, ASwitchWithoutIndicatorChangesNothing) {
   prefs().setInt("Sound", 1);
   openMenu();
   pvtest::LogCapture logs;
-  pv::AudioSwitches::SoundOff(scene(), nullptr);
-  pv::AudioSwitches::MusicOff(scene(), nullptr);
+  pv::AudioSwitches::soundOff(scene(), nullptr);
+  pv::AudioSwitches::musicOff(scene(), nullptr);
   EXPECT_EQ(prefs().getInt("Sound"), 1);
   EXPECT_FLOAT_EQ(soundDb(), 1.f);
   EXPECT_EQ(logs.count(pv::log::Level::Error, "indicator"), 2);

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "bot/bot_fixture.h"
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 
 namespace {
 using bottest::BotFixture;
@@ -46,7 +46,7 @@ struct BotPlay : BotFixture {
   /// Plays until the bot finishes, logging every frame and checking each launch against its plan.
   bool playLogged(pv::LevelBot& bot, double limit) {
     pv::Ref<pv::LevelBot> ref(&bot);
-    float moves = pv::LevelData::LimitAmount();
+    float moves = pv::LevelRecord::limitAmount();
     double end = now() + limit;
     while (ref && !ref->finished()) {
       if (now() > end) return false;
@@ -57,9 +57,9 @@ struct BotPlay : BotFixture {
       f.held = in.pointerHeld();
       f.released = in.pointerUpThisFrame();
       f.drawing = line().draw;
-      pv::mainscript* ms = pv::mainscript::inst.get();
-      f.settled = ms && status() == pv::GameState::Playing && !ms->newBall;
-      if (pv::LevelData::LimitAmount() < moves) {
+      pv::LevelController* ms = pv::LevelController::inst.get();
+      f.settled = ms && status() == pv::LevelState::Playing && !ms->newBall;
+      if (pv::LevelRecord::limitAmount() < moves) {
         f.launched = true;
         pv::SceneObject* flying = ms ? ms->newBall.get() : nullptr;
         pv::Ball* b = flying ? flying->getComponent<pv::Ball>() : nullptr;
@@ -71,7 +71,7 @@ struct BotPlay : BotFixture {
           if (b->touchTheBorder != (shot.kind == pv::ShotPath::Kind::Bank)) ++targetMismatches;
         }
       }
-      moves = pv::LevelData::LimitAmount();
+      moves = pv::LevelRecord::limitAmount();
       log.push_back(f);
     }
     return bool(ref);
@@ -86,7 +86,7 @@ TEST_F(BotPlay, AimsThroughThePointerAndShootsOncePerSettledField) {
   EXPECT_TRUE(r.lost) << r.summary();
   EXPECT_EQ(r.movesUsed, 12) << r.summary();
   EXPECT_EQ(r.movesLimit, 12);
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), float(12 - r.movesUsed)) << "every shot spent one move";
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), float(12 - r.movesUsed)) << "every shot spent one move";
   EXPECT_EQ(targetMismatches, 0) << "the launched bubble flies at the bubble the bot chose, as the line traced it";
   EXPECT_EQ(r.lineMismatches, 0) << r.summary();
 
@@ -140,10 +140,10 @@ TEST_F(BotPlay, SwapsWhenTheNextBubbleFreesThePet) {
   l.star1 = 10;
   l.colorLimit = 2;
   ASSERT_TRUE(playLevel(l));
-  const pv::creatorBall& grid = *pv::creatorBall::Instance;
+  const pv::GridBuilder& grid = *pv::GridBuilder::Instance;
   ASSERT_NE(ctrl().secondBubble(), nullptr);
-  ctrl().catapultBubble()->itemKind(*grid.GetItemKindByColor(pv::ItemColor::BLUE));
-  ctrl().secondBubble()->itemKind(*grid.GetItemKindByColor(pv::ItemColor::GREEN));
+  ctrl().catapultBubble()->itemKind(*grid.getItemKindByColor(pv::ItemColor::BLUE));
+  ctrl().secondBubble()->itemKind(*grid.getItemKindByColor(pv::ItemColor::GREEN));
   pv::LevelBot& bot = addBot();
   ASSERT_TRUE(playOut(bot));
   const pv::BotResult& r = bot.result();

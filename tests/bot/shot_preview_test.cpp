@@ -39,17 +39,17 @@ TEST_P(ShotPreview, EveryOfferedShotIsWhatTheAimingLineShows) {
     if (o.kind == pv::ShotPath::Kind::Bank) ++(o.aim.x < 0.f ? leftBanks : rightBanks);
     aimAt(o.aim);
     aimAt(o.aim);
-    const pv::mainscript& ms = ctrl();
+    const pv::LevelController& ms = ctrl();
     bool ok = false;
     switch (o.kind) {
       case pv::ShotPath::Kind::Straight:
-        ok = ms.BallOnLine[0].get() == o.target.get() && !ms.touchTheBorder[0];
+        ok = ms.ballOnLine[0].get() == o.target.get() && !ms.touchTheBorder[0];
         break;
       case pv::ShotPath::Kind::Bank:
-        ok = ms.BallOnLine[0].get() == o.target.get() && ms.touchTheBorder[0];
+        ok = ms.ballOnLine[0].get() == o.target.get() && ms.touchTheBorder[0];
         break;
       case pv::ShotPath::Kind::Top:
-        ok = o.topCell && ms.reverseMesh[0].get() == o.topCell.get();
+        ok = o.topCell && ms.reverseCells[0].get() == o.topCell.get();
         break;
     }
     if (!ok) ++wrong[o.kind];

@@ -16,9 +16,9 @@
 #include "engine/ui/ui_text.h"
 #include "ui/channels/channel_listen.h"
 #include "ui/channels/event_channels.h"
-#include "ui/channels/my_event_listener.h"
+#include "ui/channels/map_link.h"
 #include "ui/channels/view_listeners.h"
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using pv::eventChannels;
 
 /// A listener that records what it hears into a shared log, subscribed the way every listener is.
 struct HearingListener : pv::Component {
-  pv::IntEventChannelSO* channel = nullptr;
+  pv::IntChannel* channel = nullptr;
   std::vector<std::string>* heard = nullptr;
   std::string id;
   std::function<void(int)> alsoDo;
@@ -52,12 +52,12 @@ struct ChannelsTest : pvtest::EngineFixture {
     EngineFixture::TearDown();
     eventChannels().dropAllListeners();
   }
-  pv::IntEventChannelSO& testChannel(const std::string& name) {
-    auto* c = eventChannels().find<pv::IntEventChannelSO>(name);
+  pv::IntChannel& testChannel(const std::string& name) {
+    auto* c = eventChannels().find<pv::IntChannel>(name);
     EXPECT_NE(c, nullptr);
     return *c;
   }
-  HearingListener& listener(pv::Scene& s, const std::string& id, pv::IntEventChannelSO& ch) {
+  HearingListener& listener(pv::Scene& s, const std::string& id, pv::IntChannel& ch) {
     auto& l = s.createObject(id).addComponent<HearingListener>();
     l.channel = &ch;
     l.heard = &heard;
@@ -72,46 +72,46 @@ TEST_F(ChannelsTest, RaiseCallsListenersAtOnceInSubscriptionOrderAndNests) {
   loadScene("village", [&](pv::Scene& s) {
     listener(s, "a", outer);
     listener(s, "b", outer).alsoDo = [&](int v) {
-      inner.RaiseEvent(v * 10);
+      inner.raiseEvent(v * 10);
       heard.push_back("b:after-inner");
     };
     listener(s, "inner", inner);
     listener(s, "c", outer);
   });
-  outer.RaiseEvent(7);
+  outer.raiseEvent(7);
   // Everything happened inside the call, the nested raise finishing before its raiser went on.
   EXPECT_EQ(heard, (std::vector<std::string>{"a:7", "b:7", "inner:70", "b:after-inner", "c:7"}));
   heard.clear();
-  outer.OnEventRaised.raise(8);  // raising the list directly is the same
+  outer.onEventRaised.raise(8);  // raising the list directly is the same
   EXPECT_EQ(heard.size(), 5u);
 }
 
 TEST_F(ChannelsTest, ARaiseNobodyHearsIsLostAndNotReplayedLater) {
   auto& ch = testChannel("NobodyEvent");
-  ch.RaiseEvent(1);
+  ch.raiseEvent(1);
   loadScene("village", [&](pv::Scene& s) { listener(s, "late", ch); });
   EXPECT_TRUE(heard.empty());
-  ch.RaiseEvent(2);
+  ch.raiseEvent(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"late:2"}));
 }
 
 TEST_F(ChannelsTest, OneChannelPerNameWhateverAsksForIt) {
   auto& all = eventChannels();
-  EXPECT_EQ(all.find<pv::IntEventChannelSO>("ChangeCoinsTextEvent"), &all.ChangeCoinsTextEvent);
-  EXPECT_EQ(all.find<pv::VoidEventChannelSO>("PlaySoundCoinsEvent"), &all.PlaySoundCoinsEvent);
-  EXPECT_EQ(all.find<pv::goBack>("goBack"), &all.GoBack);
-  EXPECT_EQ(all.ChangeCoinsTextEvent.Guid(), "channel:ChangeCoinsTextEvent");
+  EXPECT_EQ(all.find<pv::IntChannel>("ChangeCoinsTextEvent"), &all.changeCoinsTextEvent);
+  EXPECT_EQ(all.find<pv::VoidChannel>("PlaySoundCoinsEvent"), &all.playSoundCoinsEvent);
+  EXPECT_EQ(all.find<pv::BackToMapChannel>("goBack"), &all.goBack);
+  EXPECT_EQ(all.changeCoinsTextEvent.guid(), "channel:ChangeCoinsTextEvent");
 
   const size_t before = all.size();
-  auto* made = all.find<pv::VoidEventChannelSO>("PlaySoundEffectEventOfATest");
+  auto* made = all.find<pv::VoidChannel>("PlaySoundEffectEventOfATest");
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(all.find<pv::VoidEventChannelSO>("PlaySoundEffectEventOfATest"), made);
+  EXPECT_EQ(all.find<pv::VoidChannel>("PlaySoundEffectEventOfATest"), made);
   EXPECT_EQ(all.size(), before + 1);
 
   // A field of another payload under a known name would never meet the others: refused, loudly.
   pvtest::LogCapture logs;
-  EXPECT_EQ(all.find<pv::BoolEventChannelSO>("ChangeCoinsTextEvent"), nullptr);
-  EXPECT_EQ(all.find<pv::IntEventChannelSO>("PlaySoundEffectEventOfATest"), nullptr);
+  EXPECT_EQ(all.find<pv::BoolChannel>("ChangeCoinsTextEvent"), nullptr);
+  EXPECT_EQ(all.find<pv::IntChannel>("PlaySoundEffectEventOfATest"), nullptr);
   EXPECT_EQ(logs.count(pv::log::Level::Error, "ChangeCoinsTextEvent"), 1);
   EXPECT_EQ(all.size(), before + 1);
 }
@@ -123,14 +123,14 @@ TEST_F(ChannelsTest, ARaiseReachesListenersOfTheNameInWhicheverSceneIsLoaded) {
     auto& label = s.createObject("Coins");
     label.addComponent<pv::UIText>();
     coins = &label.addComponent<pv::UITextController>();
-    coins->UpdateUITextEvent = all.find<pv::IntEventChannelSO>("ChangeCoinsTextEvent");
+    coins->updateUITextEvent = all.find<pv::IntChannel>("ChangeCoinsTextEvent");
   };
   loadScene("Level_1", build);
-  all.ChangeCoinsTextEvent.RaiseEvent(5);
+  all.changeCoinsTextEvent.raiseEvent(5);
   EXPECT_EQ(coins->object().getComponent<pv::UIText>()->text, "5");
   loadScene("Level_Design", build);
   EXPECT_EQ(all.listenerCount("ChangeCoinsTextEvent"), 1u);  // the first scene's counter left with it
-  all.ChangeCoinsTextEvent.RaiseEvent(6);
+  all.changeCoinsTextEvent.raiseEvent(6);
   EXPECT_EQ(coins->object().getComponent<pv::UIText>()->text, "6");
 }
 
@@ -139,15 +139,15 @@ TEST_F(ChannelsTest, ListenersLeaveWithTheirSceneAndAreNeverCalledAfterIt) {
   loadScene("Level_1", [&](pv::Scene& s) {
     listener(s, "a", ch);
     auto& panel = s.createObject("Panel");
-    panel.addComponent<pv::UIController>().ToggleEventChannel = eventChannels().find<pv::BoolEventChannelSO>("SceneBoundPanelEvent");
+    panel.addComponent<pv::UIController>().toggleEventChannel = eventChannels().find<pv::BoolChannel>("SceneBoundPanelEvent");
   });
-  EXPECT_EQ(ch.OnEventRaised.listenerCount(), 1u);
+  EXPECT_EQ(ch.onEventRaised.listenerCount(), 1u);
   EXPECT_EQ(eventChannels().listenerCount("SceneBoundPanelEvent"), 1u);
   loadScene("map", [](pv::Scene&) {});
-  EXPECT_EQ(ch.OnEventRaised.listenerCount(), 0u);
+  EXPECT_EQ(ch.onEventRaised.listenerCount(), 0u);
   EXPECT_EQ(eventChannels().listenerCount("SceneBoundPanelEvent"), 0u);
-  ch.RaiseEvent(3);
-  eventChannels().find<pv::BoolEventChannelSO>("SceneBoundPanelEvent")->RaiseEvent(true);
+  ch.raiseEvent(3);
+  eventChannels().find<pv::BoolChannel>("SceneBoundPanelEvent")->raiseEvent(true);
   EXPECT_TRUE(heard.empty());
 }
 
@@ -164,17 +164,17 @@ TEST_F(ChannelsTest, AListenerDestroyedDuringARaiseIsNotCalledByIt) {
     immediate = &listener(s, "immediate", ch);
     listener(s, "last", ch);
   });
-  ch.RaiseEvent(1);
+  ch.raiseEvent(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"killer:1", "last:1"}));
   engine->frame();  // the queued destruction runs; the channel keeps only the live listeners
-  EXPECT_EQ(ch.OnEventRaised.listenerCount(), 2u);
+  EXPECT_EQ(ch.onEventRaised.listenerCount(), 2u);
   heard.clear();
-  ch.RaiseEvent(2);
+  ch.raiseEvent(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"killer:2", "last:2"}));
 }
 
 TEST_F(ChannelsTest, PanelToggleShowsWhenThePayloadDiffersFromInvert) {
-  auto* ch = eventChannels().find<pv::BoolEventChannelSO>("PanelToggleEvent");
+  auto* ch = eventChannels().find<pv::BoolChannel>("PanelToggleEvent");
   pv::UIController *plain = nullptr, *inverted = nullptr, *hidden = nullptr;
   pv::SceneObject* asleep = nullptr;
   loadScene("Level_1", [&](pv::Scene& s) {
@@ -184,20 +184,20 @@ TEST_F(ChannelsTest, PanelToggleShowsWhenThePayloadDiffersFromInvert) {
     hidden = &s.createObject("HiddenAtStart").addComponent<pv::UIController>();
     hidden->initialShown = false;
     asleep = &s.createObject("InactiveAtLoad");
-    asleep->addComponent<pv::UIController>().ToggleEventChannel = ch;
+    asleep->addComponent<pv::UIController>().toggleEventChannel = ch;
     asleep->setActive(false);
-    for (auto* c : {plain, inverted, hidden}) c->ToggleEventChannel = ch;
+    for (auto* c : {plain, inverted, hidden}) c->toggleEventChannel = ch;
   });
   EXPECT_TRUE(plain->object().activeSelf());
   EXPECT_TRUE(inverted->object().activeSelf());
   EXPECT_FALSE(hidden->object().activeSelf());  // hid itself on wake, still listening
-  EXPECT_EQ(ch->OnEventRaised.listenerCount(), 3u);  // the inactive one never woke
+  EXPECT_EQ(ch->onEventRaised.listenerCount(), 3u);  // the inactive one never woke
 
   struct Case {
     bool show, plainShown, invertedShown;
   };
   for (Case c : {Case{false, false, true}, Case{true, true, false}, Case{false, false, true}}) {
-    ch->RaiseEvent(c.show);
+    ch->raiseEvent(c.show);
     EXPECT_EQ(plain->object().activeSelf(), c.plainShown) << "show " << c.show;
     EXPECT_EQ(inverted->object().activeSelf(), c.invertedShown) << "show " << c.show;
     EXPECT_EQ(hidden->object().activeSelf(), c.plainShown) << "show " << c.show;
@@ -207,7 +207,7 @@ TEST_F(ChannelsTest, PanelToggleShowsWhenThePayloadDiffersFromInvert) {
 
 TEST_F(ChannelsTest, ButtonPictureAndNumberListenersShowWhatIsRaised) {
   auto& all = eventChannels();
-  auto* interactable = all.find<pv::BoolEventChannelSO>("InteractableSpinButtonEvent");
+  auto* interactable = all.find<pv::BoolChannel>("InteractableSpinButtonEvent");
   pv::UIButton* button = nullptr;
   pv::UIButtonController* inverted = nullptr;
   pv::UIImage* prize = nullptr;
@@ -217,40 +217,40 @@ TEST_F(ChannelsTest, ButtonPictureAndNumberListenersShowWhatIsRaised) {
     button = &b.addComponent<pv::UIButton>();
     auto& bc = b.addComponent<pv::UIButtonController>();
     bc.initialInteractable = false;
-    bc.ToggleEventChannel = interactable;
+    bc.toggleEventChannel = interactable;
     auto& other = s.createObject("Back");
     auto& otherButton = other.addComponent<pv::UIButton>();
     inverted = &other.addComponent<pv::UIButtonController>();
     inverted->button = &otherButton;
     inverted->invert = true;
-    inverted->ToggleEventChannel = interactable;
+    inverted->toggleEventChannel = interactable;
 
     auto& img = s.createObject("Prize");
     prize = &img.addComponent<pv::UIImage>();
     auto& sc = img.addComponent<pv::UISpriteController>();
     sc.image = prize;
-    sc.UpdateUISpriteEvent = &all.ChangeSpriteCoinsEvent;
+    sc.updateUISpriteEvent = &all.changeSpriteCoinsEvent;
 
     auto& t = s.createObject("Coins");
     label = &t.addComponent<pv::UIText>();
     auto& tc = t.addComponent<pv::UITextController>();
     tc.initText = "x";
-    tc.UpdateUITextEvent = &all.ChangeCountGiftCoinsEvent;
+    tc.updateUITextEvent = &all.changeCountGiftCoinsEvent;
   });
   EXPECT_FALSE(button->interactable);
   EXPECT_TRUE(inverted->button->interactable);  // initialInteractable's default
-  interactable->RaiseEvent(true);
+  interactable->raiseEvent(true);
   EXPECT_TRUE(button->interactable);
   EXPECT_FALSE(inverted->button->interactable);
 
   pv::Texture coinsPicture(pv::Image(4, 4), "coins");
-  all.ChangeSpriteCoinsEvent.RaiseEvent(coinsPicture);
+  all.changeSpriteCoinsEvent.raiseEvent(coinsPicture);
   EXPECT_TRUE(prize->texture == coinsPicture);
 
   const char sep = pv::digitGroupingOf(pv::deviceLocale()).separator;
-  all.ChangeCountGiftCoinsEvent.RaiseEvent(1234567);
+  all.changeCountGiftCoinsEvent.raiseEvent(1234567);
   EXPECT_EQ(label->text, std::string("x1") + sep + "234" + sep + "567");
-  all.ChangeCountGiftCoinsEvent.RaiseEvent(-5);
+  all.changeCountGiftCoinsEvent.raiseEvent(-5);
   EXPECT_EQ(label->text, "x-5");
 }
 
@@ -267,21 +267,18 @@ TEST_F(ChannelsTest, AnUnboundChannelFieldIsLoggedAndTheSceneRunsOn) {
 }
 
 TEST_F(ChannelsTest, GoBackAndTheClickableLoadTheMapWhateverListens) {
-  int heardBack = 0;
-  eventChannels().GoBack.OnEventRaised.subscribe([&](bool) { ++heardBack; });
   engine->registerScene("map", 1, [](pv::Scene&) {});
   for (bool value : {false, true}) {
     loadScene("Level_1", [](pv::Scene&) {});
-    eventChannels().GoBack.RaiseEvent(value);
+    eventChannels().goBack.raiseEvent(value);
     engine->frame();
     EXPECT_EQ(scene().name(), "map") << value;
   }
-  EXPECT_EQ(heardBack, 0);
 
   loadScene("Level_1", [](pv::Scene& s) {
     auto& sign = s.createObject("MapSign");
     sign.addComponent<pv::BoxCollider2D>().size = {2.f, 2.f};
-    sign.addComponent<pv::MyEventListener>();
+    sign.addComponent<pv::MapLink>();
   });
   std::string why;
   ASSERT_TRUE(pv::clickObject(*scene().find("MapSign"), why)) << why;

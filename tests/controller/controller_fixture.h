@@ -17,9 +17,13 @@
 #include <vector>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/ball_events.h"
+#include "bubbles/boost_flags.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "bubbles/grid/grid_links.h"
-#include "bubbles/grid/square.h"
+#include "economy/economy.h"
+#include "economy/game_settings.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/physics_scene.h"
@@ -27,21 +31,17 @@
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/controller/boost_variables.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/progress_bar_script.h"
-#include "level/controller/queue_bubble_moves.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
+#include "play/queue_bubble_moves.h"
+#include "play/score_bar.h"
 #include "scenes/game_controller_objects.h"
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/level/pre_tutorial.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
+#include "ui/level/pre_play_banner.h"
 
 namespace ctrltest {
 
@@ -78,7 +78,7 @@ struct ControllerFixture : testenv::SceneTest {
     engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
       popvale::buildGameScene(s);
       // The game's scene data brings the controller once it is wired in; until then add it here.
-      if (!s.findObjectOfType<pv::mainscript>(true)) popvale::addControllerObjects(s);
+      if (!s.findObjectOfType<pv::LevelController>(true)) popvale::addControllerObjects(s);
     });
     engine->registerScene("map", 1, [](pv::Scene& s) { s.createObject("MapRoot"); });
   }
@@ -97,17 +97,17 @@ struct ControllerFixture : testenv::SceneTest {
   bool playLevel(const LevelSpec& l, int n = 1) {
     writeLevel(n, l);
     openLevel(n);
-    if (!runUntil([this] { return status() == pv::GameState::Playing; }, 10.0)) return false;
+    if (!runUntil([this] { return status() == pv::LevelState::Playing; }, 10.0)) return false;
     // The player taps the banner before play away.
-    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
+    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->stop();
     if (!runUntil([this] { return ctrl().catapultBubble() != nullptr; }, 2.0)) return false;
     seconds(0.35);  // the move into the catapult ends
     return true;
   }
 
-  pv::mainscript& ctrl() { return *pv::mainscript::inst; }
-  void setStatus(pv::GameState s) { pv::GameEvent::RequestStatus(s); }
-  pv::Square& slot(const char* name) { return *scene().find(name)->getComponent<pv::Square>(); }
+  pv::LevelController& ctrl() { return *pv::LevelController::inst; }
+  void setStatus(pv::LevelState s) { pv::LevelStateMachine::requestStatus(s); }
+  pv::GridCell& slot(const char* name) { return *scene().find(name)->getComponent<pv::GridCell>(); }
   std::vector<pv::Ball*> fieldBubbles() {
     std::vector<pv::Ball*> out;
     for (pv::SceneObject* o : scene().find("-Ball")->children())

@@ -11,26 +11,26 @@ using ctrltest::LevelSpec;
 using ControllerStart = ctrltest::ControllerFixture;
 
 TEST_F(ControllerStart, TheLevelStartsFromAFreshScoreAndReachesPlayAfterTheFirstScroll) {
-  mainscript::score = 999;  // left over from the previous level
+  LevelController::score = 999;  // left over from the previous level
   engine->prefs().setInt("Won", 1);
   engine->prefs().save();
   writeLevel(3, {{{1, 2, 3}}});
   openLevel(3);
 
-  ASSERT_TRUE(mainscript::inst);
+  ASSERT_TRUE(LevelController::inst);
   EXPECT_EQ(&ctrl().object(), &Camera::main(scene())->object()) << "the controller sits on the main camera";
-  EXPECT_EQ(mainscript::score, 0);
+  EXPECT_EQ(LevelController::score, 0);
   EXPECT_EQ(ctrl().currentLevel, 3);
   EXPECT_EQ(engine->prefs().getInt("Won", -1), 0) << "a new level: the map has no win to take note of";
   EXPECT_FALSE(engine->prefs().hasPending()) << "and that is saved";
-  EXPECT_EQ(status(), GameState::WaitForPopup);
-  EXPECT_TRUE(InitScript::Instance) << "the economy is made when no scene brought one";
-  EXPECT_TRUE(ctrl().creatorBall);
+  EXPECT_EQ(status(), LevelState::WaitForPopup);
+  EXPECT_TRUE(Economy::Instance) << "the economy is made when no scene brought one";
+  EXPECT_TRUE(ctrl().gridBuilder);
 
   // The first scroll blocks shooting while it runs; its end moves the level on, and the blocker
   // hands the level to the player once the field has settled.
-  EXPECT_TRUE(runUntil([&] { return status() == GameState::PrePlayBanner; }, 5.0));
-  EXPECT_TRUE(runUntil([&] { return status() == GameState::Playing; }, 1.0));
+  EXPECT_TRUE(runUntil([&] { return status() == LevelState::PrePlayBanner; }, 5.0));
+  EXPECT_TRUE(runUntil([&] { return status() == LevelState::Playing; }, 1.0));
   EXPECT_FALSE(ctrl().block);
   EXPECT_FALSE(ctrl().blockCheckStarted);
 }
@@ -50,11 +50,11 @@ TEST_F(ControllerStart, TheStateMachineAndTheGridReachTheControllerOnlyWhileItLi
   LevelLinks& L = levelLinks();
   EXPECT_EQ(L.currentLevel(), 7);
   ctrl().stars = 2;
-  mainscript::score = 1234;
+  LevelController::score = 1234;
   EXPECT_EQ(L.stars(), 2);
   EXPECT_EQ(L.score(), 1234);
   EXPECT_EQ(GridControllerLink::current(), static_cast<GridControllerLink*>(&ctrl()));
-  EXPECT_EQ(BallEvents::OnDestroy.listenerCount(), 1u);
+  EXPECT_EQ(BallEvents::destroyed.listenerCount(), 1u);
 
   // The queue's next bubble, for the win sequence's bonus shots.
   Ball* next = ctrl().secondBubble();
@@ -62,23 +62,23 @@ TEST_F(ControllerStart, TheStateMachineAndTheGridReachTheControllerOnlyWhileItLi
   EXPECT_EQ(L.secondQueueBubble(), &next->object());
   EXPECT_EQ(ctrl().secondBubble(), next) << "looking does not take it";
   EXPECT_EQ(L.takeSecondQueueBubble(), &next->object());
-  EXPECT_EQ(slot("boxSecond").Busy(), nullptr) << "taking empties the slot";
+  EXPECT_EQ(slot("boxSecond").ball(), nullptr) << "taking empties the slot";
 
   // The boosts are reset through the controller's hook.
-  BoostVariables::AimBoost = BoostVariables::ExtraSwitchBallsBoost = true;
+  BoostFlags::AimBoost = BoostFlags::ExtraSwitchBallsBoost = true;
   L.resetBoosts();
-  EXPECT_FALSE(BoostVariables::AimBoost || BoostVariables::ExtraSwitchBallsBoost);
+  EXPECT_FALSE(BoostFlags::AimBoost || BoostFlags::ExtraSwitchBallsBoost);
 
   engine->loadScene("map");
   engine->frame();
-  EXPECT_FALSE(mainscript::inst);
+  EXPECT_FALSE(LevelController::inst);
   EXPECT_EQ(L.stars(), 0) << "hooks lapse to their defaults with the controller";
   EXPECT_EQ(L.secondQueueBubble(), nullptr);
   EXPECT_EQ(L.takeSecondQueueBubble(), nullptr);
   EXPECT_EQ(GridControllerLink::current(), nullptr);
-  EXPECT_EQ(BallEvents::OnDestroy.listenerCount(), 0u);
-  EXPECT_FALSE(LevelData::CheckTargetComplete()) << "no stars once the controller is gone";
-  EXPECT_EQ(mainscript::score, 1234) << "the score outlives the scene for the level-end window";
+  EXPECT_EQ(BallEvents::destroyed.listenerCount(), 0u);
+  EXPECT_FALSE(LevelRecord::checkTargetComplete()) << "no stars once the controller is gone";
+  EXPECT_EQ(LevelController::score, 1234) << "the score outlives the scene for the level-end window";
 }
 
 TEST_F(ControllerStart, SoundSettingsAreAppliedWhenTheLevelStarts) {
@@ -86,9 +86,9 @@ TEST_F(ControllerStart, SoundSettingsAreAppliedWhenTheLevelStarts) {
     int sound, noSound;
     float bankVolume, mixerDb, ownVolume;
   } cases[] = {
-      {1, 0, 1.f, SoundBase::kSoundOnDb, 1.f},
-      {0, 0, 0.f, SoundBase::kSoundOffDb, 1.f},
-      {1, 1, 1.f, SoundBase::kSoundOnDb, 0.f},
+      {1, 0, 1.f, SoundBank::kSoundOnDb, 1.f},
+      {0, 0, 0.f, SoundBank::kSoundOffDb, 1.f},
+      {1, 1, 1.f, SoundBank::kSoundOnDb, 0.f},
   };
   writeLevel(1, {{{1, 2, 3}}});
   for (const Case& k : cases) {
@@ -101,8 +101,8 @@ TEST_F(ControllerStart, SoundSettingsAreAppliedWhenTheLevelStarts) {
     engine->prefs().setInt("noSound", k.noSound);
     openLevel(1);
     frames(2);
-    ASSERT_TRUE(SoundBase::Instance);
-    EXPECT_FLOAT_EQ(SoundBase::Instance->audioSource->volume, k.bankVolume);
+    ASSERT_TRUE(SoundBank::Instance);
+    EXPECT_FLOAT_EQ(SoundBank::Instance->audioSource->volume, k.bankVolume);
     float db = 99.f;
     ASSERT_TRUE(engine->audio().mixer().getFloat("soundVolume", db));
     EXPECT_FLOAT_EQ(db, k.mixerDb);
@@ -122,11 +122,11 @@ TEST_F(ControllerStart, TheBackKeyLeavesTheLevelForTheMap) {
 
 TEST_F(ControllerStart, ASwapCutShortByLeavingTheLevelDoesNotFreezeTheNextQueue) {
   ASSERT_TRUE(playLevel({{{1, 2, 3}}}));
-  ctrl().ChangeBoost();
-  ASSERT_TRUE(Square::waitForAnim);
+  ctrl().swapQueueBubbles();
+  ASSERT_TRUE(GridCell::waitForAnim);
   engine->loadScene("game");
   engine->frame();
-  EXPECT_FALSE(Square::waitForAnim);
-  EXPECT_TRUE(runUntil([&] { return status() == GameState::Playing && ctrl().catapultBubble(); }, 10.0))
+  EXPECT_FALSE(GridCell::waitForAnim);
+  EXPECT_TRUE(runUntil([&] { return status() == LevelState::Playing && ctrl().catapultBubble(); }, 10.0))
       << "the new level's catapult fills";
 }

@@ -17,25 +17,25 @@ TEST_F(WinAndOutOfMoves, TheLevelIsWonOnlyWithEveryPetRescuedAndAStar) {
   struct Case {
     const char* what;
     int rescued, score;
-    GameState during;
+    LevelState during;
     bool wins;
   } cases[] = {
-      {"all pets, one star", 2, 100, GameState::Playing, true},
-      {"all pets, one star, shot resolving", 2, 150, GameState::BlockedGame, true},
-      {"all pets, one point short of a star", 2, 99, GameState::Playing, false},
-      {"one pet left", 1, 300, GameState::Playing, false},
-      {"all pets and stars, but paused", 2, 300, GameState::Pause, false},
+      {"all pets, one star", 2, 100, LevelState::Playing, true},
+      {"all pets, one star, shot resolving", 2, 150, LevelState::BlockedGame, true},
+      {"all pets, one point short of a star", 2, 99, LevelState::Playing, false},
+      {"one pet left", 1, 300, LevelState::Playing, false},
+      {"all pets and stars, but paused", 2, 300, LevelState::Pause, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     TearDown();
     SetUp();
     ASSERT_TRUE(playLevel(kTwoPets));
-    LevelData::AddTargetCount(k.rescued);
-    mainscript::Score(k.score);
+    LevelRecord::addTargetCount(k.rescued);
+    LevelController::score = k.score;
     setStatus(k.during);
     frames(3);
-    EXPECT_EQ(status() == GameState::WinProccess, k.wins) << gameStateName(status());
+    EXPECT_EQ(status() == LevelState::WinProcess, k.wins) << levelStateName(status());
     if (!k.wins) {
       EXPECT_EQ(status(), k.during);
     }
@@ -46,52 +46,52 @@ TEST_F(WinAndOutOfMoves, OutOfMovesWaitsForTheLastShotToResolve) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  LevelData::LimitAmount(0);
+  LevelRecord::limitAmount(0);
   frames(5);
-  EXPECT_EQ(status(), GameState::Playing) << "the last shot is still in flight";
+  EXPECT_EQ(status(), LevelState::Playing) << "the last shot is still in flight";
 
   ctrl().newBall = {};
-  ctrl().BlockGame(0);  // its bubbles are being destroyed
+  ctrl().blockGame();  // its bubbles are being destroyed
   ctrl().destroyingBalls.push_back(fieldBubbles().front());
   frames(5);
-  EXPECT_EQ(status(), GameState::Playing) << "the field is still settling";
+  EXPECT_EQ(status(), LevelState::Playing) << "the field is still settling";
 
   fieldBubbles().front()->destroyed = true;
-  EXPECT_TRUE(runUntil([&] { return status() == GameState::OutOfMoves; }, 1.0));
+  EXPECT_TRUE(runUntil([&] { return status() == LevelState::OutOfMoves; }, 1.0));
 }
 
 TEST_F(WinAndOutOfMoves, ALastShotThatCompletesTheTargetWinsInstead) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  LevelData::LimitAmount(0);
-  setStatus(GameState::BlockedGame);
+  LevelRecord::limitAmount(0);
+  setStatus(LevelState::BlockedGame);
   frames(2);
-  LevelData::AddTargetCount(2);
-  mainscript::Score(120);
+  LevelRecord::addTargetCount(2);
+  LevelController::score = 120;
   frames(3);
-  EXPECT_EQ(status(), GameState::WinProccess);
+  EXPECT_EQ(status(), LevelState::WinProcess);
 }
 
 TEST_F(WinAndOutOfMoves, PetsRescuedWithoutAStarRunOutOfMoves) {
   ASSERT_TRUE(playLevel(kTwoPets));
-  LevelData::AddTargetCount(2);
-  mainscript::Score(60);
-  LevelData::LimitAmount(0);
+  LevelRecord::addTargetCount(2);
+  LevelController::score = 60;
+  LevelRecord::limitAmount(0);
   frames(2);
-  EXPECT_EQ(status(), GameState::OutOfMoves) << "without a star the target is not complete";
+  EXPECT_EQ(status(), LevelState::OutOfMoves) << "without a star the target is not complete";
 }
 
 TEST_F(WinAndOutOfMoves, AnEmptyShotLeavesADestroyedFlyingBubbleBehindAsNone) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  LevelData::LimitAmount(0);
+  LevelRecord::limitAmount(0);
   frames(2);
-  EXPECT_EQ(status(), GameState::Playing);
+  EXPECT_EQ(status(), LevelState::Playing);
   scene().destroy(&flying);  // the shot bubble is gone: its handle reads as none
   frames(2);
-  EXPECT_EQ(status(), GameState::OutOfMoves);
+  EXPECT_EQ(status(), LevelState::OutOfMoves);
 }
 
 using GameBlocker = ctrltest::ControllerFixture;
@@ -102,10 +102,10 @@ TEST_F(GameBlocker, ShootingStaysBlockedUntilEveryBubbleOfTheListIsOnItsWay) {
   ASSERT_GE(field.size(), 3u);
   field[2]->destroyed = true;  // already on its way
   for (Ball* b : field) ctrl().destroyingBalls.push_back(b);
-  ctrl().BlockGame(3);
+  ctrl().blockGame();
   EXPECT_TRUE(ctrl().block);
   EXPECT_TRUE(ctrl().blockCheckStarted);
-  ctrl().BlockGame(0);  // a second destruction while it runs starts no second blocker
+  ctrl().blockGame();  // a second destruction while it runs starts no second blocker
   frames(5);
   EXPECT_TRUE(ctrl().block);
 
@@ -119,14 +119,14 @@ TEST_F(GameBlocker, ShootingStaysBlockedUntilEveryBubbleOfTheListIsOnItsWay) {
   EXPECT_FALSE(ctrl().block);
   EXPECT_FALSE(ctrl().blockCheckStarted);
   EXPECT_TRUE(ctrl().destroyingBalls.empty());
-  EXPECT_EQ(status(), GameState::Playing);
+  EXPECT_EQ(status(), LevelState::Playing);
 }
 
 TEST_F(GameBlocker, StoneBubblesAreNotWaitedFor) {
   ASSERT_TRUE(playLevel({{{8, 8, 1, 11}}}));
   for (Ball* b : fieldBubbles())
     if (b->itemKind()->color == ItemColor::Unbreakable) ctrl().destroyingBalls.push_back(b);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   frames(2);
   EXPECT_FALSE(ctrl().block);
 }
@@ -138,9 +138,9 @@ TEST_F(GameBlocker, AFallingStoneIsWaitedForUntilItHasLeftTheField) {
   for (Ball* b : fieldBubbles())
     if (b->itemKind()->color == ItemColor::Unbreakable) stone = b;
   ASSERT_TRUE(stone);
-  ctrl().FallBalls({stone});
+  ctrl().dropBubbles({stone});
   ASSERT_TRUE(stone->falling);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   frames(5);
   EXPECT_TRUE(ctrl().block) << "the stone is still falling";
   ASSERT_TRUE(runUntil([&] { return !stone; }, 10.0)) << "the stone leaves the field";
@@ -150,32 +150,32 @@ TEST_F(GameBlocker, AFallingStoneIsWaitedForUntilItHasLeftTheField) {
 
 TEST_F(GameBlocker, AShotInProgressHoldsTheBlockerBack) {
   ASSERT_TRUE(playLevel(kTwoPets));
-  setStatus(GameState::BlockedGame);
-  ctrl().BlockGame(0);
+  setStatus(LevelState::BlockedGame);
+  ctrl().blockGame();
   frames(10);
   EXPECT_TRUE(ctrl().block);
-  EXPECT_EQ(status(), GameState::BlockedGame);
-  setStatus(GameState::Playing);  // the end of the shot
+  EXPECT_EQ(status(), LevelState::BlockedGame);
+  setStatus(LevelState::Playing);  // the end of the shot
   frames(2);
   EXPECT_FALSE(ctrl().block);
 }
 
 TEST_F(GameBlocker, ADestroyedBubbleBlocksUntilTheFieldSettles) {
   ASSERT_TRUE(playLevel(kTwoPets));
-  BallEvents::OnDestroy.raise(ItemColor::RED);
+  BallEvents::destroyed.raise(ItemColor::RED);
   EXPECT_TRUE(ctrl().block);
   frames(2);
   EXPECT_FALSE(ctrl().block) << "nothing left to wait for: the block does not stay for the rest of the level";
 }
 
 TEST_F(GameBlocker, TheBlockerDoesNotReopenPlayOnAPausedOrEndedLevel) {
-  for (GameState s : {GameState::Pause, GameState::PreFailed, GameState::GameOver, GameState::WinMenu}) {
-    SCOPED_TRACE(gameStateName(s));
+  for (LevelState s : {LevelState::Pause, LevelState::PreFailed, LevelState::GameOver, LevelState::WinMenu}) {
+    SCOPED_TRACE(levelStateName(s));
     TearDown();
     SetUp();
     ASSERT_TRUE(playLevel(kTwoPets));
     setStatus(s);
-    ctrl().BlockGame(0);
+    ctrl().blockGame();
     frames(3);
     EXPECT_FALSE(ctrl().block);
     EXPECT_EQ(status(), s);
@@ -186,14 +186,14 @@ TEST_F(GameBlocker, ABlockerStoppedHalfWayCanBeStartedAgain) {
   ASSERT_TRUE(playLevel(kTwoPets));
   Ball* pending = fieldBubbles().front();
   ctrl().destroyingBalls.push_back(pending);
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   ASSERT_TRUE(ctrl().blockCheckStarted);
   SceneObject& camera = ctrl().object();
   camera.setActive(false);  // stops the controller's routines
   EXPECT_FALSE(ctrl().blockCheckStarted);
   camera.setActive(true);
   pending->destroyed = true;
-  ctrl().BlockGame(0);
+  ctrl().blockGame();
   EXPECT_TRUE(ctrl().blockCheckStarted);
   frames(2);
   EXPECT_FALSE(ctrl().block);
@@ -213,10 +213,10 @@ TEST_F(ArrowsHint, ShowsForThreeSecondsAfterEveryThirtySecondsOfPlay) {
   EXPECT_NEAR(now() - start, 33.0, 0.1);
 
   // The next turn (at 63 s) falls in a pause and shows nothing; the one after shows again.
-  setStatus(GameState::Pause);
+  setStatus(LevelState::Pause);
   seconds(31.5);
   EXPECT_FALSE(arrows->activeSelf());
-  setStatus(GameState::Playing);
+  setStatus(LevelState::Playing);
   ASSERT_TRUE(runUntil([&] { return arrows->activeSelf(); }, 40.0));
   EXPECT_NEAR(now() - start, 96.0, 0.1);
 }
@@ -227,13 +227,13 @@ TEST_F(EndOfShot, HandsControlBackOnceTheShotHasSettled) {
   ASSERT_TRUE(playLevel(kTwoPets));
   SceneObject& flying = scene().createObject("flying ball");
   ctrl().newBall = flying.handle();
-  setStatus(GameState::BlockedGame);
+  setStatus(LevelState::BlockedGame);
   ctrl().countOfPreparedToDestroy = 3;
   const double start = now();
-  ctrl().SeekAndDestroyAloneBall();
+  ctrl().endShot();
   ASSERT_TRUE(runUntil([&] { return !ctrl().newBall; }, 3.0));
   EXPECT_GE(now() - start, 0.6 - 1e-6) << "a small group settles for 0.6 s";
-  EXPECT_EQ(status(), GameState::Playing);
+  EXPECT_EQ(status(), LevelState::Playing);
 }
 
 TEST_F(EndOfShot, FallingBubblesAreListedOnceAndFallOnce) {
@@ -241,7 +241,7 @@ TEST_F(EndOfShot, FallingBubblesAreListedOnceAndFallOnce) {
   std::vector<Ball*> field = fieldBubbles();
   field[1]->destroyed = true;
   std::vector<Ref<Ball>> list{field[0], field[1], field[0]};
-  ctrl().FallBalls(list);
+  ctrl().dropBubbles(list);
   EXPECT_EQ(ctrl().destroyingBalls.size(), 2u);
   EXPECT_TRUE(field[0]->falling);
   EXPECT_EQ(field[0]->object().tag(), "Destroy");
@@ -259,11 +259,11 @@ TEST_F(WinAndOutOfMoves, EveryMoveLeftBecomesABonusShotAndTheResultIsStored) {
     ++bonusShots;
     scene().destroy(&o);
   });
-  LevelData::AddTargetCount(1);
-  mainscript::Score(210);
-  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinProccess; }, 1.0));
-  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }, 20.0));
-  EXPECT_EQ(LevelData::LimitAmount(), 0.f);
+  LevelRecord::addTargetCount(1);
+  LevelController::score = 210;
+  ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinProcess; }, 1.0));
+  ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }, 20.0));
+  EXPECT_EQ(LevelRecord::limitAmount(), 0.f);
   EXPECT_GE(bonusShots, 4) << "the queue kept filling while moves were left";
   EXPECT_EQ(engine->prefs().getInt("Level.009.StarsCount"), 2);
   EXPECT_EQ(engine->prefs().getInt("Score9"), 210);
@@ -281,25 +281,25 @@ TEST_F(EndOfShot, ThePrePlayBannerShowsTheLevelAndStopsIntoPlay) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(panel->findChild("Text")->getComponent<pv::UIText>()->text, "Level 4");
-  std::vector<pv::GameState> told;
-  pv::StatusSubscription sub(pv::GameEvent::OnStatus, [&](pv::GameState s) { told.push_back(s); });
+  std::vector<pv::LevelState> told;
+  pv::LevelStateSubscription sub(pv::LevelStateMachine::onStatus, [&](pv::LevelState s) { told.push_back(s); });
   std::string why;
   ASSERT_TRUE(pv::clickObject(*panel, why)) << why;
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(plays("swish[1]"), 1);
-  EXPECT_EQ(status(), GameState::Playing);
-  for (pv::GameState s : told) EXPECT_NE(s, GameState::Tutorial) << "Tutorial is told as Playing";
+  EXPECT_EQ(status(), LevelState::Playing);
+  for (pv::LevelState s : told) EXPECT_NE(s, LevelState::Tutorial) << "Tutorial is told as Playing";
 }
 
 TEST_F(EndOfShot, ABannerLeftStandingAfterAQuickWinOnlyHides) {
   writeLevel(4, kTwoPets);
   openLevel(4);
   ASSERT_TRUE(runUntil([&] { return plays("readygo") > 0; }, 5.0));
-  auto* banner = scene().findObjectOfType<pv::PreTutorial>();
+  auto* banner = scene().findObjectOfType<pv::PrePlayBanner>();
   ASSERT_NE(banner, nullptr);
   ASSERT_TRUE(banner->shown());
-  setStatus(GameState::Pause);
-  banner->Stop();
-  EXPECT_EQ(status(), GameState::Pause);
+  setStatus(LevelState::Pause);
+  banner->stop();
+  EXPECT_EQ(status(), LevelState::Pause);
   EXPECT_FALSE(banner->shown());
 }

@@ -10,12 +10,12 @@ using namespace pv;
 using ctrltest::LevelSpec;
 
 namespace {
-void ctrlGiveColor(Ball& b, ItemColor c) { b.itemKind(*LevelData::itemKinds().firstWith(c, ItemTypes::Simple)); }
+void ctrlGiveColor(Ball& b, ItemColor c) { b.itemKind(*LevelRecord::itemKinds().firstWith(c, ItemTypes::Simple)); }
 
 std::vector<ItemColor> ctrlPaletteValues() {
   std::vector<ItemColor> out;
   int expectKey = 0;
-  for (const auto& [key, color] : mainscript::colorsDict) {
+  for (const auto& [key, color] : LevelController::colorsDict) {
     EXPECT_EQ(key, expectKey++) << "keys run 0 … n − 1";
     out.push_back(color);
   }
@@ -30,20 +30,20 @@ using LivePalette = ctrltest::ControllerFixture;
 TEST_F(LivePalette, IsRebuiltFromTheOrdinaryBubblesStillOnTheField) {
   // red, red, blue, stone, green pet, fire powerup.
   ASSERT_TRUE(playLevel({{{3, 3, 1, 8, 12, 21}}}));
-  ctrl().GetColorsInGame();
+  ctrl().rebuildPalette();
   EXPECT_EQ(ctrlPaletteValues(), (std::vector<ItemColor>{ItemColor::RED, ItemColor::BLUE, ItemColor::GREEN}))
       << "stone and powerup bubbles give no colour; the order is the field's";
 
   // Queue bubbles are not on the field.
   ctrlGiveColor(*ctrl().secondBubble(), ItemColor::YELLOW);
-  ctrl().GetColorsInGame();
+  ctrl().rebuildPalette();
   const std::vector<ItemColor> withQueue = ctrlPaletteValues();
   EXPECT_EQ(std::count(withQueue.begin(), withQueue.end(), ItemColor::YELLOW), 0);
 
   // Bubbles whose destruction has begun have left the field already.
   for (Ball* b : fieldBubbles())
     if (b->itemKind()->color == ItemColor::RED) b->destroyed = true;
-  ctrl().GetColorsInGame();
+  ctrl().rebuildPalette();
   EXPECT_EQ(ctrlPaletteValues(), (std::vector<ItemColor>{ItemColor::BLUE, ItemColor::GREEN}));
 
   // New bubbles for the player take their colour from it.
@@ -58,21 +58,21 @@ TEST_F(LivePalette, OnlyACatapultBubbleWhoseColourLeftTheFieldIsRecoloured) {
   Ball& next = *ctrl().secondBubble();
   ctrlGiveColor(front, ItemColor::ORANGE);
   ctrlGiveColor(next, ItemColor::ORANGE);
-  ctrl().SetColorsForNewBall();
+  ctrl().refreshPaletteAndCatapult();
   const ItemColor now = front.itemKind()->color;
   EXPECT_TRUE(now == ItemColor::RED || now == ItemColor::BLUE || now == ItemColor::GREEN) << colorName(now);
   EXPECT_EQ(front.itemKind()->itemType, ItemTypes::Simple);
   EXPECT_EQ(next.itemKind()->color, ItemColor::ORANGE) << "the next bubble keeps its colour";
 
   ctrlGiveColor(front, ItemColor::BLUE);
-  ctrl().SetColorsForNewBall();
+  ctrl().refreshPaletteAndCatapult();
   EXPECT_EQ(front.itemKind()->color, ItemColor::BLUE) << "a colour still on the field stays";
 
   // An empty field recolours nothing.
   for (Ball* b : fieldBubbles()) b->destroyed = true;
   ctrlGiveColor(front, ItemColor::ORANGE);
-  ctrl().SetColorsForNewBall();
-  EXPECT_TRUE(mainscript::colorsDict.empty());
+  ctrl().refreshPaletteAndCatapult();
+  EXPECT_TRUE(LevelController::colorsDict.empty());
   EXPECT_EQ(front.itemKind()->color, ItemColor::ORANGE);
 }
 
@@ -94,11 +94,11 @@ TEST_F(Queue, TheBubblesWaitingNeverOutnumberTheMovesLeft) {
     SCOPED_TRACE(testing::Message() << k.moves << " moves, extra switch " << k.extraSwitch);
     TearDown();
     SetUp();
-    BoostVariables::ExtraSwitchBallsBoost = k.extraSwitch;
+    BoostFlags::ExtraSwitchBallsBoost = k.extraSwitch;
     ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, k.moves}));
     seconds(0.5);
     EXPECT_NE(ctrl().catapultBubble(), nullptr) << "even the last move gets its bubble";
-    EXPECT_EQ(ctrl().catapultBubble(), ctrl().lauchingBall.get());
+    EXPECT_EQ(ctrl().catapultBubble(), ctrl().launchingBall.get());
     EXPECT_EQ(ctrl().secondBubble() != nullptr, k.second);
     EXPECT_EQ(ctrl().firstBubble() != nullptr, k.first);
     SceneObject* thirdPlace = scene().find("boxFirst") ? slot("boxFirst").object().child(0) : nullptr;
@@ -117,7 +117,7 @@ TEST_F(Queue, ALaunchedBubbleLeavesTheCatapultAndTheNextMovesUp) {
   shot->setTarget = true;  // what the launch does
   frames(2);
   EXPECT_EQ(ctrl().catapultBubble(), next);
-  EXPECT_EQ(ctrl().lauchingBall.get(), next);
+  EXPECT_EQ(ctrl().launchingBall.get(), next);
   EXPECT_EQ(ctrlOrderOf(*next), nextOrder + 10) << "the catapult bubble is drawn above the queue";
   EXPECT_FALSE(next->newBall) << "not launchable until it has arrived";
   ASSERT_NE(ctrl().secondBubble(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(Queue, ADestroyedQueueBubbleEmptiesItsSlot) {
 }
 
 TEST_F(Queue, TheThirdBubbleMovesUpWithTheExtraSwitch) {
-  BoostVariables::ExtraSwitchBallsBoost = true;
+  BoostFlags::ExtraSwitchBallsBoost = true;
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   seconds(0.5);
   Ball* third = ctrl().firstBubble();
@@ -165,23 +165,23 @@ TEST_F(Swap, TheSwapButtonExchangesTheTwoFrontBubbles) {
 
   std::string why;
   ASSERT_TRUE(clickObject(*findForClick(scene(), "Change"), why)) << why;
-  EXPECT_TRUE(Square::waitForAnim);
+  EXPECT_TRUE(GridCell::waitForAnim);
   EXPECT_EQ(plays("swish[0]"), 1);
   EXPECT_FALSE(front->newBall);
   EXPECT_EQ(ctrlOrderOf(*front), nextOrder);
   EXPECT_EQ(ctrlOrderOf(*next), frontOrder);
   EXPECT_EQ(ctrl().catapultBubble(), next);
   EXPECT_EQ(ctrl().secondBubble(), front);
-  EXPECT_EQ(ctrl().lauchingBall.get(), next);
+  EXPECT_EQ(ctrl().launchingBall.get(), next);
 
   // A second tap while the bubbles move does nothing, and the slots stay as they are.
-  ctrl().ChangeBoost();
+  ctrl().swapQueueBubbles();
   frames(3);
   EXPECT_EQ(ctrl().catapultBubble(), next);
   EXPECT_EQ(plays("swish[0]"), 1);
 
   seconds(0.35);
-  EXPECT_FALSE(Square::waitForAnim);
+  EXPECT_FALSE(GridCell::waitForAnim);
   EXPECT_TRUE(next->newBall) << "the new catapult bubble is ready to launch";
   EXPECT_LT(Vec2::distance(next->object().position(), catapultPos), 1e-3f);
   EXPECT_LT(Vec2::distance(front->object().position(), secondPos), 1e-3f);
@@ -194,10 +194,10 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
     const char* what;
     std::function<void(ctrltest::ControllerFixture&)> prepare;
   } cases[] = {
-      {"powerup on the catapult", [](auto& f) { f.ctrl().catapultBubble()->PowerUp(Powerups::FIRE); }},
-      {"swap lock set", [](auto&) { Square::waitForAnim = true; }},
-      {"no next bubble", [](auto& f) { f.slot("boxSecond").Busy(nullptr); }},
-      {"not playing", [](auto& f) { f.setStatus(GameState::Pause); }},
+      {"powerup on the catapult", [](auto& f) { f.ctrl().catapultBubble()->powerUp(Powerups::FIRE); }},
+      {"swap lock set", [](auto&) { GridCell::waitForAnim = true; }},
+      {"no next bubble", [](auto& f) { f.slot("boxSecond").setBall(nullptr); }},
+      {"not playing", [](auto& f) { f.setStatus(LevelState::Pause); }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -206,46 +206,46 @@ TEST_F(Swap, NothingIsSwappedWhenItCannotBe) {
     ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
     Ball* front = ctrl().catapultBubble();
     engine->audio().clearRecordedPlays();
-    const bool lockBefore = (k.prepare(*this), Square::waitForAnim);
+    const bool lockBefore = (k.prepare(*this), GridCell::waitForAnim);
     engine->audio().clearRecordedPlays();  // a popup that a state opens may sound as it opens
     std::string why;
     clickObject(*findForClick(scene(), "Change"), why);
     EXPECT_EQ(ctrl().catapultBubble(), front);
     EXPECT_EQ(plays("swish[0]"), 0);
-    EXPECT_EQ(Square::waitForAnim, lockBefore);
-    Square::waitForAnim = false;
+    EXPECT_EQ(GridCell::waitForAnim, lockBefore);
+    GridCell::waitForAnim = false;
   }
 }
 
 TEST_F(Swap, ABubbleDestroyedMidSwapReleasesTheLock) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   Ball* next = ctrl().secondBubble();
-  ctrl().ChangeBoost();
-  ASSERT_TRUE(Square::waitForAnim);
+  ctrl().swapQueueBubbles();
+  ASSERT_TRUE(GridCell::waitForAnim);
   scene().destroy(&next->object());
   frames(3);
-  EXPECT_FALSE(Square::waitForAnim) << "the queue goes on";
+  EXPECT_FALSE(GridCell::waitForAnim) << "the queue goes on";
   EXPECT_TRUE(runUntil([&] { return ctrl().catapultBubble() && ctrl().secondBubble(); }, 1.0));
 }
 
 TEST_F(Swap, APowerupGoesToTheCatapultBubble) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
-  ctrl().SetPower(Powerups::WATER);
-  EXPECT_EQ(ctrl().catapultBubble()->PowerUp(), Powerups::WATER);
-  EXPECT_EQ(ctrl().secondBubble()->PowerUp(), Powerups::NONE);
+  ctrl().setPower(Powerups::WATER);
+  EXPECT_EQ(ctrl().catapultBubble()->powerUp(), Powerups::WATER);
+  EXPECT_EQ(ctrl().secondBubble()->powerUp(), Powerups::NONE);
 }
 
 TEST_F(Queue, TheCatapultGlowsWithTheAimBoostOnceItsBubbleHasArrived) {
-  BoostVariables::AimBoost = true;
+  BoostFlags::AimBoost = true;
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   SceneObject* glow = slot("boxCatapult").aim_boost_effect.get();
   ASSERT_NE(glow, nullptr);
   EXPECT_TRUE(glow->activeSelf());
-  ctrl().ChangeBoost();
+  ctrl().swapQueueBubbles();
   EXPECT_FALSE(glow->activeSelf()) << "hidden while the bubbles swap";
   seconds(0.35);
   EXPECT_TRUE(glow->activeSelf());
-  BoostVariables::AimBoost = false;
+  BoostFlags::AimBoost = false;
   ctrl().catapultBubble()->setTarget = true;
   frames(2);
   seconds(0.35);
@@ -257,7 +257,7 @@ TEST_F(Queue, OneMoveLeftWithAnEmptyQueueStillGetsItsBubble) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
   scene().destroy(&ctrl().catapultBubble()->object());
   scene().destroy(&ctrl().secondBubble()->object());
-  LevelData::LimitAmount(1);
+  LevelRecord::limitAmount(1);
   frames(3);
   EXPECT_NE(ctrl().catapultBubble(), nullptr) << "otherwise the level would wait for ever";
   seconds(0.5);

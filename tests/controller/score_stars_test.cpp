@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "controller_fixture.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_build.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
 using namespace pv;
@@ -17,7 +17,7 @@ bool ctrlShown(ObjectHandle h) { return h && h->activeSelf(); }
 
 TEST_F(ScoreAndStars, StarsFollowTheThresholdsAndNeverGoDown) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, 30, 100, 200, 300}));
-  ProgressBarScript& bar = *ProgressBarScript::Instance;
+  ScoreBar& bar = *ScoreBar::Instance;
   UIImage& fill = *bar.slider;
   struct Step {
     int score;
@@ -35,13 +35,13 @@ TEST_F(ScoreAndStars, StarsFollowTheThresholdsAndNeverGoDown) {
   };
   for (const Step& k : steps) {
     SCOPED_TRACE(k.score);
-    mainscript::Score(k.score);
+    LevelController::score = k.score;
     frames(1);
     EXPECT_EQ(ctrl().stars, k.stars);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ctrlShown(ctrl().starsObject[size_t(i)]), k.shown[i]) << "star " << i;
     EXPECT_NEAR(fill.fillAmount, k.fill, 0.005f);
   }
-  mainscript::Score(10);  // a score set lower (it never is in play) takes no star away
+  LevelController::score = 10;  // a score set lower (it never is in play) takes no star away
   frames(1);
   EXPECT_EQ(ctrl().stars, 3);
   EXPECT_EQ(levelLinks().stars(), 3);
@@ -49,7 +49,7 @@ TEST_F(ScoreAndStars, StarsFollowTheThresholdsAndNeverGoDown) {
 
 TEST_F(ScoreAndStars, AJumpOverTwoThresholdsEarnsBothStarsInOneFrame) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, 30, 100, 200, 300}));
-  mainscript::Score(250);
+  LevelController::score = 250;
   frames(1);
   EXPECT_EQ(ctrl().stars, 2);
   EXPECT_TRUE(ctrlShown(ctrl().starsObject[0]));
@@ -59,7 +59,7 @@ TEST_F(ScoreAndStars, AJumpOverTwoThresholdsEarnsBothStarsInOneFrame) {
 
 TEST_F(ScoreAndStars, TheMarkersStandWhereTheThresholdsLieAlongTheBar) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}, 30, 150, 240, 400}));
-  ProgressBarScript& bar = *ProgressBarScript::Instance;
+  ScoreBar& bar = *ScoreBar::Instance;
   const float w = uiRectOf(bar.object()).size().x;
   ASSERT_GT(w, 0.f);
   // p = star · 100 ÷ star3 in whole numbers: 37 and 60.
@@ -68,7 +68,7 @@ TEST_F(ScoreAndStars, TheMarkersStandWhereTheThresholdsLieAlongTheBar) {
   EXPECT_FLOAT_EQ(bar.maxWidth, 1.f) << "the fill the scene data gives is the full length";
 }
 
-TEST(ProgressBarMarkers, PercentOfTheThreeStarScore) {
+TEST(ScoreBarMarkers, PercentOfTheThreeStarScore) {
   struct Case {
     int star, star3, percent;
   } cases[] = {
@@ -78,18 +78,18 @@ TEST(ProgressBarMarkers, PercentOfTheThreeStarScore) {
       {50, 0, 100},                   // no three-star score: every star is reached at once
       {2'000'000'000, 2'100'000'000, 95},  // no overflow on the way
   };
-  for (const Case& k : cases) EXPECT_EQ(ProgressBarScript::markerPercent(k.star, k.star3), k.percent) << k.star << "/" << k.star3;
+  for (const Case& k : cases) EXPECT_EQ(ScoreBar::markerPercent(k.star, k.star3), k.percent) << k.star << "/" << k.star3;
 }
 
 TEST_F(ScoreAndStars, TheScoreBarShowsAFractionOfItsFullLengthAndNoMore) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
-  ProgressBarScript& bar = *ProgressBarScript::Instance;
+  ScoreBar& bar = *ScoreBar::Instance;
   bar.maxWidth = 0.8f;
   struct Case {
     float fraction, fill;
   } cases[] = {{0.f, 0.f}, {0.5f, 0.4f}, {1.f, 0.8f}, {3.f, 0.8f}, {-1.f, 0.f}, {std::nanf(""), 0.f}};
   for (const Case& k : cases) {
-    bar.UpdateDisplay(k.fraction);
+    bar.updateDisplay(k.fraction);
     EXPECT_NEAR(bar.slider->fillAmount, k.fill, 1e-6f) << k.fraction;
   }
 }
@@ -114,8 +114,8 @@ TEST_F(Combo, TheCountPlaysARisingClipAndALongRunAddsAnother) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.count);
     engine->audio().clearRecordedPlays();
-    ctrl().ComboCount(k.count);
-    EXPECT_EQ(ctrl().ComboCount(), k.count);
+    ctrl().setComboCount(k.count);
+    EXPECT_EQ(ctrl().comboCount(), k.count);
     std::vector<std::string> combos;
     for (const std::string& c : playedClips())
       if (c.rfind("combo", 0) == 0) combos.push_back(c);
@@ -125,10 +125,10 @@ TEST_F(Combo, TheCountPlaysARisingClipAndALongRunAddsAnother) {
 
 TEST_F(Combo, ABankWithFewerComboClipsPlaysWhatItHas) {
   ASSERT_TRUE(playLevel({{{1, 2, 3, 11}}}));
-  SoundBase::Instance->combo.resize(2);
+  SoundBank::Instance->combo.resize(2);
   engine->audio().clearRecordedPlays();
-  ctrl().ComboCount(7);  // asks for clips 4 and 3
+  ctrl().setComboCount(7);  // asks for clips 4 and 3
   EXPECT_TRUE(playedClips().empty());
-  ctrl().ComboCount(2);
+  ctrl().setComboCount(2);
   EXPECT_EQ(playedClips(), std::vector<std::string>{"combo[1]"});
 }

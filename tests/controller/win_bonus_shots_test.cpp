@@ -12,19 +12,19 @@ TEST_F(WinBonusShots, EveryBonusShotPlaysTheCannon) {
   LevelSpec l{{{1, 2, 3, 1, 2, 11, 12, 3, 1, 2, 3}}};
   l.star1 = 1000000, l.star2 = 2000000, l.star3 = 3000000;  // the test decides when it is won
   ASSERT_TRUE(playLevel(l));
-  LevelData::LimitAmount(4);
-  setStatus(GameState::WinProccess);
+  LevelRecord::limitAmount(4);
+  setStatus(LevelState::WinProcess);
   int shots = 0, heard = 0;
-  for (int frame = 0; frame < 60 * 20 && status() != GameState::WinMenu; ++frame) {
-    const float moves = LevelData::LimitAmount();
+  for (int frame = 0; frame < 60 * 20 && status() != LevelState::WinMenu; ++frame) {
+    const float moves = LevelRecord::limitAmount();
     const int sounds = plays("bubble_cannon");
     frames(1);
-    if (LevelData::LimitAmount() < moves) {
+    if (LevelRecord::limitAmount() < moves) {
       ++shots;
       if (plays("bubble_cannon") > sounds) ++heard;
     }
   }
-  ASSERT_EQ(status(), GameState::WinMenu);
+  ASSERT_EQ(status(), LevelState::WinMenu);
   EXPECT_EQ(shots, 4);
   EXPECT_EQ(heard, 4) << "each bonus shot plays bubble_cannon as it goes";
 }

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/economy.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/audio_source.h"
@@ -21,11 +24,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_text.h"
-#include "level/level_data.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
-#include "ui/sound_base.h"
+#include "level/level_record.h"
+#include "sound/sound_bank.h"
 
 namespace pvtest {
 
@@ -122,9 +122,9 @@ struct EconomyFixture : ::testing::Test {
   std::unique_ptr<pv::PrefStore> onDisk() { return pv::PrefStore::open(dataDir + "/prefs.db"); }
 
   /// Marks the store as launched before, with some belongings.
-  void seedStore(int lifes, int gems = 0, float restLifeTimer = 0.f, const std::string& dateOfExit = {}) {
+  void seedStore(int lives, int gems = 0, float restLifeTimer = 0.f, const std::string& dateOfExit = {}) {
     prefs().setInt("Lauched", 1);
-    prefs().setInt("Lifes", lifes);
+    prefs().setInt("Lifes", lives);
     prefs().setInt("Gems", gems);
     prefs().setFloat("RestLifeTimer", restLifeTimer);
     prefs().setString("DateOfExit", dateOfExit);
@@ -137,7 +137,7 @@ struct EconomyFixture : ::testing::Test {
     if (parts.soundBank) {
       auto& o = s.createObject("SoundBase");
       o.addComponent<pv::AudioSource>();
-      o.addComponent<pv::SoundBase>();
+      o.addComponent<pv::SoundBank>();
     }
     if (parts.music) {
       auto& o = s.createObject("Music");
@@ -145,11 +145,11 @@ struct EconomyFixture : ::testing::Test {
       src.group = "Music";
       src.loop = true;
     }
-    if (parts.economy) s.createObject("Economy").addComponent<pv::InitScript>();
+    if (parts.economy) s.createObject("Economy").addComponent<pv::Economy>();
     if (parts.timer) {
       auto& o = s.createObject("LifeTimer");
       o.addComponent<pv::UIText>();
-      o.addComponent<pv::LIFESAddCounter>();
+      o.addComponent<pv::LifeRefill>();
     }
   }
 
@@ -163,10 +163,10 @@ struct EconomyFixture : ::testing::Test {
     for (int i = 0; i < n; ++i) engine->frame();
   }
   pv::Scene& scene() { return *engine->activeScene(); }
-  pv::InitScript& eco() { return *pv::InitScript::Instance; }
-  pv::LIFESAddCounter* timer() {
+  pv::Economy& eco() { return *pv::Economy::Instance; }
+  pv::LifeRefill* timer() {
     pv::SceneObject* o = scene().find("LifeTimer");
-    return o ? o->getComponent<pv::LIFESAddCounter>() : nullptr;
+    return o ? o->getComponent<pv::LifeRefill>() : nullptr;
   }
   std::string timerLabel() { return scene().find("LifeTimer")->getComponent<pv::UIText>()->text; }
 

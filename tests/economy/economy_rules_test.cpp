@@ -6,11 +6,11 @@
 #include <ctime>
 #include <string>
 
+#include "economy/economy_keys.h"
+#include "economy/economy_settings.h"
+#include "economy/exit_date.h"
+#include "economy/life_timer_math.h"
 #include "engine/core/log.h"
-#include "level/economy/economy_keys.h"
-#include "level/economy/economy_settings.h"
-#include "level/economy/exit_date.h"
-#include "level/economy/life_timer_math.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST(ExitDate, EmptyAndZeroDateMeanUnset) {
 TEST(LifeTimerMath, OneTickGivesAtMostOneLife) {
   struct Case {
     float rest;
-    int lifes;
+    int lives;
     double t;
     bool due;
     float restAfter;
@@ -115,7 +115,7 @@ TEST(LifeTimerMath, OneTickGivesAtMostOneLife) {
   };
   for (const auto& c : cases) {
     float rest = c.rest;
-    EXPECT_EQ(pv::lifeTimerTick(rest, c.lifes, 5, 900.f, c.t), c.due) << c.rest << " - " << c.t;
+    EXPECT_EQ(pv::lifeTimerTick(rest, c.lives, 5, 900.f, c.t), c.due) << c.rest << " - " << c.t;
     EXPECT_FLOAT_EQ(rest, c.restAfter) << c.rest << " - " << c.t;
   }
 }
@@ -131,7 +131,7 @@ TEST(LifeTimerMath, RefillAllOnlyBeyondTheWholeMissingTime) {
 TEST(LifeTimerMath, LabelText) {
   struct Case {
     float rest;
-    int lifes;
+    int lives;
     float hours;
     const char* text;
   } cases[] = {
@@ -140,7 +140,7 @@ TEST(LifeTimerMath, LabelText) {
       {-3.f, 4, 0.f, "00:00"},       {845.f, 5, 0.f, "   FULL"}, {845.f, 7, 1.f, "   FULL"},
       {3.0e38f, 4, 1.f, "277777:46:40"},
   };
-  for (const auto& c : cases) EXPECT_EQ(pv::lifeTimerText(c.rest, c.lifes, 5, c.hours), c.text) << c.rest;
+  for (const auto& c : cases) EXPECT_EQ(pv::lifeTimerText(c.rest, c.lives, 5, c.hours), c.text) << c.rest;
 }
 
 TEST(PrefKeys, LevelProgressKeys) {
@@ -168,23 +168,23 @@ TEST(EconomySettingsFile, ReadsEveryValueAndTheInterstitialTable) {
   EXPECT_TRUE(r.fileRead);
   EXPECT_TRUE(r.problems.empty());
   const auto& s = r.settings;
-  EXPECT_EQ(s.CapOfLife, 7);
-  EXPECT_FLOAT_EQ(s.TotalTimeForRestLifeHours, 1.f);
-  EXPECT_FLOAT_EQ(s.TotalTimeForRestLifeMin, 2.f);
-  EXPECT_FLOAT_EQ(s.TotalTimeForRestLifeSec, 5.5f);
-  EXPECT_EQ(s.FirstGems, 100);
-  EXPECT_EQ(s.FirstShields, 2);
-  EXPECT_EQ(s.FirstStars, 3);
-  EXPECT_EQ(s.FailedCost, 90);
-  EXPECT_EQ(s.ExtraFailedMoves, 10);
-  EXPECT_EQ(s.CostIfRefill, 45);
+  EXPECT_EQ(s.lifeCap, 7);
+  EXPECT_FLOAT_EQ(s.totalTimeForRestLifeHours, 1.f);
+  EXPECT_FLOAT_EQ(s.totalTimeForRestLifeMin, 2.f);
+  EXPECT_FLOAT_EQ(s.totalTimeForRestLifeSec, 5.5f);
+  EXPECT_EQ(s.firstGems, 100);
+  EXPECT_EQ(s.firstShields, 2);
+  EXPECT_EQ(s.firstStars, 3);
+  EXPECT_EQ(s.failedCost, 90);
+  EXPECT_EQ(s.extraFailedMoves, 10);
+  EXPECT_EQ(s.costIfRefill, 45);
   EXPECT_FALSE(s.showPopupScores);
   ASSERT_EQ(s.adsEvents.size(), 2u);
   EXPECT_EQ(s.adsEvents[0].gameEvent, 6);
-  EXPECT_EQ(s.adsEvents[0].callsTreshold, 3);
+  EXPECT_EQ(s.adsEvents[0].callsThreshold, 3);
   EXPECT_EQ(s.adsEvents[0].calls, 0);
   EXPECT_EQ(s.adsEvents[1].gameEvent, 11);
-  EXPECT_EQ(s.adsEvents[1].callsTreshold, 0);
+  EXPECT_EQ(s.adsEvents[1].callsThreshold, 0);
 }
 
 TEST(EconomySettingsFile, ABadValueKeepsItsBuiltInValueAndIsReported) {
@@ -213,16 +213,16 @@ TEST(EconomySettingsFile, ABadValueKeepsItsBuiltInValueAndIsReported) {
     ASSERT_EQ(r.problems.size(), 1u) << c.json;
     EXPECT_NE(r.problems[0].find(c.mentions), std::string::npos) << r.problems[0];
     EXPECT_NE(r.problems[0].find("s.json"), std::string::npos) << r.problems[0];
-    EXPECT_EQ(r.settings.CapOfLife, def.CapOfLife) << c.json;
-    EXPECT_EQ(r.settings.FirstGems, def.FirstGems) << c.json;
-    EXPECT_EQ(r.settings.FailedCost, def.FailedCost) << c.json;
+    EXPECT_EQ(r.settings.lifeCap, def.lifeCap) << c.json;
+    EXPECT_EQ(r.settings.firstGems, def.firstGems) << c.json;
+    EXPECT_EQ(r.settings.failedCost, def.failedCost) << c.json;
     EXPECT_EQ(r.settings.showPopupScores, def.showPopupScores) << c.json;
-    EXPECT_FLOAT_EQ(r.settings.TotalTimeForRestLifeMin, def.TotalTimeForRestLifeMin) << c.json;
-    EXPECT_FLOAT_EQ(r.settings.TotalTimeForRestLifeHours, def.TotalTimeForRestLifeHours) << c.json;
+    EXPECT_FLOAT_EQ(r.settings.totalTimeForRestLifeMin, def.totalTimeForRestLifeMin) << c.json;
+    EXPECT_FLOAT_EQ(r.settings.totalTimeForRestLifeHours, def.totalTimeForRestLifeHours) << c.json;
   }
   // The restore time is taken as a whole: one bad part keeps all three.
   auto r = pv::parseEconomySettings(R"({"TotalTimeForRestLifeHours": 2, "TotalTimeForRestLifeMin": "x"})", "s.json");
-  EXPECT_FLOAT_EQ(r.settings.TotalTimeForRestLifeHours, def.TotalTimeForRestLifeHours);
+  EXPECT_FLOAT_EQ(r.settings.totalTimeForRestLifeHours, def.totalTimeForRestLifeHours);
 }
 
 TEST(EconomySettingsFile, BadInterstitialRowsAreLeftOut) {
@@ -251,7 +251,7 @@ TEST(EconomySettingsFile, UnreadableFilesGiveTheBuiltInValues) {
     auto r = pv::parseEconomySettings(text, "s.json");
     EXPECT_FALSE(r.fileRead) << text;
     ASSERT_EQ(r.problems.size(), 1u) << text;
-    EXPECT_EQ(r.settings.CapOfLife, def.CapOfLife);
+    EXPECT_EQ(r.settings.lifeCap, def.lifeCap);
     EXPECT_TRUE(r.settings.adsEvents.empty());
   }
   auto missing = pv::loadEconomySettings("/nonexistent/settings.json");
@@ -265,9 +265,9 @@ TEST(EconomySettingsFile, ShippedFileReadsCleanly) {
   auto r = pv::loadEconomySettings(path);
   EXPECT_TRUE(r.fileRead);
   EXPECT_TRUE(r.problems.empty()) << (r.problems.empty() ? "" : r.problems[0]);
-  EXPECT_GE(r.settings.CapOfLife, 1);
-  EXPECT_GT(pv::lifeRestoreSeconds(r.settings.TotalTimeForRestLifeHours, r.settings.TotalTimeForRestLifeMin,
-                                   r.settings.TotalTimeForRestLifeSec),
+  EXPECT_GE(r.settings.lifeCap, 1);
+  EXPECT_GT(pv::lifeRestoreSeconds(r.settings.totalTimeForRestLifeHours, r.settings.totalTimeForRestLifeMin,
+                                   r.settings.totalTimeForRestLifeSec),
             0.0);
 }
 

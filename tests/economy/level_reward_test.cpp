@@ -3,13 +3,13 @@
 // and a damaged debt never pays more than the best reward.
 #include <gtest/gtest.h>
 
+#include "economy/level_reward.h"
 #include "economy_fixture.h"
-#include "ui/economy/level_reward.h"
 
 namespace pvtest {
 namespace {
 
-using pv::InitScript;
+using pv::Economy;
 namespace levelreward = pv::levelreward;
 
 struct LevelReward : EconomyFixture {};
@@ -26,30 +26,30 @@ TEST_F(LevelReward, ADebtIsRecordedRaisedAndNeverLowered) {
 
 TEST_F(LevelReward, ARunEndedBeforeThePaymentIsPaidAtTheNextStartOnce) {
   load("map");
-  const int gems = InitScript::Gems, stars = InitScript::Stars;
+  const int gems = Economy::gems, stars = Economy::stars;
   levelreward::owe(prefs(), 2);
   prefs().save();
   // The process dies here: no quit hook runs. The next run's economy pays when it wakes.
   restart();
   ASSERT_TRUE(onDisk()->has("LevelRewardOwed")) << "nothing paid it on the way down";
   load("map");
-  EXPECT_EQ(InitScript::Gems, gems + 80000);
-  EXPECT_EQ(InitScript::Stars, stars + 2);
+  EXPECT_EQ(Economy::gems, gems + 80000);
+  EXPECT_EQ(Economy::stars, stars + 2);
   EXPECT_EQ(levelreward::owedStars(prefs()), 0);
   auto disk = onDisk();
   EXPECT_EQ(disk->getInt("Gems"), gems + 80000);
   EXPECT_FALSE(disk->has("LevelRewardOwed")) << "the paid debt is gone from the file";
   load("menu");  // another wake owes nothing more
-  EXPECT_EQ(InitScript::Gems, gems + 80000);
+  EXPECT_EQ(Economy::gems, gems + 80000);
 }
 
 TEST_F(LevelReward, QuittingPaysTheDebtBeforeTheStoreCloses) {
   load("map");
-  const int gems = InitScript::Gems, stars = InitScript::Stars;
+  const int gems = Economy::gems, stars = Economy::stars;
   levelreward::owe(prefs(), 3);
   engine->notifyQuit();
-  EXPECT_EQ(InitScript::Gems, gems + 120000);
-  EXPECT_EQ(InitScript::Stars, stars + 3);
+  EXPECT_EQ(Economy::gems, gems + 120000);
+  EXPECT_EQ(Economy::stars, stars + 3);
   auto disk = onDisk();
   EXPECT_EQ(disk->getInt("Gems"), gems + 120000);
   EXPECT_FALSE(disk->has("LevelRewardOwed"));
@@ -60,11 +60,11 @@ TEST_F(LevelReward, ADamagedDebtPaysAtMostTheBestRewardAndNonsenseNothing) {
   for (auto [stored, coins] : cases) {
     SCOPED_TRACE(stored);
     load("map");
-    const int gems = InitScript::Gems;
+    const int gems = Economy::gems;
     prefs().setInt("LevelRewardOwed", stored);
     prefs().save();
     load("menu");
-    EXPECT_EQ(InitScript::Gems, gems + coins);
+    EXPECT_EQ(Economy::gems, gems + coins);
     EXPECT_FALSE(prefs().has("LevelRewardOwed"));
   }
 }

@@ -2,13 +2,13 @@
 // its label, and what it does with a damaged or odd exit date.
 #include <gtest/gtest.h>
 
+#include "economy/exit_date.h"
 #include "economy_fixture.h"
-#include "level/economy/exit_date.h"
 
 namespace pvtest {
 namespace {
 
-using pv::InitScript;
+using pv::Economy;
 
 struct LifeTimer : EconomyFixture {
   void openMap() { load("map", {.timer = true}); }
@@ -18,7 +18,7 @@ TEST_F(LifeTimer, CatchUpAfterTimeAway) {
   struct Case {
     double away;
     float storedTimer;
-    int lifes;
+    int lives;
     bool counting;
     float timer;
   } cases[] = {
@@ -32,10 +32,10 @@ TEST_F(LifeTimer, CatchUpAfterTimeAway) {
     restart();
     seedStore(3, 0, c.storedTimer, pv::formatExitDate(kNow - c.away));
     openMap();
-    EXPECT_EQ(InitScript::Lifes, c.lifes) << c.away;
+    EXPECT_EQ(Economy::lives, c.lives) << c.away;
     EXPECT_EQ(timer()->counting(), c.counting) << c.away;
-    EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, c.timer) << c.away;
-    EXPECT_EQ(onDisk()->getInt("Lifes"), c.lifes) << c.away;
+    EXPECT_FLOAT_EQ(Economy::restLifeTimer, c.timer) << c.away;
+    EXPECT_EQ(onDisk()->getInt("Lifes"), c.lives) << c.away;
   }
 }
 
@@ -43,10 +43,10 @@ TEST_F(LifeTimer, TicksGiveALifeEachPeriodWhileTheMapIsOpen) {
   seedStore(3, 0, 2.f, pv::formatExitDate(kNow));
   openMap();
   frames(30);  // half a second: down to 1.5 s
-  EXPECT_EQ(InitScript::Lifes, 3);
+  EXPECT_EQ(Economy::lives, 3);
   frames(31);
-  EXPECT_EQ(InitScript::Lifes, 4);
-  EXPECT_NEAR(InitScript::RestLifeTimer, 900.f, 0.05f);
+  EXPECT_EQ(Economy::lives, 4);
+  EXPECT_NEAR(Economy::restLifeTimer, 900.f, 0.05f);
   EXPECT_EQ(onDisk()->getInt("Lifes"), 4);
 }
 
@@ -54,11 +54,11 @@ TEST_F(LifeTimer, LabelShowsMinutesAndSecondsOrFull) {
   seedStore(4, 0, 845.5f, pv::formatExitDate(kNow));
   openMap();
   EXPECT_EQ(timerLabel(), "14:05");
-  EXPECT_EQ(InitScript::timeForReps, "14:05");
-  eco().RestoreLifes();
+  EXPECT_EQ(Economy::timeForReps, "14:05");
+  eco().restoreLives();
   frames(1);
   EXPECT_EQ(timerLabel(), "   FULL");
-  EXPECT_EQ(InitScript::timeForReps, "   FULL");
+  EXPECT_EQ(Economy::timeForReps, "   FULL");
 }
 
 TEST_F(LifeTimer, LabelShowsHoursWhenTheRestoreTimeHasHours) {
@@ -67,7 +67,7 @@ TEST_F(LifeTimer, LabelShowsHoursWhenTheRestoreTimeHasHours) {
   seedStore(2, 0, 3725.2f, pv::formatExitDate(kNow));
   openMap();
   EXPECT_EQ(timerLabel(), "01:02:05");
-  EXPECT_FLOAT_EQ(timer()->TotalTimeForRest, 5400.f);
+  EXPECT_FLOAT_EQ(timer()->totalTimeForRest, 5400.f);
 }
 
 TEST_F(LifeTimer, AGarbageExitDateCountsFromNowAndLosesNothing) {
@@ -79,10 +79,10 @@ TEST_F(LifeTimer, AGarbageExitDateCountsFromNowAndLosesNothing) {
     seedStore(3, 0, 300.f, date);
     openMap();
     frames(1);
-    EXPECT_EQ(InitScript::Lifes, 3) << date;
+    EXPECT_EQ(Economy::lives, 3) << date;
     EXPECT_TRUE(timer()->counting()) << date;
-    EXPECT_NEAR(InitScript::RestLifeTimer, 300.f, 0.05f) << date;
-    EXPECT_EQ(InitScript::DateOfExit, pv::formatExitDate(kNow)) << date;
+    EXPECT_NEAR(Economy::restLifeTimer, 300.f, 0.05f) << date;
+    EXPECT_EQ(Economy::dateOfExit, pv::formatExitDate(kNow)) << date;
     bool unset = pv::isUnsetExitDate(date);
     EXPECT_EQ(logs.count(pv::log::Level::Warn, "not a date"), unset ? 0 : 1) << date;
   }
@@ -91,16 +91,16 @@ TEST_F(LifeTimer, AGarbageExitDateCountsFromNowAndLosesNothing) {
 TEST_F(LifeTimer, AClockSetBackNeverLengthensTheWait) {
   seedStore(3, 0, 300.f, pv::formatExitDate(kNow + 5000));
   openMap();
-  EXPECT_EQ(InitScript::Lifes, 3);
-  EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, 300.f);
-  EXPECT_EQ(InitScript::DateOfExit, pv::formatExitDate(kNow));
+  EXPECT_EQ(Economy::lives, 3);
+  EXPECT_FLOAT_EQ(Economy::restLifeTimer, 300.f);
+  EXPECT_EQ(Economy::dateOfExit, pv::formatExitDate(kNow));
 }
 
 TEST_F(LifeTimer, BackgroundTimeCountsThroughPauseAndResume) {
   seedStore(3, 0, 0.f, pv::formatExitDate(kNow));
   openMap();
   frames(60);
-  float before = InitScript::RestLifeTimer;
+  float before = Economy::restLifeTimer;
   EXPECT_NEAR(before, 899.f, 0.05f);
   engine->setPaused(true);
   EXPECT_EQ(onDisk()->getString("DateOfExit"), pv::formatExitDate(engine->deviceClock().now()));
@@ -108,15 +108,15 @@ TEST_F(LifeTimer, BackgroundTimeCountsThroughPauseAndResume) {
   engine->setPaused(false);
   EXPECT_FALSE(timer()->counting());
   frames(1);
-  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_EQ(Economy::lives, 4);
   EXPECT_TRUE(timer()->counting());
-  EXPECT_NEAR(InitScript::RestLifeTimer, 900.f, 0.05f);
+  EXPECT_NEAR(Economy::restLifeTimer, 900.f, 0.05f);
 
   engine->setPaused(true);
   engine->deviceClock().advance(2000);
   engine->setPaused(false);
   frames(1);
-  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(Economy::lives, 5);
   EXPECT_FALSE(timer()->counting());
 }
 
@@ -124,7 +124,7 @@ TEST_F(LifeTimer, APauseIsCountedOnceHoweverLongTheHostRunsInIt) {
   struct Case {
     int hostFrames;   // frames the host runs while paused (60 a second)
     double clock;     // the device clock moved meanwhile ({"clock": s})
-    int lifes;
+    int lives;
     float timer;
   } cases[] = {
       {600, 0, 3, 889.f},    // ten seconds away, nothing else
@@ -143,12 +143,12 @@ TEST_F(LifeTimer, APauseIsCountedOnceHoweverLongTheHostRunsInIt) {
     engine->deviceClock().advance(c.clock);
     frames(c.hostFrames - c.hostFrames / 2);
     EXPECT_EQ(engine->time().time, gameTime) << "no game time passes while paused";
-    EXPECT_EQ(InitScript::Lifes, 3) << "nothing is counted before the game comes back";
+    EXPECT_EQ(Economy::lives, 3) << "nothing is counted before the game comes back";
     engine->setPaused(false);
     frames(1);
-    EXPECT_EQ(InitScript::Lifes, c.lifes);
-    EXPECT_NEAR(InitScript::RestLifeTimer, c.timer, 0.05f);
-    EXPECT_EQ(onDisk()->getInt("Lifes"), c.lifes);
+    EXPECT_EQ(Economy::lives, c.lives);
+    EXPECT_NEAR(Economy::restLifeTimer, c.timer, 0.05f);
+    EXPECT_EQ(onDisk()->getInt("Lifes"), c.lives);
   }
 }
 
@@ -168,28 +168,28 @@ TEST_F(LifeTimer, TimeInALevelIsCaughtUpOnReturnToTheMap) {
   engine->setPaused(true);  // a pause inside the level must not move the exit date
   engine->setPaused(false);
   openMap();
-  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_EQ(Economy::lives, 4);
 }
 
 TEST_F(LifeTimer, ALabelShownAgainNeitherRecountsNorLosesTime) {
   seedStore(3, 0, 0.f, pv::formatExitDate(kNow - 100));
   openMap();
-  EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, 800.f);
+  EXPECT_FLOAT_EQ(Economy::restLifeTimer, 800.f);
   frames(600);  // 10 s on the map
-  EXPECT_NEAR(InitScript::RestLifeTimer, 790.f, 0.1f);
+  EXPECT_NEAR(Economy::restLifeTimer, 790.f, 0.1f);
   // Hidden at once and shown again: the 110 s since the stored date were already counted.
   pv::SceneObject* label = scene().find("LifeTimer");
   label->setActive(false);
   label->setActive(true);
   frames(1);
-  EXPECT_NEAR(InitScript::RestLifeTimer, 790.f, 0.1f);
-  EXPECT_EQ(InitScript::Lifes, 3);
+  EXPECT_NEAR(Economy::restLifeTimer, 790.f, 0.1f);
+  EXPECT_EQ(Economy::lives, 3);
   // Hidden for 10 s: those 10 s are caught up when it shows again.
   label->setActive(false);
   frames(600);
   label->setActive(true);
   frames(1);
-  EXPECT_NEAR(InitScript::RestLifeTimer, 780.f, 0.1f);
+  EXPECT_NEAR(Economy::restLifeTimer, 780.f, 0.1f);
 }
 
 TEST_F(LifeTimer, TwoLabelsTickOncePerFrame) {
@@ -198,11 +198,11 @@ TEST_F(LifeTimer, TwoLabelsTickOncePerFrame) {
     build(s, {.timer = true});
     auto& o = s.createObject("ShopTimer");
     o.addComponent<pv::UIText>();
-    o.addComponent<pv::LIFESAddCounter>();
+    o.addComponent<pv::LifeRefill>();
   });
   engine->loadScene("twoLabels");
   frames(601);
-  EXPECT_NEAR(InitScript::RestLifeTimer, 890.f, 0.1f);
+  EXPECT_NEAR(Economy::restLifeTimer, 890.f, 0.1f);
   EXPECT_EQ(scene().find("ShopTimer")->getComponent<pv::UIText>()->text, timerLabel());
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "bubbles/effects/effect_parts.h"
 #include "bubbles/effects/effect_templates.h"
-#include "bubbles/item_kind.h"
 #include "effects_fixture.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/components/sprite_renderer.h"
+#include "level/item_kind.h"
 
 using namespace pv;
 using fxtest::EffectsFixture;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "bubbles/effects/effect_templates.h"
 #include "bubbles/effects/praise_banner.h"
 #include "bubbles/effects/score_popup.h"

@@ -1,4 +1,4 @@
-// The score text, used exactly as the bubble's PopupScore uses it: created at a world point, text
+// The score text, used exactly as the bubble's `popupScore` uses it: created at a world point, text
 // and colour set on its first UIText, moved under "CanvasScore" keeping its world position, local
 // scale 1, destroyed after 1 s. It must then show the text where the camera shows that point.
 #include <cmath>

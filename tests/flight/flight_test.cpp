@@ -14,15 +14,15 @@ struct Flight : flighttest::FlightFixture {};
 
 TEST_F(Flight, ReleaseLaunchesTheCatapultBubbleAndSpendsAMove) {
   ASSERT_TRUE(playLevel(flightTwoRows()));
-  float moves = pv::LevelData::LimitAmount();
+  float moves = pv::LevelRecord::limitAmount();
   pv::Ball* target = fieldAt(1, 5);
   ASSERT_NE(target, nullptr);
   pv::Ball* b = shoot(target->object().position());
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(b->launched);
   EXPECT_TRUE(b->setTarget);
-  EXPECT_EQ(status(), pv::GameState::BlockedGame);
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), moves - 1.f);
+  EXPECT_EQ(status(), pv::LevelState::BlockedGame);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), moves - 1.f);
   EXPECT_EQ(ctrl().newBall2, b->objectHandle());
 }
 
@@ -33,17 +33,17 @@ TEST_F(Flight, StraightShotSnapsIntoTheFreeCellBelowTheAimedBubble) {
   Vec2 t = target->object().position();
   pv::Ball* b = shoot(t);
   bool ok = runUntil([&] { return attached(b); }, 5.0);
-  ASSERT_TRUE(ok) << "layer " << b->object().layer() << ", still searching " << b->findMesh;
+  ASSERT_TRUE(ok) << "layer " << b->object().layer() << ", still searching " << b->findingCell;
   EXPECT_EQ(b->object().tag(), "Ball");
   EXPECT_EQ(b->square->row, 2);
   EXPECT_LT(Vec2::distance(b->object().position(), t), 1.2f) << "it sits next to the bubble it was aimed at";
   EXPECT_EQ(b->object().position(), b->square->object().position());
   int holding = 0;
-  for (const auto& sq : pv::creatorBall::Instance->squares)
+  for (const auto& sq : pv::GridBuilder::Instance->squares)
     if (sq && sq->busy.get() == b) ++holding;
   EXPECT_EQ(holding, 1) << "cells the bubble flew through do not keep it";
   // The shot resolves and the next bubble reaches the catapult.
-  ASSERT_TRUE(runUntil([&] { return status() == pv::GameState::Playing && ctrl().catapultBubble() &&
+  ASSERT_TRUE(runUntil([&] { return status() == pv::LevelState::Playing && ctrl().catapultBubble() &&
                                     ctrl().catapultBubble() != b; }, 5.0));
 }
 
@@ -56,7 +56,7 @@ TEST_F(Flight, ShotOffTheRightWallLandsNextToTheTracedBubble) {
   pv::Ball* b = ctrl().catapultBubble();
   aimAt(mirrored);
   aimAt(mirrored + Vec2{0.f, 0.001f});
-  ASSERT_EQ(ctrl().BallOnLine[0].get(), target);
+  ASSERT_EQ(ctrl().ballOnLine[0].get(), target);
   ASSERT_TRUE(ctrl().touchTheBorder[0]);
   release();
   ASSERT_TRUE(runUntil([&] { return attached(b); }, 5.0));
@@ -79,28 +79,28 @@ TEST_F(Flight, LastMoveIsSpentAndTheShotStillAttaches) {
   l.moves = 1;
   ASSERT_TRUE(playLevel(l));
   pv::Ball* b = shoot(fieldAt(1, 3)->object().position());
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 0.f);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
   ASSERT_TRUE(runUntil([&] { return attached(b); }, 5.0));
 }
 
 TEST_F(Flight, ReleaseOutsidePlayingOrBelowTheLineLaunchesNothing) {
   ASSERT_TRUE(playLevel(flightTwoRows()));
-  float moves = pv::LevelData::LimitAmount();
+  float moves = pv::LevelRecord::limitAmount();
   pv::Ball* b = ctrl().catapultBubble();
   // Below the aiming line's lower height.
   shoot(catapult() + Vec2{0.5f, -0.5f});
   EXPECT_FALSE(b->launched);
   // Blocked by the controller.
-  pv::mainscript::StopControl = true;
+  pv::LevelController::stopControl = true;
   shoot(fieldAt(1, 5)->object().position());
   EXPECT_FALSE(b->launched);
-  pv::mainscript::StopControl = false;
+  pv::LevelController::stopControl = false;
   // Not in Playing.
-  setStatus(pv::GameState::WaitForPopup);
+  setStatus(pv::LevelState::WaitForPopup);
   frames(1);
   shoot(fieldAt(1, 5)->object().position());
   EXPECT_FALSE(b->launched);
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), moves);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), moves);
 }
 
 TEST_F(Flight, ReleaseOverAWidgetOrWhileAShotIsOpenLaunchesNothing) {
@@ -150,7 +150,7 @@ TEST_F(Flight, SpeedStaysInsideTheWindowAndReflectionsAreSpacedOut) {
 TEST_F(Flight, AQueueBubblePushedAfterAWinLeavesTaggedForRemoval) {
   ASSERT_TRUE(playLevel(flightTwoRows()));
   pv::Ball* b = ctrl().catapultBubble();
-  b->PushBallAFterWin();
+  b->pushBallAfterWin();
   EXPECT_EQ(b->object().tag(), "Destroy");
   EXPECT_TRUE(b->setTarget);
   EXPECT_GE(b->target.x, -3.f);

@@ -1,10 +1,10 @@
-// What a launch tells the rest of the level: the class-wide OnThrew (the character throws), the
+// What a launch tells the rest of the level: the class-wide `BallEvents::thrown` (the character throws), the
 // swish, the spent-boost flag, the catapult's aim-boost glow, and where the shot stopped.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "flight/flight_fixture.h"
-#include "level/state/thrower_character.h"
+#include "play/thrower_character.h"
 
 namespace {
 using ctrltest::LevelSpec;
@@ -17,11 +17,11 @@ struct Launch : flighttest::FlightFixture {
   pv::BallThrewSubscription threwSub;
 
   void listen() {
-    threwSub = pv::BallThrewSubscription(pv::BallEvents::OnThrew, [this] { ++threw; });
+    threwSub = pv::BallThrewSubscription(pv::BallEvents::thrown, [this] { ++threw; });
   }
   void TearDown() override {
     threwSub.reset();
-    pv::BallEvents::OnThrew.clear();
+    pv::BallEvents::thrown.clear();
     FlightFixture::TearDown();
   }
   pv::Animator& character() { return *scene().find("Character")->getComponent<pv::Animator>(); }
@@ -35,17 +35,17 @@ TEST_F(Launch, EachLaunchRaisesOnThrewOncePlaysTheSwishAndClearsTheSpentBoost) {
   for (int shot = 1; shot <= 2; ++shot) {
     SCOPED_TRACE(shot);
     aimGlow().setActive(true);
-    pv::InitScript::BoostActivated = true;
+    pv::Economy::boostActivated = true;
     int swishes = plays("swish[0]");
     pv::Ball* b = shoot(aim);
     ASSERT_TRUE(b->launched);
     EXPECT_EQ(threw, shot);
     EXPECT_EQ(plays("swish[0]"), swishes + 1);
-    EXPECT_FALSE(pv::InitScript::BoostActivated);
+    EXPECT_FALSE(pv::Economy::boostActivated);
     EXPECT_FALSE(aimGlow().activeSelf());
     EXPECT_EQ(character().currentStateName(), "Throw");
     ASSERT_TRUE(runUntil([&] { return attached(b); }, 5.0));
-    ASSERT_TRUE(runUntil([&] { return status() == pv::GameState::Playing && ctrl().catapultBubble() &&
+    ASSERT_TRUE(runUntil([&] { return status() == pv::LevelState::Playing && ctrl().catapultBubble() &&
                                       ctrl().catapultBubble() != b && ctrl().catapultBubble()->newBall; }, 5.0));
   }
   // A release that launches nothing raises nothing.
@@ -55,11 +55,11 @@ TEST_F(Launch, EachLaunchRaisesOnThrewOncePlaysTheSwishAndClearsTheSpentBoost) {
 
 TEST_F(Launch, TheStopRecordsWhereTheShotEnded) {
   ASSERT_TRUE(playLevel(launchTwoRows()));
-  pv::mainscript::lastBall = {};
+  pv::LevelController::lastBall = {};
   pv::Ball* b = shoot(fieldAt(1, 5)->object().position());
   ASSERT_TRUE(runUntil([&] { return !b->setTarget; }, 5.0));
   // Recorded at the stop, before the bubble is pulled onto its cell.
-  const Vec2 stoppedAt = pv::mainscript::lastBall;
+  const Vec2 stoppedAt = pv::LevelController::lastBall;
   EXPECT_FALSE(stoppedAt == Vec2{});
   ASSERT_TRUE(runUntil([&] { return attached(b); }, 5.0));
   EXPECT_LT(Vec2::distance(stoppedAt, b->object().position()), 0.8f);

@@ -36,19 +36,19 @@ struct TripleShot : flighttest::FlightFixture {
 TEST_F(TripleShot, TheLauncherTakesTwoExtrasAlongRaysOneAndTwoForOneMove) {
   ASSERT_TRUE(playLevel(tripleStoneField()));
   pv::Ball* launcher = ctrl().catapultBubble();
-  launcher->PowerUp(pv::Powerups::TRIPLE);
-  threwSub = pv::BallThrewSubscription(pv::BallEvents::OnThrew, [this] { ++threw; });
-  const float moves = pv::LevelData::LimitAmount();
+  launcher->powerUp(pv::Powerups::TRIPLE);
+  threwSub = pv::BallThrewSubscription(pv::BallEvents::thrown, [this] { ++threw; });
+  const float moves = pv::LevelRecord::limitAmount();
   Vec2 aim = fieldAt(3, 5)->object().position();
   aimAt(aim);
   aimAt(aim + Vec2{0.f, 0.001f});
-  std::array<pv::Ball*, 3> onLine{ctrl().BallOnLine[0].get(), ctrl().BallOnLine[1].get(), ctrl().BallOnLine[2].get()};
+  std::array<pv::Ball*, 3> onLine{ctrl().ballOnLine[0].get(), ctrl().ballOnLine[1].get(), ctrl().ballOnLine[2].get()};
   ASSERT_NE(onLine[1], nullptr);
   ASSERT_NE(onLine[2], nullptr);
   release();
 
   ASSERT_TRUE(launcher->launched);
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), moves - 1.f) << "the extras spend no move";
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), moves - 1.f) << "the extras spend no move";
   EXPECT_EQ(threw, 3);
   std::vector<pv::Ball*> ex = extras();
   ASSERT_EQ(ex.size(), 2u) << "the extras launch no extras of their own";
@@ -59,7 +59,7 @@ TEST_F(TripleShot, TheLauncherTakesTwoExtrasAlongRaysOneAndTwoForOneMove) {
     EXPECT_TRUE(e->launched);
     EXPECT_TRUE(e->setTarget);
     EXPECT_EQ(e->targetBall.get(), onLine[size_t(k)]);
-    EXPECT_EQ(e->PowerUp(), pv::Powerups::TRIPLE);
+    EXPECT_EQ(e->powerUp(), pv::Powerups::TRIPLE);
     EXPECT_EQ(e->object().layer(), 17);
   }
   EXPECT_EQ(ctrl().newBall2, launcher->objectHandle()) << "the launcher is the shot the level waits for";
@@ -73,10 +73,10 @@ TEST_F(TripleShot, ATripleBubbleThatIsNotTheLauncherFliesAlone) {
   ASSERT_TRUE(playLevel(tripleStoneField()));
   pv::Ball* next = ctrl().secondBubble();
   ASSERT_NE(next, nullptr);
-  ASSERT_NE(next, ctrl().lauchingBall.get());
-  next->PowerUp(pv::Powerups::TRIPLE);
+  ASSERT_NE(next, ctrl().launchingBall.get());
+  next->powerUp(pv::Powerups::TRIPLE);
   size_t before = allBubbles().size();
-  next->StartBall(fieldAt(3, 5)->object().position(), nullptr, false, false);
+  next->startBall(fieldAt(3, 5)->object().position(), nullptr, false, false);
   EXPECT_TRUE(next->launched);
   EXPECT_EQ(allBubbles().size(), before);
   EXPECT_TRUE(extras().empty());

@@ -41,7 +41,7 @@ struct Wobble : flighttest::FlightFixture {
   }
   void startWobbleAt(pv::Ball& hit) {
     ctrl().animTable.clear();
-    hit.PlayHitAnim(hit.object().position(), ctrl().animTable);
+    hit.playHitWobble(hit.object().position(), ctrl().animTable);
   }
   void expectAllBackAndIdle() {
     for (auto& [b, p] : startLocal) {

@@ -19,17 +19,17 @@
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
 #include "platform/ads_fake.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/scenes.h"
-#include "ui/level/pre_tutorial.h"
-#include "ui/windows/menu_complete.h"
+#include "ui/level/pre_play_banner.h"
+#include "ui/windows/level_complete_window.h"
 
 namespace flowtest {
 
@@ -39,7 +39,7 @@ struct FlowFixture : testenv::SceneTest {
 
   void SetUp() override {
     startEngine("flow", 3);
-    pv::MenuComplete::resetForTests();
+    pv::LevelCompleteWindow::resetForTests();
     auto a = std::make_unique<pv::FakeAnalytics>();
     analytics = a.get();
     pv::platform().analytics = std::move(a);
@@ -58,7 +58,7 @@ struct FlowFixture : testenv::SceneTest {
 
   void TearDown() override {
     testenv::SceneTest::TearDown();
-    pv::MenuComplete::resetForTests();
+    pv::LevelCompleteWindow::resetForTests();
   }
 
   /// The loading overlay of the current scene is up.
@@ -70,17 +70,17 @@ struct FlowFixture : testenv::SceneTest {
   /// Ends the level being played as won with one star and lets the level-complete window open; then
   /// makes its bonus the one the draw `r` (0..100) gives, as every third window of a run does.
   /// Null when the window never opens.
-  pv::MenuComplete* winWithDraw(int r) {
-    pv::mainscript::inst->stars = 1;
-    pv::GameEvent::RequestStatus(pv::GameState::WinMenu);
-    if (!runUntil([] { return pv::MenuComplete::countGames == 1; })) return nullptr;
-    auto* window = scene().findObjectOfType<pv::MenuComplete>(true);
+  pv::LevelCompleteWindow* winWithDraw(int r) {
+    pv::LevelController::inst->stars = 1;
+    pv::LevelStateMachine::requestStatus(pv::LevelState::WinMenu);
+    if (!runUntil([] { return pv::LevelCompleteWindow::countGames == 1; })) return nullptr;
+    auto* window = scene().findObjectOfType<pv::LevelCompleteWindow>(true);
     if (!window) return nullptr;
     uint64_t seed = 1;
     while (pv::Random(seed).range(0, 101) != r) ++seed;
-    pv::MenuComplete::countGames = 2;
+    pv::LevelCompleteWindow::countGames = 2;
     pv::rng().seed(seed);
-    window->OnAnimationFinished();
+    window->onAnimationFinished();
     return window;
   }
 };

@@ -3,10 +3,10 @@
 // it was started from.
 #include <fstream>
 
+#include "economy/economy.h"
+#include "economy/economy_keys.h"
 #include "flow_fixture.h"
-#include "level/economy/economy_keys.h"
 #include "platform/notifications_fake.h"
-#include "ui/economy/init_script.h"
 
 namespace flowtest {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(FlowFixture, AnUnreadableLevelSaysWhyThenReturnsToTheMap) {
   std::ofstream(assets / "Levels" / "2.txt", std::ios::binary | std::ios::trunc) << "MODE 2\nSIZE 11/70\nLIMIT 0/x\n";
   engine->prefs().setInt(pv::prefkeys::starsCountKey(1), 3);
   load("map");
-  const int lives = pv::InitScript::Lifes;
+  const int lives = pv::Economy::lives;
   ASSERT_TRUE(click("Marker2"));
   ASSERT_TRUE(click("MenuPlay/Play"));
   ASSERT_TRUE(runUntil([this] { return sceneName() == "game"; }, 5));
@@ -71,7 +71,7 @@ TEST_F(FlowFixture, AnUnreadableLevelSaysWhyThenReturnsToTheMap) {
   seconds(1.5);
   EXPECT_EQ(sceneName(), "game");
   ASSERT_TRUE(runUntil([this] { return sceneName() == "map"; }, 2));
-  EXPECT_EQ(pv::InitScript::Lifes, lives) << "a level that never opened costs no life";
+  EXPECT_EQ(pv::Economy::lives, lives) << "a level that never opened costs no life";
   EXPECT_EQ(engine->prefs().getInt("OpenLevel"), 2);
 }
 

@@ -3,16 +3,16 @@
 // rewarded video, which continues the level only when watched to the end.
 #include "flow_fixture.h"
 
-#include "level/level_data.h"
-#include "ui/ads/rewarded_video.h"
-#include "ui/economy/init_script.h"
-#include "ui/menus/animation_manager.h"
+#include "economy/economy.h"
+#include "level/level_record.h"
+#include "services/rewarded_video.h"
 #include "ui/menus/pause_manager.h"
+#include "ui/menus/popup_actions.h"
 
 namespace flowtest {
 namespace {
 
-using pv::GameState;
+using pv::LevelState;
 
 TEST_F(FlowFixture, PauseScreenStandsInForTheBoostButtonsUntilItCloses) {
   // Resume, and the popup's own close button: either way the boosts come back.
@@ -21,13 +21,13 @@ TEST_F(FlowFixture, PauseScreenStandsInForTheBoostButtonsUntilItCloses) {
     ASSERT_TRUE(playLevelOne());
     ASSERT_TRUE(shown("Boosts"));
     ASSERT_TRUE(click("Pause"));
-    EXPECT_EQ(status(), GameState::Pause);
+    EXPECT_EQ(status(), LevelState::Pause);
     EXPECT_TRUE(shown("MenuPause"));
     EXPECT_FALSE(shown("Boosts"));
     ASSERT_TRUE(click(close));
     EXPECT_FALSE(shown("MenuPause"));
     EXPECT_TRUE(shown("Boosts"));
-    EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+    EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
   }
   // Leaving for the map from the pause screen tears it down without trouble.
   ASSERT_TRUE(click("Pause"));
@@ -43,7 +43,7 @@ TEST_F(FlowFixture, BackKeyClosersSitOnThePopupsOnlyLookedAt) {
     ASSERT_NE(popup, nullptr);
     auto* back = popup->getComponent<pv::BackButton>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->manager.get(), popup->getComponent<pv::AnimationManager>());
+    EXPECT_EQ(back->manager.get(), popup->getComponent<pv::PopupActions>());
   }
   // Declining the offer is a choice the player makes with its buttons, not with the back key.
   EXPECT_EQ(scene().findAny("PreFailedBanner")->getComponent<pv::BackButton>(), nullptr);
@@ -51,38 +51,38 @@ TEST_F(FlowFixture, BackKeyClosersSitOnThePopupsOnlyLookedAt) {
 
 TEST_F(FlowFixture, OfferVideoGivesTenMovesOnlyWhenWatchedToTheEnd) {
   ASSERT_TRUE(playLevelOne());
-  pv::LevelData::LimitAmount(0.f);
-  pv::GameEvent::RequestStatus(GameState::OutOfMoves);
-  ASSERT_TRUE(runUntil([this] { return status() == GameState::PreFailed; }));
+  pv::LevelRecord::limitAmount(0.f);
+  pv::LevelStateMachine::requestStatus(LevelState::OutOfMoves);
+  ASSERT_TRUE(runUntil([this] { return status() == LevelState::PreFailed; }));
   ASSERT_TRUE(shown("PreFailedBanner"));
-  const int coins = pv::InitScript::Gems;
+  const int coins = pv::Economy::gems;
 
   ads->rewardedWatched = false;
   ASSERT_TRUE(click("PreFailedBanner/ShowRewardedAds"));
   frames(1);
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 0.f);
-  EXPECT_EQ(status(), GameState::PreFailed);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
+  EXPECT_EQ(status(), LevelState::PreFailed);
   EXPECT_TRUE(shown("PreFailedBanner")) << "a skipped video leaves the offer open";
   EXPECT_EQ(analytics->count("level 1 no rewarded"), 1);
 
   ads->rewardedWatched = true;
   ASSERT_TRUE(click("PreFailedBanner/ShowRewardedAds"));
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 10.f);
-  EXPECT_EQ(pv::InitScript::Gems, coins) << "the video costs no coins";
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 10.f);
+  EXPECT_EQ(pv::Economy::gems, coins) << "the video costs no coins";
   EXPECT_FALSE(shown("PreFailedBanner"));
   EXPECT_EQ(analytics->count("level 1 rewarded showed"), 1);
-  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+  EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
 }
 
 TEST_F(FlowFixture, OutOfMovesDeclinedWithNoLivesLeftEndsAtTheLifeShop) {
   ASSERT_TRUE(playLevelOne());
-  pv::InitScript::Lifes = 1;
-  pv::LevelData::LimitAmount(0.f);
-  pv::GameEvent::RequestStatus(GameState::OutOfMoves);
-  ASSERT_TRUE(runUntil([this] { return status() == GameState::PreFailed; }));
+  pv::Economy::lives = 1;
+  pv::LevelRecord::limitAmount(0.f);
+  pv::LevelStateMachine::requestStatus(LevelState::OutOfMoves);
+  ASSERT_TRUE(runUntil([this] { return status() == LevelState::PreFailed; }));
   ASSERT_TRUE(click("PreFailedBanner/GiveUp"));
   EXPECT_TRUE(shown("MenuGameOver"));
-  EXPECT_EQ(pv::InitScript::Lifes, 0) << "the game over took the last life";
+  EXPECT_EQ(pv::Economy::lives, 0) << "the game over took the last life";
   ASSERT_TRUE(click("MenuGameOver/RestartLevel"));
   frames(1);
   EXPECT_EQ(sceneName(), "game") << "no restart without a life";

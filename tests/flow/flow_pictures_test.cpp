@@ -10,7 +10,7 @@
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_rect.h"
 #include "flow_fixture.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 
 namespace flowtest {
 namespace {
@@ -74,9 +74,9 @@ TEST_F(FlowFixture, PlaceholderScenesShowTheirPlaceTitleAndWayBack) {
 TEST_F(FlowFixture, OutOfMovesOfferShowsItsVideoButton) {
   engine->setScreenSize({1080.f, 1920.f});
   ASSERT_TRUE(playLevelOne());
-  pv::LevelData::LimitAmount(0.f);
-  pv::GameEvent::RequestStatus(pv::GameState::OutOfMoves);
-  ASSERT_TRUE(runUntil([this] { return status() == pv::GameState::PreFailed; }));
+  pv::LevelRecord::limitAmount(0.f);
+  pv::LevelStateMachine::requestStatus(pv::LevelState::OutOfMoves);
+  ASSERT_TRUE(runUntil([this] { return status() == pv::LevelState::PreFailed; }));
   frames(40);
   pv::Image img = flowRender(scene());
   img.savePng((std::filesystem::temp_directory_path() / "popvale_flow_prefailed.png").string());

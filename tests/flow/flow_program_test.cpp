@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/game_test_env.h"
-#include "ui/windows/menu_complete.h"
+#include "ui/windows/level_complete_window.h"
 
 namespace fs = std::filesystem;
 
@@ -92,7 +92,7 @@ TEST_F(FlowProgram, LevelOneFromTheMapAndBackPaysItsStars) {
   const int stars = prefs["Level.001.StarsCount"];
   EXPECT_GE(stars, 1);
   // The window was left the moment it opened: its count-up had not ended, and still pays in full.
-  const auto [addStars, coins] = pv::MenuComplete::payout(stars);
+  const auto [addStars, coins] = pv::LevelCompleteWindow::payout(stars);
   const int firstLaunchCoins = 1000;
   EXPECT_EQ((*dump)["Gems"], firstLaunchCoins + coins);
   EXPECT_EQ(prefs["Gems"], firstLaunchCoins + coins) << "and the coins were stored";

@@ -3,31 +3,31 @@
 // every placeholder scene's way back to the map, and the back key of a level.
 #include "flow_fixture.h"
 
+#include "economy/economy.h"
 #include "engine/ui/ui_text.h"
-#include "ui/economy/init_script.h"
 
 namespace flowtest {
 namespace {
 
-using pv::GameState;
+using pv::LevelState;
 
 TEST_F(FlowFixture, BonusButtonsOfTheLevelCompleteWindowLoadTheRivalScenes) {
   struct Case {
     int draw;
-    pv::MenuComplete::Bonus bonus;
+    pv::LevelCompleteWindow::Bonus bonus;
     const char* button;
     int buildIndex;
   };
   const Case cases[] = {
-      {10, pv::MenuComplete::Bonus::Attack, "GoToAttack", popvale::kSceneAttack},
-      {54, pv::MenuComplete::Bonus::Attack, "GoToSteal", popvale::kSceneSteal},  // an attack offers a raid too
-      {55, pv::MenuComplete::Bonus::Steal, "GoToSteal", popvale::kSceneSteal},
+      {10, pv::LevelCompleteWindow::Bonus::Attack, "GoToAttack", popvale::kSceneAttack},
+      {54, pv::LevelCompleteWindow::Bonus::Attack, "GoToSteal", popvale::kSceneSteal},  // an attack offers a raid too
+      {55, pv::LevelCompleteWindow::Bonus::Steal, "GoToSteal", popvale::kSceneSteal},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button + std::string(" after draw ") + std::to_string(c.draw));
-    pv::MenuComplete::resetForTests();
+    pv::LevelCompleteWindow::resetForTests();
     ASSERT_TRUE(playLevelOne());
-    pv::MenuComplete* window = winWithDraw(c.draw);
+    pv::LevelCompleteWindow* window = winWithDraw(c.draw);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->outcome(), c.bonus);
     ASSERT_TRUE(click(std::string("MenuComplete/") + c.button));
@@ -41,13 +41,13 @@ TEST_F(FlowFixture, BonusButtonsOfTheLevelCompleteWindowLoadTheRivalScenes) {
 TEST_F(FlowFixture, LevelCompleteWindowPaysOnceWhetherLeftEarlyOrLate) {
   for (bool waitForTheCount : {false, true}) {
     SCOPED_TRACE(waitForTheCount ? "left after the count-up" : "left as it opened");
-    pv::MenuComplete::resetForTests();
+    pv::LevelCompleteWindow::resetForTests();
     ASSERT_TRUE(playLevelOne());
-    const int coins = pv::InitScript::Gems, stars = pv::InitScript::Stars;
-    pv::mainscript::inst->stars = 2;
-    pv::GameEvent::RequestStatus(GameState::WinMenu);
-    ASSERT_TRUE(runUntil([] { return pv::MenuComplete::countGames == 1; }));
-    auto* window = scene().findObjectOfType<pv::MenuComplete>(true);
+    const int coins = pv::Economy::gems, stars = pv::Economy::stars;
+    pv::LevelController::inst->stars = 2;
+    pv::LevelStateMachine::requestStatus(LevelState::WinMenu);
+    ASSERT_TRUE(runUntil([] { return pv::LevelCompleteWindow::countGames == 1; }));
+    auto* window = scene().findObjectOfType<pv::LevelCompleteWindow>(true);
     ASSERT_NE(window, nullptr);
     if (waitForTheCount) {
       ASSERT_TRUE(runUntil([window] { return window->paid(); }));
@@ -58,8 +58,8 @@ TEST_F(FlowFixture, LevelCompleteWindowPaysOnceWhetherLeftEarlyOrLate) {
     ASSERT_TRUE(clickWhenReady("SpinSplash/GoToMap")) << "the splash pops in from nothing";
     frames(1);
     ASSERT_EQ(sceneName(), "map");
-    EXPECT_EQ(pv::InitScript::Gems, coins + 80000);
-    EXPECT_EQ(pv::InitScript::Stars, stars + 2);
+    EXPECT_EQ(pv::Economy::gems, coins + 80000);
+    EXPECT_EQ(pv::Economy::stars, stars + 2);
     EXPECT_EQ(engine->prefs().getInt("Gems"), coins + 80000) << "stored too";
   }
 }
@@ -104,8 +104,8 @@ TEST_F(FlowFixture, EveryPlaceholderSceneGoesBackToTheMapBehindTheLoadingOverlay
     ASSERT_EQ(scene().buildIndex(), index);
     EXPECT_FALSE(scene().findAny("Title")->getComponent<pv::UIText>()->text.empty());
     // The scene brings the run's economy along, and its coin counter follows it.
-    ASSERT_TRUE(pv::InitScript::Instance);
-    pv::InitScript::Instance->SetGems(12340 + index);
+    ASSERT_TRUE(pv::Economy::Instance);
+    pv::Economy::Instance->setGems(12340 + index);
     frames(1);
     EXPECT_EQ(scene().findAny("Gems")->getComponent<pv::UIText>()->text, "12,34" + std::to_string(index));
     EXPECT_NE(scene().findAny("Music"), nullptr);

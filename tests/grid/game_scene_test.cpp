@@ -29,19 +29,19 @@ TEST_F(GameScene, TheSceneHoldsTheObjectsThatTheBubbleCodeFindsByName) {
   ASSERT_EQ(Camera::main(scene()), cam->getComponent<Camera>());
   EXPECT_NE(scene().find("Background"), nullptr);
   ASSERT_NE(scene().find("Creator"), nullptr);
-  EXPECT_NE(scene().find("Creator")->getComponent<creatorBall>(), nullptr);
+  EXPECT_NE(scene().find("Creator")->getComponent<GridBuilder>(), nullptr);
   SceneObject& meshes = obj("-Meshes");
   EXPECT_EQ(obj("-Ball").parent(), &meshes);
   EXPECT_EQ(obj("TopBorder").parent(), &meshes);
-  EXPECT_EQ(grid().TopBorder.get(), &obj("TopBorder"));
+  EXPECT_EQ(grid().topBorder.get(), &obj("TopBorder"));
   for (const char* wall : {"LeftBorder", "RightBorder", "TopBorder", "GameOverBorder"}) {
     SCOPED_TRACE(wall);
     EXPECT_EQ(obj(wall).layer(), 8);
     EXPECT_NE(obj(wall).getComponent<BoxCollider2D>(), nullptr);
   }
-  Square* catapult = obj("boxCatapult").getComponent<Square>();
-  Square* second = obj("boxSecond").getComponent<Square>();
-  Square* first = obj("boxFirst").getComponent<Square>();
+  GridCell* catapult = obj("boxCatapult").getComponent<GridCell>();
+  GridCell* second = obj("boxSecond").getComponent<GridCell>();
+  GridCell* first = obj("boxFirst").getComponent<GridCell>();
   ASSERT_TRUE(catapult && second && first);
   EXPECT_EQ(catapult->thisName, "boxCatapult");
   EXPECT_EQ(catapult->boxSecond.get(), &obj("boxSecond"));
@@ -96,13 +96,13 @@ TEST_F(GameScene, AnUnreadableLevelSaysSoAndReturnsToTheMap) {
     frames(70);  // two seconds have passed
     ASSERT_NE(engine->activeScene(), nullptr);
     EXPECT_EQ(engine->activeScene()->name(), "map");
-    EXPECT_FALSE(creatorBall::Instance) << "the old builder is gone with its scene";
+    EXPECT_FALSE(GridBuilder::Instance) << "the old builder is gone with its scene";
   }
 }
 
 TEST_F(GameScene, AMissingItemTableIsReportedLikeAnUnreadableLevel) {
   gridtest::fs::remove(assets / "data" / "items.json");
-  LevelData::resetForTests();
+  LevelRecord::resetForTests();
   useRealMap();
   writeLevel(1, levelText({{1, 2, 3}}));
   openLevel(1);
@@ -119,13 +119,13 @@ TEST_F(GameScene, ALevelWithoutMovesOrStarsPlaysWithTheDefaultsWhateverCameBefor
   writeLevel(2, bare);
   openLevel(1);
   settle();
-  ASSERT_EQ(LevelData::LimitAmount(), 30);
-  LevelData::LimitAmount(0);  // every move spent, as the win's bonus shots leave it
+  ASSERT_EQ(LevelRecord::limitAmount(), 30);
+  LevelRecord::limitAmount(0);  // every move spent, as the win's bonus shots leave it
   openLevel(2);
   settle();
-  EXPECT_FALSE(LevelData::lastError);
-  EXPECT_EQ(LevelData::LimitAmount(), 40);
-  EXPECT_EQ(LevelData::star3, 0);
+  EXPECT_FALSE(LevelRecord::lastError);
+  EXPECT_EQ(LevelRecord::limitAmount(), 40);
+  EXPECT_EQ(LevelRecord::star3, 0);
   EXPECT_EQ(balls().size(), 3u);
 }
 
@@ -133,11 +133,11 @@ TEST_F(GameScene, ReopeningTheLevelBuildsAFreshGrid) {
   writeLevel(1, levelText({{1, 2, 3}}));
   openLevel(1);
   settle();
-  Ref<creatorBall> first = creatorBall::Instance;
+  Ref<GridBuilder> first = GridBuilder::Instance;
   engine->loadScene("game");
   engine->frame();
   EXPECT_FALSE(first);
-  ASSERT_TRUE(creatorBall::Instance);
+  ASSERT_TRUE(GridBuilder::Instance);
   EXPECT_EQ(balls().size(), 3u);
   EXPECT_EQ(grid().squares.size(), 71u * 11u);
 }

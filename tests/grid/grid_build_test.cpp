@@ -35,7 +35,7 @@ TEST_F(GridBuild, EachCodeBecomesTheRightBubbleInItsCell) {
   };
   writeLevel(1, levelText(g));
   openLevel(1);
-  const ItemKindTable& items = LevelData::itemKinds();
+  const ItemKindTable& items = LevelRecord::itemKinds();
 
   struct Case {
     int r, c, code;         // code: the kind the bubble must end up with (0: a palette colour, Simple)
@@ -59,8 +59,8 @@ TEST_F(GridBuild, EachCodeBecomesTheRightBubbleInItsCell) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "cell " << k.r << "," << k.c);
-    Square* cell = grid().GetSquare(k.r, k.c);
-    Ball* b = cell->Busy();
+    GridCell* cell = grid().cellAt(k.r, k.c);
+    Ball* b = cell->ball();
     ASSERT_NE(b, nullptr);
     SceneObject& o = b->object();
     EXPECT_EQ(o.position(), cell->object().position());
@@ -74,11 +74,11 @@ TEST_F(GridBuild, EachCodeBecomesTheRightBubbleInItsCell) {
     if (k.code) {
       EXPECT_EQ(b->itemKind()->code, k.code);
     } else {
-      EXPECT_TRUE(inPalette(b->itemKind()->color, LevelData::colorsDict));
+      EXPECT_TRUE(inPalette(b->itemKind()->color, LevelRecord::colorsDict));
       EXPECT_EQ(b->itemKind()->code, items.firstWith(b->itemKind()->color)->code);
     }
     EXPECT_EQ(b->itemKind()->itemType, k.type);
-    EXPECT_EQ(b->PowerUp(), k.power);
+    EXPECT_EQ(b->powerUp(), k.power);
     EXPECT_EQ(b->isTarget, k.target);
     auto* box = o.getComponent<BoxCollider2D>();
     EXPECT_EQ(box->offset, k.boxOffset);
@@ -87,8 +87,8 @@ TEST_F(GridBuild, EachCodeBecomesTheRightBubbleInItsCell) {
   }
   // Exactly one bubble per non-zero code, and nothing in the empty cells.
   EXPECT_EQ(balls().size(), 13u);
-  EXPECT_FALSE(grid().GetSquare(0, 9)->busy);
-  EXPECT_FALSE(grid().GetSquare(1, 1)->busy);
+  EXPECT_FALSE(grid().cellAt(0, 9)->busy);
+  EXPECT_FALSE(grid().cellAt(1, 1)->busy);
 }
 
 TEST_F(GridBuild, BubbleNamesCountTheBallTaggedObjects) {
@@ -107,7 +107,7 @@ TEST_F(GridBuild, RandomBubblesTakeColoursOfTheLevelPaletteOnly) {
   g[0] = {1, 3};  // the palette: blue and red
   writeLevel(1, levelText(g));
   openLevel(1);
-  ASSERT_EQ(LevelData::colorsDict, paletteOf({ItemColor::BLUE, ItemColor::RED}));
+  ASSERT_EQ(LevelRecord::colorsDict, paletteOf({ItemColor::BLUE, ItemColor::RED}));
   std::set<ItemColor> seen;
   int randoms = 0;
   for (Ball* b : balls()) {
@@ -122,9 +122,9 @@ TEST_F(GridBuild, RandomBubblesTakeColoursOfTheLevelPaletteOnly) {
   }
   EXPECT_EQ(randoms, 66);
   EXPECT_EQ(seen.size(), 2u) << "66 draws from two colours show both";
-  for (int i = 0; i < 50; ++i) EXPECT_TRUE(inPalette(grid().GetRandomColor(), LevelData::colorsDict));
-  EXPECT_EQ(grid().GetItemKindByColor(ItemColor::RED)->code, 3);
-  EXPECT_EQ(grid().GetItemKindByColor(ItemColor::RED)->itemType, ItemTypes::Simple);
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(inPalette(grid().getRandomColor(), LevelRecord::colorsDict));
+  EXPECT_EQ(grid().getItemKindByColor(ItemColor::RED)->code, 3);
+  EXPECT_EQ(grid().getItemKindByColor(ItemColor::RED)->itemType, ItemTypes::Simple);
 }
 
 TEST_F(GridBuild, PlayerBubblesPreferTheLivePalette) {
@@ -163,17 +163,17 @@ TEST_F(GridBuild, APlayerBubbleIsSetUpForTheQueue) {
   EXPECT_NEAR(o.position().y, -5.6f, 1e-4f);
 
   // Put into the catapult slot, it becomes the launching bubble.
-  Square* catapult = obj("boxCatapult").getComponent<Square>();
-  catapult->Busy(&b);
+  GridCell* catapult = obj("boxCatapult").getComponent<GridCell>();
+  catapult->setBall(&b);
   EXPECT_EQ(link->launching.get(), &b);
-  EXPECT_EQ(catapult->Busy(), &b);
+  EXPECT_EQ(catapult->ball(), &b);
   EXPECT_EQ(b.square.get(), catapult);
-  // A bubble marked NotSorting is held without being re-sorted or given the cell.
+  // A bubble marked `notSorting` is held without being re-sorted or given the cell.
   Ball& next = grid().createBall({-1.6f, -6.1f}, ItemColor::random, true, 1, nullptr);
-  next.NotSorting = true;
-  Square* second = obj("boxSecond").getComponent<Square>();
-  second->Busy(&next);
-  EXPECT_EQ(second->Busy(), &next);
+  next.notSorting = true;
+  GridCell* second = obj("boxSecond").getComponent<GridCell>();
+  second->setBall(&next);
+  EXPECT_EQ(second->ball(), &next);
   EXPECT_FALSE(next.square);
   EXPECT_EQ(link->launching.get(), &b) << "only the catapult slot names the launching bubble";
 }
@@ -196,23 +196,23 @@ TEST_F(GridBuild, TheOccupancyScanFillsExactlyTheCellsThatHoldBubbles) {
   openLevel(1);
   int busy = 0;
   for (auto& ref : grid().squares) {
-    Square* s = ref.get();
+    GridCell* s = ref.get();
     bool expected = s->row < 9 && (s->row + s->col) % 3 != 0;
     ASSERT_EQ(bool(s->busy), expected) << s->row << "," << s->col;
     if (s->busy) {
       ++busy;
-      EXPECT_EQ(s->Busy()->object().position(), s->object().position());
-      EXPECT_EQ(s->Busy()->square.get(), s);
+      EXPECT_EQ(s->ball()->object().position(), s->object().position());
+      EXPECT_EQ(s->ball()->square.get(), s);
     }
   }
   EXPECT_EQ(size_t(busy), balls().size());
 
   // A destroyed bubble leaves its cell empty at once, and stays gone.
-  Square* cell = grid().GetSquare(0, 1);
+  GridCell* cell = grid().cellAt(0, 1);
   ASSERT_TRUE(cell->busy);
-  scene().destroy(&cell->Busy()->object());
+  scene().destroy(&cell->ball()->object());
   EXPECT_FALSE(cell->busy);
-  EXPECT_EQ(cell->Busy(), nullptr);
+  EXPECT_EQ(cell->ball(), nullptr);
   frames(3);
   EXPECT_FALSE(cell->busy);
 }
@@ -250,9 +250,9 @@ TEST_F(GridBuild, ShippedLevelOneFillsItsCellsInsideTheView) {
   ASSERT_FALSE(text.str().empty());
   writeLevel(1, text.str());
   openLevel(1);
-  ASSERT_TRUE(LevelData::lastError == std::nullopt);
+  ASSERT_TRUE(LevelRecord::lastError == std::nullopt);
   int codes = 0;
-  for (int i = 0; i < LevelData::kMapSize; ++i) codes += LevelData::map[size_t(i)] != 0;
+  for (int i = 0; i < LevelRecord::kMapSize; ++i) codes += LevelRecord::map[size_t(i)] != 0;
   EXPECT_EQ(balls().size(), size_t(codes));
   settle();
   // Seen through the camera at the portrait reference size, every bubble is on screen.

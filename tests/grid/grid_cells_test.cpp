@@ -14,9 +14,9 @@ using gridtest::levelText;
 namespace {
 using Cell = std::pair<int, int>;
 
-std::vector<Cell> cellsOf(const std::vector<Square*>& v) {
+std::vector<Cell> cellsOf(const std::vector<GridCell*>& v) {
   std::vector<Cell> out;
-  for (const Square* s : v) out.emplace_back(s->row, s->col);
+  for (const GridCell* s : v) out.emplace_back(s->row, s->col);
   return out;
 }
 
@@ -44,7 +44,7 @@ struct GridCells : gridtest::GridFixture {
 };
 
 TEST_F(GridCells, CellsAreBuiltRowMajorWhereTheGeometryPutsThem) {
-  creatorBall& g = grid();
+  GridBuilder& g = grid();
   ASSERT_EQ(g.squares.size(), 71u * 11u);
   EXPECT_EQ(g.lastRow, 70);
   EXPECT_EQ(g.maxRows, 70);
@@ -61,7 +61,7 @@ TEST_F(GridCells, CellsAreBuiltRowMajorWhereTheGeometryPutsThem) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "cell " << k.r << "," << k.c);
-    Square* sq = g.squares[size_t(11 * k.r + k.c)].get();
+    GridCell* sq = g.squares[size_t(11 * k.r + k.c)].get();
     ASSERT_NE(sq, nullptr);
     EXPECT_EQ(sq->row, k.r);
     EXPECT_EQ(sq->col, k.c);
@@ -77,7 +77,7 @@ TEST_F(GridCells, CellsAreBuiltRowMajorWhereTheGeometryPutsThem) {
     EXPECT_NEAR(o.lossyScale().x, 0.67f, 1e-6f);
     EXPECT_NEAR(o.lossyScale().y, 0.58f, 1e-6f);
     if (k.r < 70) {
-      EXPECT_EQ(sq, g.GetSquare(k.r, k.c));
+      EXPECT_EQ(sq, g.cellAt(k.r, k.c));
     }
   }
 }
@@ -100,14 +100,14 @@ TEST_F(GridCells, NeighboursInOrderAtEdgesCornersAndInTheMiddle) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "around " << k.r << "," << k.c);
-    EXPECT_EQ(cellsOf(grid().GetSquaresAround(grid().GetSquare(k.r, k.c), 1)), k.expected);
+    EXPECT_EQ(cellsOf(grid().cellsAround(grid().cellAt(k.r, k.c), 1)), k.expected);
   }
 }
 
 TEST_F(GridCells, EveryCellsNeighbourhoodMatchesTheHexagonalPacking) {
   for (int r = 0; r < 70; ++r)
     for (int c = 0; c < 11; ++c) {
-      std::vector<Cell> got = cellsOf(grid().GetSquaresAround(grid().GetSquare(r, c), 1));
+      std::vector<Cell> got = cellsOf(grid().cellsAround(grid().cellAt(r, c), 1));
       std::set<Cell> distinct(got.begin(), got.end());
       ASSERT_EQ(distinct.size(), got.size()) << r << "," << c;
       ASSERT_EQ(distinct, hexNeighbourhood(r, c)) << r << "," << c;
@@ -117,7 +117,7 @@ TEST_F(GridCells, EveryCellsNeighbourhoodMatchesTheHexagonalPacking) {
 TEST_F(GridCells, WiderRadiusCoversTheRingAndRepeatsCellsReachedTwice) {
   // Radius 2 around a middle cell: 19 distinct cells; the 6 edge cells of the outer ring are
   // reached from two inner cells each, so the list holds 7 + 6 + 2·6 = 25 entries.
-  auto around = grid().GetSquaresAround(grid().GetSquare(4, 5), 2);
+  auto around = grid().cellsAround(grid().cellAt(4, 5), 2);
   std::vector<Cell> got = cellsOf(around);
   std::set<Cell> distinct(got.begin(), got.end());
   std::set<Cell> expected;
@@ -126,18 +126,18 @@ TEST_F(GridCells, WiderRadiusCoversTheRingAndRepeatsCellsReachedTwice) {
   EXPECT_EQ(distinct, expected);
   EXPECT_EQ(distinct.size(), 19u);
   EXPECT_EQ(got.size(), 25u);
-  EXPECT_EQ(std::vector<Cell>(got.begin(), got.begin() + 7), cellsOf(grid().GetSquaresAround(grid().GetSquare(4, 5), 1)));
+  EXPECT_EQ(std::vector<Cell>(got.begin(), got.begin() + 7), cellsOf(grid().cellsAround(grid().cellAt(4, 5), 1)));
 
   // At a corner the widening stays inside the grid.
   for (int radius : {2, 3, 4}) {
-    for (const Square* s : grid().GetSquaresAround(grid().GetSquare(0, 0), radius)) {
+    for (const GridCell* s : grid().cellsAround(grid().cellAt(0, 0), radius)) {
       EXPECT_GE(s->row, 0);
       EXPECT_LT(s->row, 70);
       EXPECT_GE(s->col, 0);
       EXPECT_LT(s->col, 11);
     }
   }
-  EXPECT_TRUE(grid().GetSquaresAround(nullptr, 2).empty());
+  EXPECT_TRUE(grid().cellsAround(nullptr, 2).empty());
 }
 
 TEST_F(GridCells, GetSquareClampsIntoTheLevelAndNeverReturnsNone) {
@@ -148,7 +148,7 @@ TEST_F(GridCells, GetSquareClampsIntoTheLevelAndNeverReturnsNone) {
       {1000, -1000, 69, 0}, {5, 11, 5, 10}, {INT_MIN, INT_MAX, 0, 10}, {INT_MAX, INT_MIN, 69, 0},
   };
   for (const Case& k : cases) {
-    Square* s = grid().GetSquare(k.r, k.c);
+    GridCell* s = grid().cellAt(k.r, k.c);
     ASSERT_NE(s, nullptr) << k.r << "," << k.c;
     EXPECT_EQ(Cell(s->row, s->col), Cell(k.wantR, k.wantC)) << k.r << "," << k.c;
   }
@@ -156,19 +156,19 @@ TEST_F(GridCells, GetSquareClampsIntoTheLevelAndNeverReturnsNone) {
 
 TEST_F(GridCells, AWrongLevelSizeCannotReachOutsideTheGrid) {
   // A SIZE line wider or taller than the grid, or none at all: the clamps keep to the cells that exist.
-  creatorBall& g = grid();
+  GridBuilder& g = grid();
   for (auto [rows, cols] : {std::pair{200, 40}, std::pair{0, 0}, std::pair{-5, -5}}) {
     g.maxRows = rows;
     g.maxCols = cols;
     SCOPED_TRACE(testing::Message() << "size " << cols << "/" << rows);
     for (Cell probe : {Cell{-1, -1}, Cell{100, 100}, Cell{70, 10}, Cell{71, 11}}) {
-      Square* s = g.GetSquare(probe.first, probe.second);
+      GridCell* s = g.cellAt(probe.first, probe.second);
       ASSERT_NE(s, nullptr);
       EXPECT_LE(s->row, 70);
       EXPECT_LE(s->col, 10);
-      for (const Square* n : g.GetSquaresAround(s, 2)) EXPECT_LE(n->col, 10);
+      for (const GridCell* n : g.cellsAround(s, 2)) EXPECT_LE(n->col, 10);
     }
-    EXPECT_FALSE(g.GetSquares({50, 500}, {-7, -9}, false).empty());
+    EXPECT_FALSE(g.cells({50, 500}, {-7, -9}, false).empty());
   }
 }
 
@@ -191,15 +191,15 @@ TEST_F(GridCells, RectanglesRunFromOriginToSectionInBothDirections) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "section " << k.section.x << "," << k.section.y << " origin " << k.origin.x << ","
                                     << k.origin.y);
-    EXPECT_EQ(cellsOf(grid().GetSquares(k.section, k.origin, k.withEmpty)), k.expected);
+    EXPECT_EQ(cellsOf(grid().cells(k.section, k.origin, k.withEmpty)), k.expected);
   }
 }
 
 TEST_F(GridCells, AFarOffOriginGivesABoundedRectangle) {
   // Unclamped, this origin would walk a billion rows.
-  auto cells = grid().GetSquares({0, 0}, {1e9f, -1e9f}, true);
+  auto cells = grid().cells({0, 0}, {1e9f, -1e9f}, true);
   EXPECT_EQ(cells.size(), 12u);  // columns 11 → 0 of row 0
-  auto nan = grid().GetSquares({std::nanf(""), 1}, {std::nanf(""), std::nanf("")}, true);
+  auto nan = grid().cells({std::nanf(""), 1}, {std::nanf(""), std::nanf("")}, true);
   EXPECT_EQ(cellsOf(nan), (std::vector<Cell>{{0, 0}, {1, 0}}));
 }
 
@@ -214,29 +214,29 @@ TEST_F(GridCells, OnlyTheTopRowKeepsItsCollidersAndNeighbourhoodsSwitchOn) {
   for (int c = 0; c < 11; ++c) top.emplace(0, c);
   EXPECT_EQ(enabledCells(), top);
 
-  grid().EnableGridCollidersAroundSquare(grid().GetSquare(3, 4));
+  grid().enableGridCollidersAroundCell(grid().cellAt(3, 4));
   std::set<Cell> expected = top;
   for (const Cell& n : hexNeighbourhood(3, 4)) expected.insert(n);
   EXPECT_EQ(enabledCells(), expected);
 
-  grid().OffGridColliders();
+  grid().offGridColliders();
   EXPECT_EQ(enabledCells(), top);
 
-  grid().GetSquare(6, 10)->EnableMeshesAround();
+  grid().cellAt(6, 10)->enableCellsAround();
   expected = top;
   for (const Cell& n : hexNeighbourhood(6, 10)) expected.insert(n);
   EXPECT_EQ(enabledCells(), expected);
 
   // The physics sees exactly the switched-on cells.
   frames(1);
-  auto hits = PhysicsScene::of(scene()).overlapCircle(grid().GetSquare(3, 4)->object().position(), 0.05f, layerBit(10));
+  auto hits = PhysicsScene::of(scene()).overlapCircle(grid().cellAt(3, 4)->object().position(), 0.05f, layerBit(10));
   EXPECT_TRUE(hits.empty());
-  hits = PhysicsScene::of(scene()).overlapCircle(grid().GetSquare(6, 10)->object().position(), 0.05f, layerBit(10));
+  hits = PhysicsScene::of(scene()).overlapCircle(grid().cellAt(6, 10)->object().position(), 0.05f, layerBit(10));
   EXPECT_EQ(hits.size(), 1u);
 }
 
 TEST_F(GridCells, AnEmptyCellTakesABubbleThatKeepsTouchingIt) {
-  Square* cell = grid().GetSquare(0, 2);  // row 0: collider on, and empty
+  GridCell* cell = grid().cellAt(0, 2);  // row 0: collider on, and empty
   ASSERT_FALSE(cell->busy);
   Vec2 at = cell->object().position();
   auto make = [&](const char* name) -> SceneObject& {
@@ -257,14 +257,14 @@ TEST_F(GridCells, AnEmptyCellTakesABubbleThatKeepsTouchingIt) {
   SceneObject& flying = make("ball_flying");
   frames(3);
   ASSERT_TRUE(cell->busy);
-  EXPECT_EQ(cell->Busy(), flying.getComponent<Ball>());
-  Square* got = flying.getComponent<Ball>()->square.get();
+  EXPECT_EQ(cell->ball(), flying.getComponent<Ball>());
+  GridCell* got = flying.getComponent<Ball>()->square.get();
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got, cell) << got->row << "," << got->col << " " << got->object().name();
   // Once it is gone, the cell reads as empty.
   scene().destroy(&flying);
   EXPECT_FALSE(cell->busy);
-  EXPECT_EQ(cell->Busy(), nullptr);
+  EXPECT_EQ(cell->ball(), nullptr);
   frames(2);
   EXPECT_FALSE(cell->busy);
 }

@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "bubbles/grid/grid_links.h"
-#include "bubbles/grid/square.h"
 #include "engine/app/engine.h"
 #include "engine/components/physics_scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "scenes/game_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scenes.h"
@@ -50,9 +50,9 @@ struct LinkRecorder : pv::Component, pv::GridControllerLink, pv::GridStateLink {
   }
   const std::map<int, pv::ItemColor>& livePalette() const override { return palette; }
   void setLaunchingBall(pv::Ball& b) override { launching = &b; }
-  void BlockGame(int) override { ++blockCalls; }
-  int GameStatus() const override { return state; }
-  void GameStatus(int s) override {
+  void blockGame() override { ++blockCalls; }
+  int status() const override { return state; }
+  void setStatus(int s) override {
     state = s;
     stateHistory.push_back(s);
   }
@@ -107,7 +107,7 @@ struct GridFixture : testenv::SceneTest {
     return n;
   }
 
-  pv::creatorBall& grid() { return *pv::creatorBall::Instance.get(); }
+  pv::GridBuilder& grid() { return *pv::GridBuilder::Instance.get(); }
   pv::SceneObject& obj(const char* name) { return *scene().find(name); }
   std::vector<pv::Ball*> balls() {
     std::vector<pv::Ball*> out;

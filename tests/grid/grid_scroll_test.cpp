@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/components/collider.h"
 #include "grid_fixture.h"
 
 using namespace pv;
@@ -18,7 +19,7 @@ struct GridScroll : gridtest::GridFixture {
     settle();
   }
   SceneObject& meshes() { return obj("-Meshes"); }
-  SceneObject& top() { return *grid().TopBorder.get(); }
+  SceneObject& top() { return *grid().topBorder.get(); }
   SceneObject& onlyBall() { return balls().at(0)->object(); }
   /// Moves the field so that the bubble stands at `ballY`, then puts the top marker at `topY`.
   void place(float ballY, float topY) {
@@ -50,7 +51,7 @@ TEST_F(GridScroll, TheMoveBringsTheLowestCountedBubbleToPointTwo) {
     const size_t cells = grid().squares.size();
     const int lastRow = grid().lastRow;
     link->state = 3;  // Playing: a scroll during play
-    grid().MoveLevelDown();
+    grid().moveLevelDown();
     settle();
     EXPECT_NEAR(meshes().position().y - before.y, k.move, 1e-3f);
     EXPECT_EQ(meshes().position().x, before.x);
@@ -68,7 +69,7 @@ TEST_F(GridScroll, ADownwardMoveStopsOnceTheTopMarkerReachesSix) {
   openOneBubble();
   place(3.f, 7.f);  // wants to move down 2.8, but the marker may only come down 1
   const float startY = meshes().position().y;
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   settle();
   EXPECT_LE(top().position().y, 6.f);
   EXPECT_GT(top().position().y, 5.9f) << "it stops within one frame's step";
@@ -76,7 +77,7 @@ TEST_F(GridScroll, ADownwardMoveStopsOnceTheTopMarkerReachesSix) {
   EXPECT_FALSE(grid().levelMoving);
   // Upward moves ignore the marker.
   place(-2.f, 5.5f);
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   settle();
   EXPECT_NEAR(onlyBall().position().y, 0.2f, 1e-3f);
 }
@@ -85,12 +86,12 @@ TEST_F(GridScroll, TheGrownRowContinuesTheGrid) {
   openOneBubble();
   place(-2.f, 9.f);
   const int meshTagged = int(scene().findAllWithTag("Mesh").size());
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   settle();
   ASSERT_EQ(grid().lastRow, 71);
   SceneObject& m = meshes();
   for (int c = 0; c < 11; ++c) {
-    Square* s = grid().squares[size_t(71 * 11 + c)].get();
+    GridCell* s = grid().squares[size_t(71 * 11 + c)].get();
     EXPECT_EQ(s->row, 71);
     EXPECT_EQ(s->col, c);
     EXPECT_FLOAT_EQ(s->offset, 0.33f);
@@ -103,7 +104,7 @@ TEST_F(GridScroll, TheGrownRowContinuesTheGrid) {
     EXPECT_TRUE(s->boxCollider->enabled()) << "a grown row keeps the template's colliders";
   }
   // The neighbour queries still clamp to the level's rows.
-  EXPECT_EQ(grid().GetSquare(71, 0)->row, 69);
+  EXPECT_EQ(grid().cellAt(71, 0)->row, 69);
 }
 
 TEST_F(GridScroll, AnEmptyLevelScrollsNothingButMovesOnToThePrePlayBanner) {
@@ -125,7 +126,7 @@ TEST_F(GridScroll, LevelMovingHoldsForTheWholeMoveOfAboutOneAndAHalfSeconds) {
   place(3.f, 9.f);
   link->state = 3;
   link->blockCalls = 0;
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   int waiting = 0, moving = 0;
   while (!grid().levelMoving && waiting < 20) {
     engine->frame();
@@ -147,7 +148,7 @@ TEST_F(GridScroll, LevelMovingHoldsForTheWholeMoveOfAboutOneAndAHalfSeconds) {
 TEST_F(GridScroll, TheMoveSlowsTowardsItsEnd) {
   openOneBubble();
   place(-4.f, 9.f);
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   std::vector<float> ys;
   while (ys.size() < 200 && (ys.size() < 10 || grid().levelMoving)) {
     engine->frame();
@@ -168,9 +169,9 @@ TEST_F(GridScroll, TheMoveSlowsTowardsItsEnd) {
 TEST_F(GridScroll, TwoScrollsKeepTheFieldMovingUntilTheLaterEnds) {
   openOneBubble();
   place(-4.f, 9.f);
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   frames(40);
-  grid().MoveLevelDown();  // starts while the first still runs
+  grid().moveLevelDown();  // starts while the first still runs
   ASSERT_EQ(grid().scrollsRunning(), 1);
   bool sawBoth = false;
   int guard = 0;
@@ -188,7 +189,7 @@ TEST_F(GridScroll, TwoScrollsKeepTheFieldMovingUntilTheLaterEnds) {
 TEST_F(GridScroll, AScrollStoppedHalfWayDoesNotLeaveTheFieldMoving) {
   openOneBubble();
   place(-4.f, 9.f);
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   frames(30);
   ASSERT_TRUE(grid().levelMoving);
   SceneObject& creator = obj("Creator");
@@ -199,7 +200,7 @@ TEST_F(GridScroll, AScrollStoppedHalfWayDoesNotLeaveTheFieldMoving) {
   frames(120);
   EXPECT_EQ(obj("-Meshes").position().y, y) << "nothing moves the field any more";
   // An inactive builder ignores a new request instead of failing.
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   frames(20);
   EXPECT_FALSE(grid().levelMoving);
 }
@@ -209,7 +210,7 @@ TEST_F(GridScroll, BubblesBeingDestroyedDoNotCount) {
   place(-4.f, 9.f);
   balls().at(0)->destroyed = true;
   const Vec2 before = obj("-Meshes").position();
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   settle();
   EXPECT_EQ(obj("-Meshes").position(), before);
 }
@@ -217,7 +218,7 @@ TEST_F(GridScroll, BubblesBeingDestroyedDoNotCount) {
 TEST_F(GridScroll, TheGridContainerGoneMidMoveEndsTheScroll) {
   openOneBubble();
   place(-4.f, 9.f);
-  grid().MoveLevelDown();
+  grid().moveLevelDown();
   frames(30);
   ASSERT_TRUE(grid().levelMoving);
   scene().destroy(&obj("-Meshes"));

@@ -8,7 +8,7 @@
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 namespace labeltest {
 
@@ -20,14 +20,14 @@ struct LabelsFixture : ctrltest::ControllerFixture {
   /// The label object of that name in the level scene, or null.
   pv::SceneObject* labelObject(const char* name) { return scene().find(name); }
   pv::UIText& text(const char* name) { return *labelObject(name)->getComponent<pv::UIText>(); }
-  pv::Counter& counter(const char* name) { return *labelObject(name)->getComponent<pv::Counter>(); }
+  pv::StatusLabel& counter(const char* name) { return *labelObject(name)->getComponent<pv::StatusLabel>(); }
 
   /// A new label named `name` showing `initial`, under the HUD.
   pv::UIText& addLabel(const std::string& name, const std::string& initial = "") {
     pv::UIRect& r = pv::placeUI(pv::createUIObject(scene(), name, scene().find("HUD")), {0.5f, 0.5f}, {0, 0}, {300, 60});
     auto& t = r.object().addComponent<pv::UIText>();
     t.text = initial;
-    r.object().addComponent<pv::Counter>();
+    r.object().addComponent<pv::StatusLabel>();
     return t;
   }
 

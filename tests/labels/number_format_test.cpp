@@ -6,7 +6,7 @@
 #include <locale>
 #include <string>
 
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 using namespace pv;
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "bubbles/art/pet_release_art.h"
+#include "art/pet_release_art.h"
 #include "bubbles/match/goal_icon.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/render/painter.h"
@@ -46,7 +46,7 @@ using PetFlight = labeltest::LabelsFixture;
 
 TEST_F(PetFlight, ReleasedOutsidePlayAPetOnlyCounts) {
   ASSERT_TRUE(playLevel(kSevenPets));
-  setStatus(GameState::Pause);
+  setStatus(LevelState::Pause);
   SceneObject* meshes = scene().find("-Meshes");
   ASSERT_NE(meshes, nullptr);
   const Vec2 at{1.f, 2.f};
@@ -56,7 +56,7 @@ TEST_F(PetFlight, ReleasedOutsidePlayAPetOnlyCounts) {
   ASSERT_NE(pet, nullptr);
   SmoothMove& move = *pet->getComponent<SmoothMove>();
   frames(1);
-  EXPECT_EQ(LevelData::GetTargetCount(), 1);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 1);
   EXPECT_EQ(effect.parent(), meshes) << "the effect joins the grid";
   expectNear(effect.position(), at, 1e-4f, "keeping its place in the world");
 
@@ -64,17 +64,17 @@ TEST_F(PetFlight, ReleasedOutsidePlayAPetOnlyCounts) {
   EXPECT_FALSE(move.flying());
   EXPECT_EQ(move.speed(), 0.f);
   expectNear(pet->position(), effect.position(), 1e-4f, "the pet stays where it was released");
-  EXPECT_EQ(LevelData::GetTargetCount(), 1);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 1);
 
   // A second one: the level screen's label reads 2 of 7.
   scene().instantiate(petReleaseEffectTemplate(art::PetKind::Puppy, Vec2{-3.f, -5.f}), {0.f, 1.f});
   frames(2);
-  EXPECT_EQ(LevelData::GetTargetCount(), 2);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 2);
   EXPECT_EQ(text("Target").text, "2/7");
 
   seconds(kPetReleaseMaxSeconds + 0.1);
   EXPECT_FALSE(root) << "the effect clears itself away";
-  EXPECT_EQ(LevelData::GetTargetCount(), 2);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 2);
 }
 
 TEST_F(PetFlight, APetFliesDropsArrivesHalfwayAndGoesAtTheEnd) {
@@ -87,7 +87,7 @@ TEST_F(PetFlight, APetFliesDropsArrivesHalfwayAndGoesAtTheEnd) {
   const double released = now();
   frames(1);
   ASSERT_TRUE(move->flying());
-  EXPECT_EQ(LevelData::GetTargetCount(), 1);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 1);
   EXPECT_GE(move->speed(), SmoothMove::kMinSpeed);
   EXPECT_LE(move->speed(), SmoothMove::kMaxSpeed);
   const float speed = move->speed();
@@ -131,7 +131,7 @@ TEST_F(PetFlight, APetFliesDropsArrivesHalfwayAndGoesAtTheEnd) {
   EXPECT_GE(flight, 1.0 / SmoothMove::kMaxSpeed - 0.02);
   EXPECT_LE(flight, 1.0 / SmoothMove::kMinSpeed + 0.05);
   EXPECT_NEAR(flight, 1.0 / double(speed), 0.05) << "p reaches 1 after 1 / speed seconds";
-  EXPECT_EQ(LevelData::GetTargetCount(), 1) << "counted once";
+  EXPECT_EQ(LevelRecord::getTargetCount(), 1) << "counted once";
   seconds(0.2);
   EXPECT_FALSE(root) << "the effect goes with its pet";
 }

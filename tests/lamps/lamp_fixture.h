@@ -8,16 +8,16 @@
 
 #include "aim/aim_fixture.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
 #include "scenes/game_boost_objects.h"
 #include "scenes/game_lamp_objects.h"
-#include "ui/level/boost.h"
+#include "ui/level/boost_button.h"
 #include "ui/level/boost_shop.h"
 #include "ui/level/lamp.h"
 #include "ui/level/menu_links.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
 
 namespace lamptest {
 
@@ -37,11 +37,11 @@ struct LampFixture : aimtest::AimFixture {
     pv::platform().analytics = std::move(fake);
     engine->registerScene("game", popvale::kSceneGame, [](pv::Scene& s) {
       popvale::buildGameScene(s);
-      if (!s.findObjectOfType<pv::mainscript>(true)) popvale::addControllerObjects(s);
+      if (!s.findObjectOfType<pv::LevelController>(true)) popvale::addControllerObjects(s);
       if (!s.find("DrawLine")) pv::addAimObjects(s);
       // The game's scene data brings the lamps and boosts once it is wired in; until then add them.
       if (!s.findObjectOfType<pv::Lamp>(true)) popvale::addLampObjects(s);
-      if (!s.findObjectOfType<pv::Boost>(true)) popvale::addBoostObjects(s);
+      if (!s.findObjectOfType<pv::BoostButton>(true)) popvale::addBoostObjects(s);
     });
   }
   void TearDown() override {
@@ -57,8 +57,8 @@ struct LampFixture : aimtest::AimFixture {
     text.replace(text.find(from), from.size(), "POWERUPS " + powerups);
     std::ofstream(assets / "Levels" / "1.txt", std::ios::binary) << text;
     openLevel(1);
-    if (!runUntil([this] { return status() == pv::GameState::Playing; }, 10.0)) return false;
-    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
+    if (!runUntil([this] { return status() == pv::LevelState::Playing; }, 10.0)) return false;
+    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->stop();
     if (!runUntil([this] { return ctrl().catapultBubble() != nullptr; }, 2.0)) return false;
     seconds(0.35);
     return true;
@@ -72,14 +72,14 @@ struct LampFixture : aimtest::AimFixture {
   }
 
   pv::Lamp& lamp(const char* name) { return *scene().findAny(name)->getComponent<pv::Lamp>(); }
-  pv::Boost& boost(const char* name) { return *scene().findAny(name)->getComponent<pv::Boost>(); }
+  pv::BoostButton& boost(const char* name) { return *scene().findAny(name)->getComponent<pv::BoostButton>(); }
   pv::BoostShop& shop() { return *scene().findAny("MenuBoostShop")->getComponent<pv::BoostShop>(); }
   bool shopOpen() { return scene().findAny("MenuBoostShop")->activeInHierarchy(); }
   pv::Ball& catapultBall() { return *ctrl().catapultBubble(); }
 
   /// Raises the destruction of `n` bubbles of colour `c`, as popping them does.
   static void destroyed(pv::ItemColor c, int n) {
-    for (int i = 0; i < n; ++i) pv::BallEvents::OnDestroy.raise(c);
+    for (int i = 0; i < n; ++i) pv::BallEvents::destroyed.raise(c);
   }
 };
 

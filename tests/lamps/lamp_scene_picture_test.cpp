@@ -4,7 +4,7 @@
 // from the jar's bottom, a full lamp glows in its colour, and the lightning reaches the catapult.
 #include <filesystem>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 
 #include "engine/components/scene_renderer.h"
 #include "engine/render/offscreen_renderer.h"

@@ -17,9 +17,9 @@ TEST_F(LampFixture, FifteenBubblesOfItsColourFillALampOnlyWhilePlayingOrBlocked)
   Lamp& fire = lamp("LampFire");
   ASSERT_EQ(fire.colorLamp, popvale::kLampColorFire);
   const struct {
-    GameState state;
+    LevelState state;
     bool counts;
-  } cases[] = {{GameState::Playing, true}, {GameState::BlockedGame, true}, {GameState::Pause, false}, {GameState::WaitForPopup, false}};
+  } cases[] = {{LevelState::Playing, true}, {LevelState::BlockedGame, true}, {LevelState::Pause, false}, {LevelState::WaitForPopup, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.state));
     fire.fillRect->fillAmount = 0.f;
@@ -86,11 +86,11 @@ TEST_F(LampFixture, TappingAFullLampGivesTheCatapultBubbleItsPowerup) {
   destroyed(ItemColor::RED, 15);
   ASSERT_TRUE(fire.full());
   Ball& ball = catapultBall();
-  ASSERT_EQ(ball.PowerUp(), Powerups::NONE);
+  ASSERT_EQ(ball.powerUp(), Powerups::NONE);
   engine->audio().clearRecordedPlays();
 
   ASSERT_TRUE(click("LampFire"));  // as {"click": "LampFire"} in a script
-  EXPECT_EQ(ball.PowerUp(), Powerups::FIRE);
+  EXPECT_EQ(ball.powerUp(), Powerups::FIRE);
   EXPECT_EQ(fire.ball.get(), &ball);
   EXPECT_FLOAT_EQ(fire.charge(), 0.f);
   EXPECT_FALSE(scene().findAny("LampFire/Light")->activeSelf());
@@ -110,7 +110,7 @@ TEST_F(LampFixture, TappingAFullLampGivesTheCatapultBubbleItsPowerup) {
   // The powerup stays with that bubble: the emptied lamp cannot be used again.
   destroyed(ItemColor::RED, 14);
   EXPECT_TRUE(click("LampFire"));
-  EXPECT_EQ(ball.PowerUp(), Powerups::FIRE);
+  EXPECT_EQ(ball.powerUp(), Powerups::FIRE);
   EXPECT_NEAR(fire.charge(), 14.f / 15.f, 1e-4f);
 }
 
@@ -118,16 +118,16 @@ TEST_F(LampFixture, ATapDoesNothingUnlessEveryConditionHolds) {
   const struct {
     const char* why;
     int bubbles;                 // of the lamp's colour destroyed before the tap
-    GameState state;
+    LevelState state;
     Powerups alreadyCarried;
     bool rainbow;                // the launcher bubble is a colour-boost bubble
     bool emptyCatapult;
   } cases[] = {
-      {"partly charged", 14, GameState::Playing, Powerups::NONE, false, false},
-      {"paused", 15, GameState::Pause, Powerups::NONE, false, false},
-      {"bubble already carries a powerup", 15, GameState::Playing, Powerups::GROW, false, false},
-      {"rainbow bubble", 15, GameState::Playing, Powerups::NONE, true, false},
-      {"no bubble on the catapult", 15, GameState::Playing, Powerups::NONE, false, true},
+      {"partly charged", 14, LevelState::Playing, Powerups::NONE, false, false},
+      {"paused", 15, LevelState::Pause, Powerups::NONE, false, false},
+      {"bubble already carries a powerup", 15, LevelState::Playing, Powerups::GROW, false, false},
+      {"rainbow bubble", 15, LevelState::Playing, Powerups::NONE, true, false},
+      {"no bubble on the catapult", 15, LevelState::Playing, Powerups::NONE, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -136,14 +136,14 @@ TEST_F(LampFixture, ATapDoesNothingUnlessEveryConditionHolds) {
     destroyed(ItemColor::BLUE, c.bubbles);
     const float charge = lampNow.charge();
     Ball& ball = catapultBall();
-    if (c.alreadyCarried != Powerups::NONE) ball.PowerUp(c.alreadyCarried);
+    if (c.alreadyCarried != Powerups::NONE) ball.powerUp(c.alreadyCarried);
     ball.colorBoost = c.rainbow;
-    if (c.emptyCatapult) slot("boxCatapult").Busy(nullptr);
+    if (c.emptyCatapult) slot("boxCatapult").setBall(nullptr);
     setStatus(c.state);
     engine->audio().clearRecordedPlays();
 
-    lampNow.OnClick();
-    EXPECT_EQ(ball.PowerUp(), c.alreadyCarried);
+    lampNow.onClick();
+    EXPECT_EQ(ball.powerUp(), c.alreadyCarried);
     EXPECT_FLOAT_EQ(lampNow.charge(), charge);
     EXPECT_FALSE(scene().findAny("LampWaterLightning")->activeSelf());
     EXPECT_EQ(scene().findAny("LampWater/Light")->activeSelf(), lampNow.full()) << "a full lamp keeps glowing";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bubbles/item_kind.h"
+#include "level/item_kind.h"
 #include "level_support.h"
 
 using namespace pv;

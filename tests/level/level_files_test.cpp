@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "level/level_check.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "level_support.h"
 
 using namespace pv;
@@ -25,7 +25,7 @@ class LevelFiles : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    LevelData::setAssetsRoot(dir.path().string());
+    LevelRecord::setAssetsRoot(dir.path().string());
   }
   TempDir dir;
 };
@@ -34,45 +34,45 @@ class LevelFiles : public LevelFixture {
 using namespace levelfiles_fx;
 
 TEST_F(LevelFiles, LoadsLevelNByItsResourceName) {
-  EXPECT_EQ(LevelData::resourceName(12), "Levels/12");
+  EXPECT_EQ(LevelRecord::resourceName(12), "Levels/12");
   dir.write("Levels/3.txt", goodLevel(27, "1 12 3\n"));
-  auto r = LevelData::LoadDataFromLocal(3);
+  auto r = LevelRecord::loadDataFromLocal(3);
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_EQ(LevelData::LimitAmount(), 27);
-  EXPECT_EQ(LevelData::map[1], kPetRed);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 1);
-  EXPECT_FALSE(LevelData::lastError);
+  EXPECT_EQ(LevelRecord::limitAmount(), 27);
+  EXPECT_EQ(LevelRecord::map[1], kPetRed);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 1);
+  EXPECT_FALSE(LevelRecord::lastError);
 
   dir.write("Levels/4.txt", goodLevel(27, "1 77\n"));
-  r = LevelData::LoadDataFromLocal(4);
+  r = LevelRecord::loadDataFromLocal(4);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error->describe(), "Levels/4.txt:7: grid row 1, code 2: cell code 77 is not in the item table");
 }
 
 TEST_F(LevelFiles, MissingLevelSaysFileNotFound) {
-  LevelData::LimitAmount(31);
+  LevelRecord::limitAmount(31);
   LogCapture log;
-  auto r = LevelData::LoadDataFromLocal(9);
+  auto r = LevelRecord::loadDataFromLocal(9);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(log.count(log::Level::Error, "File not found!"), 1);
   EXPECT_EQ(r.error->file, "Levels/9.txt");
   EXPECT_EQ(r.error->line, 0);
   EXPECT_NE(r.error->reason.find("File not found!"), std::string::npos);
-  ASSERT_TRUE(LevelData::lastError);
-  EXPECT_EQ(LevelData::lastError->file, "Levels/9.txt");
-  EXPECT_EQ(LevelData::LimitAmount(), 31);
+  ASSERT_TRUE(LevelRecord::lastError);
+  EXPECT_EQ(LevelRecord::lastError->file, "Levels/9.txt");
+  EXPECT_EQ(LevelRecord::limitAmount(), 31);
 
   // A folder where the file should be is not a level either.
   fs::create_directories(dir.path() / "Levels" / "5.txt");
-  EXPECT_FALSE(LevelData::LoadDataFromLocal(5).ok());
-  EXPECT_FALSE(LevelData::LoadLevel(5).ok());
+  EXPECT_FALSE(LevelRecord::loadDataFromLocal(5).ok());
+  EXPECT_FALSE(LevelRecord::loadLevel(5).ok());
 }
 
 TEST_F(LevelFiles, OversizedFileIsRefused) {
   std::string text = goodLevel(20, "1\n");
-  text += std::string(LevelData::kMaxFileBytes, '\n');
+  text += std::string(LevelRecord::kMaxFileBytes, '\n');
   dir.write("Levels/1.txt", text);
-  auto r = LevelData::LoadDataFromLocal(1);
+  auto r = LevelRecord::loadDataFromLocal(1);
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("file too large"), std::string::npos);
 }
@@ -82,7 +82,7 @@ TEST_F(LevelFiles, LevelToPlayComesFromOpenLevel) {
   dir.write("Levels/2.txt", goodLevel(22, "3\n"));
   MemoryPrefs prefs;
   std::vector<int> sunk;
-  LevelData::setCurrentLevelSink([&](int n) { sunk.push_back(n); });
+  LevelRecord::setCurrentLevelSink([&](int n) { sunk.push_back(n); });
 
   struct Case {
     std::optional<int> openLevel;
@@ -92,27 +92,27 @@ TEST_F(LevelFiles, LevelToPlayComesFromOpenLevel) {
   for (auto& c : cases) {
     if (c.openLevel) prefs.setInt("OpenLevel", *c.openLevel);
     int rows = -1, cols = -1;
-    auto r = LevelData::LoadLevel(prefs, [&](int rr, int cc) {
+    auto r = LevelRecord::loadLevel(prefs, [&](int rr, int cc) {
       rows = rr;
       cols = cc;
     });
     ASSERT_TRUE(r.ok()) << r.error->describe();
-    EXPECT_EQ(LevelData::currentLevel, c.level);
+    EXPECT_EQ(LevelRecord::currentLevel, c.level);
     EXPECT_EQ(sunk.back(), c.level);
     EXPECT_EQ(rows, 70);
     EXPECT_EQ(cols, 11);
-    EXPECT_EQ(LevelData::LimitAmount(), c.moves);
+    EXPECT_EQ(LevelRecord::limitAmount(), c.moves);
   }
 
   // A level that cannot be read is recorded but not built: the callback does not run.
   prefs.setInt("OpenLevel", 3);
   bool called = false;
-  auto r = LevelData::LoadLevel(prefs, [&](int, int) { called = true; });
+  auto r = LevelRecord::loadLevel(prefs, [&](int, int) { called = true; });
   EXPECT_FALSE(r.ok());
   EXPECT_FALSE(called);
-  EXPECT_EQ(LevelData::currentLevel, 3);
-  ASSERT_TRUE(LevelData::lastError);
-  EXPECT_EQ(LevelData::lastError->file, "Levels/3.txt");
+  EXPECT_EQ(LevelRecord::currentLevel, 3);
+  ASSERT_TRUE(LevelRecord::lastError);
+  EXPECT_EQ(LevelRecord::lastError->file, "Levels/3.txt");
 }
 
 TEST_F(LevelFiles, TheLevelToPlayStartsFromTheDefaultsForWhatItsFileLeavesOut) {
@@ -120,39 +120,39 @@ TEST_F(LevelFiles, TheLevelToPlayStartsFromTheDefaultsForWhatItsFileLeavesOut) {
   dir.write("Levels/2.txt", "MODE 2\nSIZE 11/70\n1 2\n");  // no LIMIT, COLOR LIMIT, STARS or POWERUPS
   MemoryPrefs prefs;
   prefs.setInt("OpenLevel", 1);
-  ASSERT_TRUE(LevelData::LoadLevel(prefs, nullptr).ok());
-  LevelData::LimitAmount(0);  // a won level's bonus shots spend every move left
+  ASSERT_TRUE(LevelRecord::loadLevel(prefs, nullptr).ok());
+  LevelRecord::limitAmount(0);  // a won level's bonus shots spend every move left
   prefs.setInt("OpenLevel", 2);
-  auto r = LevelData::LoadLevel(prefs, nullptr);
+  auto r = LevelRecord::loadLevel(prefs, nullptr);
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_EQ(LevelData::LimitAmount(), 40);
-  EXPECT_EQ((std::array{LevelData::star1, LevelData::star2, LevelData::star3}), (std::array{0, 0, 0}));
-  EXPECT_EQ(LevelData::powerups, (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(LevelData::colors, 0);
+  EXPECT_EQ(LevelRecord::limitAmount(), 40);
+  EXPECT_EQ((std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3}), (std::array{0, 0, 0}));
+  EXPECT_EQ(LevelRecord::powerups, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(LevelRecord::colors, 0);
 }
 
 TEST_F(LevelFiles, TargetOnLevelUsesTheHeaderOnly) {
   dir.write("Levels/1.txt", "MODE 2\nLIMIT 0/50\n1 2\n");
   dir.write("Levels/2.txt", "MODE 0\n1\n");
-  LevelData::LimitAmount(5);
-  EXPECT_EQ(LevelData::GetTargetOnLevel(1), TargetType::RescuePets);
-  EXPECT_EQ(LevelData::LimitAmount(), 5);
-  EXPECT_EQ(LevelData::map[0], 0);
+  LevelRecord::limitAmount(5);
+  EXPECT_EQ(LevelRecord::getTargetOnLevel(1), TargetType::RescuePets);
+  EXPECT_EQ(LevelRecord::limitAmount(), 5);
+  EXPECT_EQ(LevelRecord::map[0], 0);
   {
     LogCapture log;
-    EXPECT_EQ(LevelData::GetTargetOnLevel(2), TargetType::Top);
+    EXPECT_EQ(LevelRecord::getTargetOnLevel(2), TargetType::Top);
     EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), 1);
-    ASSERT_TRUE(LevelData::lastError);
+    ASSERT_TRUE(LevelRecord::lastError);
   }
   // A file that cannot be read is never playable, even over the manager of a playable level.
   dir.write("Levels/3.txt", "MODE 2\nMODE two\n");
   for (int broken : {7, 3}) {
-    ASSERT_EQ(LevelData::GetTargetOnLevel(1), TargetType::RescuePets);
-    EXPECT_EQ(LevelData::GetTargetOnLevel(broken), TargetType::Top) << broken;
+    ASSERT_EQ(LevelRecord::getTargetOnLevel(1), TargetType::RescuePets);
+    EXPECT_EQ(LevelRecord::getTargetOnLevel(broken), TargetType::Top) << broken;
   }
-  LevelData::resetLevel();
-  EXPECT_EQ(LevelData::GetTargetOnLevel(7), TargetType::Top);  // missing: no manager
-  EXPECT_FALSE(LevelData::IsTargetCubs());
+  LevelRecord::resetLevel();
+  EXPECT_EQ(LevelRecord::getTargetOnLevel(7), TargetType::Top);  // missing: no manager
+  EXPECT_FALSE(LevelRecord::isTargetPets());
 }
 
 TEST_F(LevelFiles, CheckReportsEveryProblem) {
@@ -201,8 +201,8 @@ TEST_F(LevelFiles, CheckReportsEveryProblem) {
   EXPECT_EQ(text.find(".keep"), std::string::npos);
   EXPECT_EQ(text.find("drafts"), std::string::npos);
   // The reader's set-up is put back.
-  EXPECT_EQ(LevelData::assetsRoot(), dir.path().string());
-  EXPECT_EQ(LevelData::itemKinds().length(), kTableLength);
+  EXPECT_EQ(LevelRecord::assetsRoot(), dir.path().string());
+  EXPECT_EQ(LevelRecord::itemKinds().length(), kTableLength);
 }
 
 TEST_F(LevelFiles, CheckWithoutLevelsOrItemsFails) {
@@ -220,7 +220,7 @@ TEST_F(LevelFiles, CheckWithoutLevelsOrItemsFails) {
 namespace levelfiles_fx {
 
 using Cell = std::pair<int, int>;
-using CellSet = std::array<bool, LevelData::kMapSize>;
+using CellSet = std::array<bool, LevelRecord::kMapSize>;
 
 // The touching cells of the hexagonal packing: same row c - 1 and c + 1; rows above and below
 // c - 1 and c for an even row, c and c + 1 for an odd row.
@@ -234,7 +234,7 @@ std::vector<Cell> hexNeighbours(int r, int c) {
   return out;
 }
 
-int cell(int r, int c) { return LevelData::map[static_cast<size_t>(11 * r + c)]; }
+int cell(int r, int c) { return LevelRecord::map[static_cast<size_t>(11 * r + c)]; }
 bool in(const CellSet& s, Cell p) { return s[static_cast<size_t>(11 * p.first + p.second)]; }
 
 // Cells reachable from `start` through cells that pass `through`.
@@ -263,29 +263,29 @@ TEST(ShippedLevels, EveryLevelReadsWithoutError) {
   int problems = checkLevels(shippedAssets().string(), out);
   EXPECT_EQ(problems, 0) << out.str();
   EXPECT_NE(out.str().find("level 100: pets"), std::string::npos) << out.str();
-  LevelData::resetForTests();
+  LevelRecord::resetForTests();
 }
 
 TEST(ShippedLevels, FollowTheCurveAndAreFair) {
-  LevelData::resetForTests();
-  ASSERT_FALSE(LevelData::useAssets(shippedAssets().string()));
-  const ItemKindTable& items = LevelData::itemKinds();
-  for (int n = 1; fs::exists(LevelData::levelPath(n)); ++n) {
+  LevelRecord::resetForTests();
+  ASSERT_FALSE(LevelRecord::useAssets(shippedAssets().string()));
+  const ItemKindTable& items = LevelRecord::itemKinds();
+  for (int n = 1; fs::exists(LevelRecord::levelPath(n)); ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    LevelData::resetLevel();
-    auto r = LevelData::LoadDataFromLocal(n);
+    LevelRecord::resetLevel();
+    auto r = LevelRecord::loadDataFromLocal(n);
     ASSERT_TRUE(r.ok()) << r.error->describe();
     EXPECT_TRUE(r.keys.mode && r.keys.size && r.keys.limit && r.keys.colorLimit && r.keys.stars && r.keys.powerups);
     EXPECT_EQ(r.gridLines, 70);
-    EXPECT_EQ(LevelData::maxCols, 11);
-    EXPECT_EQ(LevelData::maxRows, 70);
-    EXPECT_LE(LevelData::colors, 5);
-    EXPECT_LT(LevelData::star1, LevelData::star2);
-    EXPECT_LT(LevelData::star2, LevelData::star3);
+    EXPECT_EQ(LevelRecord::maxCols, 11);
+    EXPECT_EQ(LevelRecord::maxRows, 70);
+    EXPECT_LE(LevelRecord::colors, 5);
+    EXPECT_LT(LevelRecord::star1, LevelRecord::star2);
+    EXPECT_LT(LevelRecord::star2, LevelRecord::star3);
 
-    const size_t colours = LevelData::colorsDict.size();
-    const int pets = LevelData::GetTotalTargetCount();
-    const float moves = LevelData::LimitAmount();
+    const size_t colours = LevelRecord::colorsDict.size();
+    const int pets = LevelRecord::getTotalTargetCount();
+    const float moves = LevelRecord::limitAmount();
     if (n <= 10) {
       EXPECT_EQ(colours, 3u);
       EXPECT_GE(pets, 1);
@@ -304,12 +304,12 @@ TEST(ShippedLevels, FollowTheCurveAndAreFair) {
     // Nothing new before its level; a lamp from its level on, and only where its colour is found
     // (fire red, grow green, water blue, triple violet: a lamp of a missing colour could never fill).
     auto has = [](ItemColor c) {
-      for (const auto& [k, v] : LevelData::colorsDict)
+      for (const auto& [k, v] : LevelRecord::colorsDict)
         if (v == c) return true;
       return false;
     };
-    EXPECT_EQ(LevelData::powerups[0] != 0, n >= 5 && has(ItemColor::RED));
-    EXPECT_EQ(LevelData::powerups[3] != 0, n >= 11 && has(ItemColor::VIOLET));
+    EXPECT_EQ(LevelRecord::powerups[0] != 0, n >= 5 && has(ItemColor::RED));
+    EXPECT_EQ(LevelRecord::powerups[3] != 0, n >= 11 && has(ItemColor::VIOLET));
 
     std::vector<Cell> top, bottom, petCells;
     for (int c = 0; c < 11; ++c) {
@@ -348,11 +348,11 @@ TEST(ShippedLevels, FollowTheCurveAndAreFair) {
       // A path of breakable cells from the pet to the open space.
       auto reach = flood({p}, [&](int r, int c) { return cell(r, c) != 0 && !unbreakable(r, c); });
       bool free = false;
-      for (int q = 0; q < LevelData::kMapSize && !free; ++q)
+      for (int q = 0; q < LevelRecord::kMapSize && !free; ++q)
         if (reach[static_cast<size_t>(q)])
           for (auto nb : hexNeighbours(q / 11, q % 11)) free |= in(space, nb);
       EXPECT_TRUE(free) << "pet at row " << p.first << ", column " << p.second << " is sealed in";
     }
   }
-  LevelData::resetForTests();
+  LevelRecord::resetForTests();
 }

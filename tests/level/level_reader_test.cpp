@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "level_support.h"
 
 using namespace pv;
@@ -18,7 +18,7 @@ using Palette = std::vector<ItemColor>;
 Palette palette() {
   Palette p;
   int key = 0;
-  for (auto& [k, c] : LevelData::colorsDict) {
+  for (auto& [k, c] : LevelRecord::colorsDict) {
     EXPECT_EQ(k, key++) << "palette keys must run 0..n-1";
     p.push_back(c);
   }
@@ -26,7 +26,7 @@ Palette palette() {
 }
 
 ReadResult full(const std::string& text, std::string_view name = "test.txt") {
-  return LevelData::ProcessGameDataFromString(text, name);
+  return LevelRecord::processGameDataFromString(text, name);
 }
 
 std::string header() { return "MODE 2\nSIZE 11/70\n"; }
@@ -42,20 +42,20 @@ TEST_F(LevelFixture, LimitLineGivesTheSecondNumberNeverNegative) {
       {"LIMIT  0 / 25 ", 25}, {"LIMIT 0//30", 30}, {"LIMIT +2/+12", 12},
   };
   for (auto& c : cases) {
-    LevelData::LimitAmount(99);
+    LevelRecord::limitAmount(99);
     auto r = full(header() + c.line + "\n");
     EXPECT_TRUE(r.ok()) << c.line << ": " << (r.error ? r.error->describe() : "");
-    EXPECT_EQ(LevelData::LimitAmount(), c.moves) << c.line;
+    EXPECT_EQ(LevelRecord::limitAmount(), c.moves) << c.line;
   }
 }
 
 TEST_F(LevelFixture, MoveSetterNeverStoresANegativeCount) {
-  LevelData::LimitAmount(-3);
-  EXPECT_EQ(LevelData::LimitAmount(), 0);
-  LevelData::LimitAmount(7);
-  EXPECT_EQ(LevelData::LimitAmount(), 7);
-  LevelData::LimitAmount(std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(LevelData::LimitAmount(), 0);
+  LevelRecord::limitAmount(-3);
+  EXPECT_EQ(LevelRecord::limitAmount(), 0);
+  LevelRecord::limitAmount(7);
+  EXPECT_EQ(LevelRecord::limitAmount(), 7);
+  LevelRecord::limitAmount(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(LevelRecord::limitAmount(), 0);
 }
 
 TEST_F(LevelFixture, PaletteFollowsFirstAppearance) {
@@ -111,7 +111,7 @@ TEST_F(LevelFixture, FallbackPaletteStopsAtFiveColours) {
   auto r = full(header() + "COLOR LIMIT 9\n0 0\n");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(palette().size(), 5u);
-  EXPECT_EQ(LevelData::colors, 9);
+  EXPECT_EQ(LevelRecord::colors, 9);
 }
 
 TEST_F(LevelFixture, CarriageReturnsReadLikeLineFeeds) {
@@ -122,33 +122,33 @@ TEST_F(LevelFixture, CarriageReturnsReadLikeLineFeeds) {
   for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
 
   ASSERT_TRUE(full(lf).ok());
-  auto map = LevelData::map;
+  auto map = LevelRecord::map;
   auto pal = palette();
-  auto stars = std::array{LevelData::star1, LevelData::star2, LevelData::star3};
-  auto powers = LevelData::powerups;
-  int pets = LevelData::GetTotalTargetCount();
+  auto stars = std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3};
+  auto powers = LevelRecord::powerups;
+  int pets = LevelRecord::getTotalTargetCount();
 
-  LevelData::resetLevel();
+  LevelRecord::resetLevel();
   auto r = full(crlf);
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_EQ(LevelData::map, map);
+  EXPECT_EQ(LevelRecord::map, map);
   EXPECT_EQ(palette(), pal);
-  EXPECT_EQ((std::array{LevelData::star1, LevelData::star2, LevelData::star3}), stars);
-  EXPECT_EQ(LevelData::powerups, powers);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), pets);
-  EXPECT_EQ(LevelData::LimitAmount(), 25);
-  EXPECT_EQ(LevelData::colors, 3);
+  EXPECT_EQ((std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3}), stars);
+  EXPECT_EQ(LevelRecord::powerups, powers);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), pets);
+  EXPECT_EQ(LevelRecord::limitAmount(), 25);
+  EXPECT_EQ(LevelRecord::colors, 3);
   EXPECT_EQ(pets, 2);
-  EXPECT_EQ(LevelData::map[11 * 1 + 2], kPetBlue);  // "4 5 14" is the second grid row
+  EXPECT_EQ(LevelRecord::map[11 * 1 + 2], kPetBlue);  // "4 5 14" is the second grid row
 }
 
 TEST_F(LevelFixture, ColorLimitIsItsOwnKey) {
-  LevelData::LimitAmount(33);
+  LevelRecord::limitAmount(33);
   auto r = full(header() + "COLOR LIMIT 4\n1\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LevelData::colors, 4);
-  EXPECT_EQ(LevelData::LimitAmount(), 33);  // not read as "LIMIT "
-  EXPECT_EQ(LevelData::map[0], kBlue);      // not read as a grid row
+  EXPECT_EQ(LevelRecord::colors, 4);
+  EXPECT_EQ(LevelRecord::limitAmount(), 33);  // not read as "LIMIT "
+  EXPECT_EQ(LevelRecord::map[0], kBlue);      // not read as a grid row
   EXPECT_EQ(r.gridLines, 1);
   EXPECT_TRUE(r.keys.colorLimit);
   EXPECT_FALSE(r.keys.limit);
@@ -157,20 +157,20 @@ TEST_F(LevelFixture, ColorLimitIsItsOwnKey) {
 TEST_F(LevelFixture, StartUpValuesAndMissingKeysKeepEarlierValues) {
   // Right after start-up: 40 moves, zero stars, no powerups, no colour count.
   ASSERT_TRUE(full("MODE 2\nSIZE 11/70\n1 2\n").ok());
-  EXPECT_EQ(LevelData::LimitAmount(), 40);
-  EXPECT_EQ(LevelData::star1 + LevelData::star2 + LevelData::star3, 0);
-  EXPECT_EQ(LevelData::powerups, (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(LevelData::colors, 0);
+  EXPECT_EQ(LevelRecord::limitAmount(), 40);
+  EXPECT_EQ(LevelRecord::star1 + LevelRecord::star2 + LevelRecord::star3, 0);
+  EXPECT_EQ(LevelRecord::powerups, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(LevelRecord::colors, 0);
 
   ASSERT_TRUE(full("MODE 2\nSIZE 11/70\nLIMIT 0/22\nCOLOR LIMIT 4\nSTARS 1/2/3\nPOWERUPS 1/1/0/1\n1\n").ok());
   auto r = full("MODE 2\n3 3\n");  // every key but MODE missing
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LevelData::maxCols, 11);
-  EXPECT_EQ(LevelData::maxRows, 70);
-  EXPECT_EQ(LevelData::LimitAmount(), 22);
-  EXPECT_EQ(LevelData::colors, 4);
-  EXPECT_EQ((std::array{LevelData::star1, LevelData::star2, LevelData::star3}), (std::array{1, 2, 3}));
-  EXPECT_EQ(LevelData::powerups, (std::array<int, 4>{1, 1, 0, 1}));
+  EXPECT_EQ(LevelRecord::maxCols, 11);
+  EXPECT_EQ(LevelRecord::maxRows, 70);
+  EXPECT_EQ(LevelRecord::limitAmount(), 22);
+  EXPECT_EQ(LevelRecord::colors, 4);
+  EXPECT_EQ((std::array{LevelRecord::star1, LevelRecord::star2, LevelRecord::star3}), (std::array{1, 2, 3}));
+  EXPECT_EQ(LevelRecord::powerups, (std::array<int, 4>{1, 1, 0, 1}));
   EXPECT_FALSE(r.keys.limit);
   EXPECT_FALSE(r.keys.stars);
 }
@@ -178,49 +178,49 @@ TEST_F(LevelFixture, StartUpValuesAndMissingKeysKeepEarlierValues) {
 TEST_F(LevelFixture, KeyLinesMayStandAnywhere) {
   auto r = full("1 2\nSTARS 10/20/30\nSIZE 11/70\n3\nMODE 2\nPOWERUPS 0/1/0/0/7\n");
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_EQ(LevelData::star3, 30);
-  EXPECT_EQ(LevelData::powerups[1], 1);  // a fifth field is ignored
+  EXPECT_EQ(LevelRecord::star3, 30);
+  EXPECT_EQ(LevelRecord::powerups[1], 1);  // a fifth field is ignored
   // The SIZE line came after the first grid row: that row used the column count of before (0).
-  EXPECT_EQ(LevelData::map[0], kBlue);
-  EXPECT_EQ(LevelData::map[1], kGreen);
-  EXPECT_EQ(LevelData::map[11], kRed);
+  EXPECT_EQ(LevelRecord::map[0], kBlue);
+  EXPECT_EQ(LevelRecord::map[1], kGreen);
+  EXPECT_EQ(LevelRecord::map[11], kRed);
   EXPECT_EQ(r.gridLines, 2);
 }
 
 TEST_F(LevelFixture, PetsAreCountedPerCubCellWhateverTheirColour) {
   auto r = full(header() + "12 13 0 14\n1 13\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 4);
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 4);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);
   EXPECT_EQ(palette(), (Palette{ItemColor::RED, ItemColor::BLUE}));
-  EXPECT_FALSE(LevelData::targetManager->CheckTargetComplete());
-  LevelData::AddTargetCount(4);
-  EXPECT_TRUE(LevelData::targetManager->CheckTargetComplete());
+  EXPECT_FALSE(LevelRecord::targetManager->checkTargetComplete());
+  LevelRecord::addTargetCount(4);
+  EXPECT_TRUE(LevelRecord::targetManager->checkTargetComplete());
 }
 
 TEST_F(LevelFixture, LongGridLinesSpillIntoTheNextRow) {
   auto r = full(header() + "1 1 1 1 1 1 1 1 1 1 1 2 3\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LevelData::map[11], kGreen);
-  EXPECT_EQ(LevelData::map[12], kRed);
+  EXPECT_EQ(LevelRecord::map[11], kGreen);
+  EXPECT_EQ(LevelRecord::map[12], kRed);
   r = full(header() + "1 1 1 1 1 1 1 1 1 1 1 2 3\n4\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LevelData::map[11], kViolet);  // the next grid line overwrites the spilled codes
-  EXPECT_EQ(LevelData::map[12], kRed);
+  EXPECT_EQ(LevelRecord::map[11], kViolet);  // the next grid line overwrites the spilled codes
+  EXPECT_EQ(LevelRecord::map[12], kRed);
 }
 
 TEST_F(LevelFixture, TheMapIsClearedBeforeEachFullReading) {
   ASSERT_TRUE(full(header() + "1\n2\n3\n").ok());
   ASSERT_TRUE(full(header() + "4\n").ok());
-  EXPECT_EQ(LevelData::map[0], kViolet);
-  EXPECT_EQ(LevelData::map[11], 0);
-  EXPECT_EQ(LevelData::map[22], 0);
+  EXPECT_EQ(LevelRecord::map[0], kViolet);
+  EXPECT_EQ(LevelRecord::map[11], 0);
+  EXPECT_EQ(LevelRecord::map[22], 0);
 }
 
 TEST_F(LevelFixture, OtherTargetTypesAreReportedAsUnplayable) {
   struct Case {
     int mode;
-    int cubMessages;
+    int petMessages;
   } cases[] = {{0, 1}, {1, 1}, {5, 0}, {-2, 0}};
   for (auto c : cases) {
     LogCapture log;
@@ -229,16 +229,16 @@ TEST_F(LevelFixture, OtherTargetTypesAreReportedAsUnplayable) {
     EXPECT_EQ(r.error->file, "Levels/4.txt");
     EXPECT_EQ(r.error->line, 2);
     EXPECT_NE(r.error->reason.find("MODE " + std::to_string(c.mode)), std::string::npos) << r.error->reason;
-    EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), c.cubMessages);
+    EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), c.petMessages);
     EXPECT_EQ(log.count(log::Level::Error, r.error->describe()), 1);
-    EXPECT_FALSE(LevelData::IsTargetCubs());
-    EXPECT_EQ(LevelData::LimitAmount(), 9);  // the rest of the file was still read
-    ASSERT_TRUE(LevelData::lastError);
-    EXPECT_EQ(LevelData::lastError->describe(), r.error->describe());
+    EXPECT_FALSE(LevelRecord::isTargetPets());
+    EXPECT_EQ(LevelRecord::limitAmount(), 9);  // the rest of the file was still read
+    ASSERT_TRUE(LevelRecord::lastError);
+    EXPECT_EQ(LevelRecord::lastError->describe(), r.error->describe());
   }
   // The last MODE line decides.
   EXPECT_TRUE(full("MODE 0\nMODE 2\n1\n").ok());
-  EXPECT_FALSE(LevelData::lastError);
+  EXPECT_FALSE(LevelRecord::lastError);
 }
 
 TEST_F(LevelFixture, AFileWithoutModeKeepsTheTypeButNotTheCount) {
@@ -247,12 +247,12 @@ TEST_F(LevelFixture, AFileWithoutModeKeepsTheTypeButNotTheCount) {
   EXPECT_NE(r.error->reason.find("no MODE line"), std::string::npos);
 
   ASSERT_TRUE(full(header() + "12 12\n").ok());
-  LevelData::AddTargetCount(2);
+  LevelRecord::addTargetCount(2);
   r = full("SIZE 11/70\n12\n");
   ASSERT_TRUE(r.ok());
-  EXPECT_TRUE(LevelData::IsTargetCubs());
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 1);
+  EXPECT_TRUE(LevelRecord::isTargetPets());
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 1);
 }
 
 TEST_F(LevelFixture, MalformedFilesReportFileLineAndReason) {
@@ -286,25 +286,25 @@ TEST_F(LevelFixture, MalformedFilesReportFileLineAndReason) {
     EXPECT_EQ(r.error->line, c.line) << c.text;
     EXPECT_NE(r.error->reason.find(c.reason), std::string::npos) << r.error->reason << "\n wanted: " << c.reason;
     EXPECT_TRUE(log.anyContaining(log::Level::Error, "Levels/12.txt:" + std::to_string(c.line) + ": "));
-    ASSERT_TRUE(LevelData::lastError);
-    EXPECT_EQ(LevelData::lastError->line, c.line);
+    ASSERT_TRUE(LevelRecord::lastError);
+    EXPECT_EQ(LevelRecord::lastError->line, c.line);
   }
 }
 
 TEST_F(LevelFixture, ValuesReadBeforeAFaultStayStored) {
   auto r = full("MODE 2\nSIZE 11/70\nLIMIT 0/17\nSTARS 100/200\n");
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(LevelData::LimitAmount(), 17);
-  EXPECT_EQ(LevelData::star1, 100);
-  EXPECT_EQ(LevelData::star2, 200);
-  EXPECT_EQ(LevelData::star3, 0);
+  EXPECT_EQ(LevelRecord::limitAmount(), 17);
+  EXPECT_EQ(LevelRecord::star1, 100);
+  EXPECT_EQ(LevelRecord::star2, 200);
+  EXPECT_EQ(LevelRecord::star3, 0);
 
   r = full("MODE 2\nSIZE 11/70\n1 2 3\n4 5 99 6\nLIMIT 0/5\n");
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(LevelData::map[11], kViolet);
-  EXPECT_EQ(LevelData::map[12], kYellow);
-  EXPECT_EQ(LevelData::map[13], 0);       // the faulty code and what follows are not stored
-  EXPECT_EQ(LevelData::LimitAmount(), 17);  // the reading stopped before the LIMIT line
+  EXPECT_EQ(LevelRecord::map[11], kViolet);
+  EXPECT_EQ(LevelRecord::map[12], kYellow);
+  EXPECT_EQ(LevelRecord::map[13], 0);       // the faulty code and what follows are not stored
+  EXPECT_EQ(LevelRecord::limitAmount(), 17);  // the reading stopped before the LIMIT line
 }
 
 TEST_F(LevelFixture, NothingIsWrittenPastTheMap) {
@@ -315,7 +315,7 @@ TEST_F(LevelFixture, NothingIsWrittenPastTheMap) {
   ASSERT_FALSE(res.ok());
   EXPECT_EQ(res.error->line, 2 + 71);
   EXPECT_NE(res.error->reason.find("cell index 770"), std::string::npos) << res.error->reason;
-  EXPECT_EQ(LevelData::map[769], kYellow);  // the 70th row was stored in full
+  EXPECT_EQ(LevelRecord::map[769], kYellow);  // the 70th row was stored in full
   EXPECT_EQ(res.gridLines, 70);
 
   // The last row of a 70-row file may not spill past the end either.
@@ -335,7 +335,7 @@ TEST_F(LevelFixture, NothingIsWrittenPastTheMap) {
 }
 
 TEST_F(LevelFixture, WithoutAnItemTableEveryBubbleIsAnError) {
-  LevelData::setItemKinds({});
+  LevelRecord::setItemKinds({});
   auto r = full(header() + "1\n");
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("no item table loaded"), std::string::npos);
@@ -343,29 +343,29 @@ TEST_F(LevelFixture, WithoutAnItemTableEveryBubbleIsAnError) {
 
 TEST_F(LevelFixture, HeaderReadingAppliesOnlyModeLines) {
   ASSERT_TRUE(full(header() + "LIMIT 0/12\n1 2\n").ok());
-  LevelData::AddTargetCount(1);
-  auto before = LevelData::map;
-  auto r = LevelData::ProcesDataFromString("LIMIT 0/99\nnot a grid row\nSTARS x\nMODE 2\n3 3 3\n", "Levels/2.txt");
+  LevelRecord::addTargetCount(1);
+  auto before = LevelRecord::map;
+  auto r = LevelRecord::processDataFromString("LIMIT 0/99\nnot a grid row\nSTARS x\nMODE 2\n3 3 3\n", "Levels/2.txt");
   ASSERT_TRUE(r.ok()) << r.error->describe();
-  EXPECT_TRUE(LevelData::colorsDict.empty());
-  EXPECT_TRUE(LevelData::IsTargetCubs());
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);  // a new manager
-  EXPECT_EQ(LevelData::LimitAmount(), 12);
-  EXPECT_EQ(LevelData::map, before);
+  EXPECT_TRUE(LevelRecord::colorsDict.empty());
+  EXPECT_TRUE(LevelRecord::isTargetPets());
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);  // a new manager
+  EXPECT_EQ(LevelRecord::limitAmount(), 12);
+  EXPECT_EQ(LevelRecord::map, before);
 
   LogCapture log;
-  r = LevelData::ProcesDataFromString("MODE 1\n", "Levels/2.txt");
+  r = LevelRecord::processDataFromString("MODE 1\n", "Levels/2.txt");
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error->line, 1);
-  EXPECT_EQ(LevelData::GetTarget(), TargetType::Round);
+  EXPECT_EQ(LevelRecord::getTarget(), TargetType::Round);
   EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), 1);
 
-  r = LevelData::ProcesDataFromString("MODE x\n", "Levels/2.txt");
+  r = LevelRecord::processDataFromString("MODE x\n", "Levels/2.txt");
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("not a decimal integer"), std::string::npos);
 
-  LevelData::resetLevel();
-  r = LevelData::ProcesDataFromString("SIZE 11/70\n1\n", "Levels/2.txt");
+  LevelRecord::resetLevel();
+  r = LevelRecord::processDataFromString("SIZE 11/70\n1\n", "Levels/2.txt");
   ASSERT_FALSE(r.ok());
   EXPECT_NE(r.error->reason.find("no MODE line"), std::string::npos);
 }
@@ -385,8 +385,8 @@ TEST_F(LevelFixture, OddInputNeverBreaksTheRecord) {
   };
   for (auto& in : inputs) {
     full(in);
-    LevelData::ProcesDataFromString(in);
-    EXPECT_GE(LevelData::LimitAmount(), 0);
+    LevelRecord::processDataFromString(in);
+    EXPECT_GE(LevelRecord::limitAmount(), 0);
     auto p = palette();  // keys still 0..n-1
     EXPECT_LE(p.size(), 6u);
   }

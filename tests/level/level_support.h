@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
-#include "level/level_data.h"
+#include "level/item_kind.h"
+#include "level/level_record.h"
 
 namespace pvtest {
 
@@ -147,14 +147,14 @@ inline fs::path shippedAssets() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 }
 
-/// Every test starts from a fresh LevelData with the test item table.
+/// Every test starts from a fresh LevelRecord with the test item table.
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    pv::LevelData::resetForTests();
-    pv::LevelData::setItemKinds(testTable());
+    pv::LevelRecord::resetForTests();
+    pv::LevelRecord::setItemKinds(testTable());
   }
-  void TearDown() override { pv::LevelData::resetForTests(); }
+  void TearDown() override { pv::LevelRecord::resetForTests(); }
 };
 
 /// "MODE 2" and the grid rows given, one line each.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/level_data.h"
+#include "level/level_record.h"
 #include "level/target_manager.h"
 #include "level_support.h"
 
@@ -11,85 +11,85 @@ using pvtest::LogCapture;
 TEST(TargetManagerTest, RescuePetsCountsTowardsTheTotal) {
   TargetManager m(TargetType::RescuePets);
   ASSERT_NE(m.target, nullptr);
-  EXPECT_NE(dynamic_cast<CubTarget*>(m.target.get()), nullptr);
-  m.SetTotalTargetCount(4);
+  EXPECT_NE(dynamic_cast<PetTarget*>(m.target.get()), nullptr);
+  m.setTotalTargetCount(4);
   for (int i = 0; i < 3; ++i) {
-    m.AddTargetCount(1);
-    EXPECT_FALSE(m.CheckTargetComplete()) << i;
+    m.addTargetCount(1);
+    EXPECT_FALSE(m.checkTargetComplete()) << i;
   }
-  m.AddTargetCount(1);
-  EXPECT_TRUE(m.CheckTargetComplete());
-  EXPECT_EQ(m.GetTargetCount(), 4);
-  EXPECT_EQ(m.GetTotalTargetCount(), 4);
-  m.AddTargetCount(3);  // no upper bound
-  EXPECT_EQ(m.GetTargetCount(), 7);
+  m.addTargetCount(1);
+  EXPECT_TRUE(m.checkTargetComplete());
+  EXPECT_EQ(m.getTargetCount(), 4);
+  EXPECT_EQ(m.getTotalTargetCount(), 4);
+  m.addTargetCount(3);  // no upper bound
+  EXPECT_EQ(m.getTargetCount(), 7);
   // Through the interface as well.
-  const ITargetCheck& check = *m.target;
-  EXPECT_TRUE(check.CheckTargetComplete());
+  const TargetCheck& check = *m.target;
+  EXPECT_TRUE(check.checkTargetComplete());
 }
 
 TEST(TargetManagerTest, NoPetsIsCompleteAtOnce) {
   TargetManager m(TargetType::RescuePets);
-  EXPECT_TRUE(m.CheckTargetComplete());
+  EXPECT_TRUE(m.checkTargetComplete());
 }
 
 TEST(TargetManagerTest, OnlyTopAndRoundAskForCubs) {
   struct Case {
     int type;
-    int cubMessages;
+    int petMessages;
   } cases[] = {{0, 1}, {1, 1}, {2, 0}, {3, 0}, {-1, 0}, {99, 0}};
   for (auto c : cases) {
     LogCapture log;
     TargetManager m(static_cast<TargetType>(c.type));
-    EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), c.cubMessages) << c.type;
-    EXPECT_EQ(m.GetTarget(), static_cast<TargetType>(c.type));
+    EXPECT_EQ(log.count(log::Level::Error, "Please add some cubs to the level!"), c.petMessages) << c.type;
+    EXPECT_EQ(m.getTarget(), static_cast<TargetType>(c.type));
     EXPECT_EQ(m.target != nullptr, c.type == 2) << c.type;
     if (c.type != 2) {
       // A manager without a counter counts nothing and is never complete.
-      m.SetTotalTargetCount(0);
-      m.AddTargetCount(5);
-      EXPECT_EQ(m.GetTargetCount(), 0);
-      EXPECT_EQ(m.GetTotalTargetCount(), 0);
-      EXPECT_FALSE(m.CheckTargetComplete());
+      m.setTotalTargetCount(0);
+      m.addTargetCount(5);
+      EXPECT_EQ(m.getTargetCount(), 0);
+      EXPECT_EQ(m.getTotalTargetCount(), 0);
+      EXPECT_FALSE(m.checkTargetComplete());
     }
   }
 }
 
 TEST_F(LevelFixture, WinNeedsEveryPetAndAStar) {
-  LevelData::SetTarget(TargetType::RescuePets);
-  LevelData::SetTotalTargetCount(2);
+  LevelRecord::setTarget(TargetType::RescuePets);
+  LevelRecord::setTotalTargetCount(2);
   int stars = 0;
-  LevelData::setStarsSource([&] { return stars; });
-  LevelData::AddTargetCount(2);
-  EXPECT_FALSE(LevelData::CheckTargetComplete());  // pets saved, no star yet
+  LevelRecord::setStarsSource([&] { return stars; });
+  LevelRecord::addTargetCount(2);
+  EXPECT_FALSE(LevelRecord::checkTargetComplete());  // pets saved, no star yet
   stars = 1;
-  EXPECT_TRUE(LevelData::CheckTargetComplete());
-  LevelData::SetTotalTargetCount(3);
-  EXPECT_FALSE(LevelData::CheckTargetComplete());  // a star, a pet still missing
-  EXPECT_EQ(LevelData::GetTargetCount(), 2);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 3);
+  EXPECT_TRUE(LevelRecord::checkTargetComplete());
+  LevelRecord::setTotalTargetCount(3);
+  EXPECT_FALSE(LevelRecord::checkTargetComplete());  // a star, a pet still missing
+  EXPECT_EQ(LevelRecord::getTargetCount(), 2);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 3);
 }
 
 TEST_F(LevelFixture, WithoutAStarSourceTheLevelIsNeverWon) {
-  LevelData::SetTarget(TargetType::RescuePets);
-  EXPECT_FALSE(LevelData::CheckTargetComplete());
-  LevelData::setStarsSource([] { return 3; });
-  EXPECT_TRUE(LevelData::CheckTargetComplete());
-  LevelData::resetForTests();
-  EXPECT_FALSE(LevelData::CheckTargetComplete());  // no manager after a reset
+  LevelRecord::setTarget(TargetType::RescuePets);
+  EXPECT_FALSE(LevelRecord::checkTargetComplete());
+  LevelRecord::setStarsSource([] { return 3; });
+  EXPECT_TRUE(LevelRecord::checkTargetComplete());
+  LevelRecord::resetForTests();
+  EXPECT_FALSE(LevelRecord::checkTargetComplete());  // no manager after a reset
 }
 
 TEST_F(LevelFixture, TargetQueriesWithoutAManager) {
-  EXPECT_EQ(LevelData::targetManager, nullptr);
-  EXPECT_FALSE(LevelData::IsTargetCubs());
-  EXPECT_EQ(LevelData::GetTarget(), TargetType::Top);
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);
-  LevelData::AddTargetCount(1);
-  LevelData::SetTotalTargetCount(1);
-  EXPECT_EQ(LevelData::GetTotalTargetCount(), 0);
-  LevelData::SetTarget(TargetType::RescuePets);
-  EXPECT_TRUE(LevelData::IsTargetCubs());
-  LevelData::AddTargetCount(1);
-  LevelData::SetTarget(TargetType::RescuePets);  // a new manager restarts the count
-  EXPECT_EQ(LevelData::GetTargetCount(), 0);
+  EXPECT_EQ(LevelRecord::targetManager, nullptr);
+  EXPECT_FALSE(LevelRecord::isTargetPets());
+  EXPECT_EQ(LevelRecord::getTarget(), TargetType::Top);
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);
+  LevelRecord::addTargetCount(1);
+  LevelRecord::setTotalTargetCount(1);
+  EXPECT_EQ(LevelRecord::getTotalTargetCount(), 0);
+  LevelRecord::setTarget(TargetType::RescuePets);
+  EXPECT_TRUE(LevelRecord::isTargetPets());
+  LevelRecord::addTargetCount(1);
+  LevelRecord::setTarget(TargetType::RescuePets);  // a new manager restarts the count
+  EXPECT_EQ(LevelRecord::getTargetCount(), 0);
 }

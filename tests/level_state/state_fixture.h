@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "economy/economy.h"
+#include "economy/game_settings.h"
 #include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
@@ -21,13 +23,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/pref_store.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
-#include "level/state/thrower_character.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/sound_base.h"
+#include "level/level_record.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
+#include "play/thrower_character.h"
+#include "sound/sound_bank.h"
 
 namespace pvtest {
 
@@ -79,7 +79,7 @@ struct LevelStandIn : pv::Component {
         [this](pv::SceneObject& o) {
           ++pushes;
           if (bonusShotPending) {
-            bonusShots.push_back({scene().engine().time().time, pv::LevelData::LimitAmount()});
+            bonusShots.push_back({scene().engine().time().time, pv::LevelRecord::limitAmount()});
             bonusShotPending = false;
           }
           o.setTag("Destroy");
@@ -101,8 +101,8 @@ struct LevelStandIn : pv::Component {
 
   // The "boxSecond" slot refills while the win sequence runs and moves are left.
   void onFrame() override {
-    if (second || pv::GameEvent::CurrentStatus() != pv::GameState::WinProccess) return;
-    if (pv::LevelData::LimitAmount() <= 0) return;
+    if (second || pv::LevelStateMachine::currentStatus() != pv::LevelState::WinProcess) return;
+    if (pv::LevelRecord::limitAmount() <= 0) return;
     auto& b = scene().createObject("queue" + std::to_string(++made));
     b.addComponent<StandInBubble>();
     second = b.handle();
@@ -112,13 +112,13 @@ struct LevelStandIn : pv::Component {
   bool bonusShotPending = false;
 };
 
-/// Records every notification it receives, with the state `GameStatus` read during it.
+/// Records every notification it receives, with the state `status()` read during it.
 struct StatusRecorder : pv::Component {
-  std::vector<std::pair<pv::GameState, pv::GameState>> seen;  // (notified, read during)
-  pv::StatusSubscription sub;
+  std::vector<std::pair<pv::LevelState, pv::LevelState>> seen;  // (notified, read during)
+  pv::LevelStateSubscription sub;
   void onEnable() override {
-    sub = pv::StatusSubscription(pv::GameEvent::OnStatus, [this](pv::GameState s) {
-      seen.emplace_back(s, pv::GameEvent::CurrentStatus());
+    sub = pv::LevelStateSubscription(pv::LevelStateMachine::onStatus, [this](pv::LevelState s) {
+      seen.emplace_back(s, pv::LevelStateMachine::currentStatus());
     });
   }
   void onDisable() override { sub.reset(); }
@@ -133,7 +133,7 @@ struct LevelSceneParts {
 };
 
 struct StateFixture : testenv::SceneTest {
-  std::vector<std::pair<pv::GameState, pv::GameState>> changes;  // stored changes, from the observer
+  std::vector<std::pair<pv::LevelState, pv::LevelState>> changes;  // stored changes, from the observer
 
   void SetUp() override {
     resetProcess();
@@ -145,14 +145,14 @@ struct StateFixture : testenv::SceneTest {
     const char* assets = std::getenv("POPVALE_ASSETS");
     cfg.assetsDir = assets && *assets ? assets : POPVALE_SOURCE_ASSETS;
     engine = std::make_unique<pv::Engine>(cfg);
-    pv::GameEvent::stateObserver = [this](pv::GameState from, pv::GameState to) { changes.emplace_back(from, to); };
+    pv::LevelStateMachine::stateObserver = [this](pv::LevelState from, pv::LevelState to) { changes.emplace_back(from, to); };
   }
 
   static void buildLevel(pv::Scene& s, LevelSceneParts parts) {
     auto& bank = s.createObject("SoundBase");
     bank.addComponent<pv::AudioSource>();
-    bank.addComponent<pv::SoundBase>();
-    s.createObject("Economy").addComponent<pv::InitScript>();
+    bank.addComponent<pv::SoundBank>();
+    s.createObject("Economy").addComponent<pv::Economy>();
     s.createObject("Music").addComponent<pv::AudioSource>();
     auto& canvas = s.createObject("Canvas");
     s.createObject("OutOfMoves", &canvas).setActive(false);
@@ -179,7 +179,7 @@ struct StateFixture : testenv::SceneTest {
       a.addTrigger("Throw");
       c.addComponent<pv::ThrowerCharacter>();
     }
-    for (int i = 0; i < parts.stateMachines; ++i) s.createObject("GameEvent" + std::to_string(i)).addComponent<pv::GameEvent>();
+    for (int i = 0; i < parts.stateMachines; ++i) s.createObject("GameEvent" + std::to_string(i)).addComponent<pv::LevelStateMachine>();
   }
 
   /// Registers and loads a scene built by `build` (it takes effect in the frame this runs).
@@ -193,7 +193,7 @@ struct StateFixture : testenv::SceneTest {
   }
 
   pv::PrefStore& prefs() { return engine->prefs(); }
-  pv::GameEvent& ge() { return *pv::GameEvent::Instance; }
+  pv::LevelStateMachine& ge() { return *pv::LevelStateMachine::Instance; }
   LevelStandIn& level() { return *scene().findObjectOfType<LevelStandIn>(); }
   StatusRecorder& recorder() { return *scene().findObjectOfType<StatusRecorder>(); }
   pv::Animator& characterAnim() { return *scene().find("Character")->getComponent<pv::Animator>(); }
@@ -208,8 +208,8 @@ struct StateFixture : testenv::SceneTest {
     return n;
   }
   /// The stored changes' targets, in order.
-  std::vector<pv::GameState> storedTargets() const {
-    std::vector<pv::GameState> out;
+  std::vector<pv::LevelState> storedTargets() const {
+    std::vector<pv::LevelState> out;
     for (auto& c : changes) out.push_back(c.second);
     return out;
   }

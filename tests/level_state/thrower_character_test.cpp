@@ -6,23 +6,23 @@
 namespace pvtest {
 namespace {
 
-using pv::GameState;
+using pv::LevelState;
 
 TEST_F(StateFixture, TheCharacterShowsTheStateItListensFor) {
   struct Case {
-    GameState state;
+    LevelState state;
     bool idle, lose, win;
   };
   const Case cases[] = {
-      {GameState::Playing, true, false, false},   {GameState::OutOfMoves, false, true, false},
-      {GameState::WinBanner, false, false, true}, {GameState::Pause, false, false, false},
-      {GameState::WinProccess, false, false, false}, {GameState::Tutorial, true, false, false},
+      {LevelState::Playing, true, false, false},   {LevelState::OutOfMoves, false, true, false},
+      {LevelState::WinBanner, false, false, true}, {LevelState::Pause, false, false, false},
+      {LevelState::WinProcess, false, false, false}, {LevelState::Tutorial, true, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(pv::gameStateName(c.state));
+    SCOPED_TRACE(pv::levelStateName(c.state));
     loadLevel();
-    ge().GameStatus(GameState::WaitForPopup);
-    ge().GameStatus(c.state);
+    ge().setStatus(LevelState::WaitForPopup);
+    ge().setStatus(c.state);
     EXPECT_EQ(characterAnim().GetBool("Idle"), c.idle);
     EXPECT_EQ(characterAnim().GetBool("Lose"), c.lose);
     EXPECT_EQ(characterAnim().GetBool("Win"), c.win);
@@ -36,7 +36,7 @@ TEST_F(StateFixture, TheThrowFiresTheTriggerAndADisabledCharacterIgnoresTheState
   ASSERT_TRUE(thrower->anim);
 
   // The trigger stays set until a transition takes it: with none, it reads as set.
-  thrower->Throw();
+  thrower->throwBubble();
   pv::Animator& a = characterAnim();
   a.addState("idle", pv::AnimClip("idle", 1.f, true));
   a.addState("throw", pv::AnimClip("throw", 0.5f));
@@ -45,22 +45,22 @@ TEST_F(StateFixture, TheThrowFiresTheTriggerAndADisabledCharacterIgnoresTheState
   EXPECT_EQ(a.currentStateName(), "throw");
 
   thrower->setEnabled(false);
-  ge().GameStatus(GameState::OutOfMoves);
+  ge().setStatus(LevelState::OutOfMoves);
   EXPECT_FALSE(a.GetBool("Lose"));
   thrower->setEnabled(true);
-  ge().GameStatus(GameState::WinBanner);
+  ge().setStatus(LevelState::WinBanner);
   EXPECT_TRUE(a.GetBool("Win"));
 }
 
 TEST_F(StateFixture, ACharacterWithoutAnimatorDoesNothing) {
   load("game", [](pv::Scene& s) {
     s.createObject("Character").addComponent<pv::ThrowerCharacter>();
-    s.createObject("GameEvent").addComponent<pv::GameEvent>();
+    s.createObject("GameEvent").addComponent<pv::LevelStateMachine>();
   });
   auto* thrower = scene().find("Character")->getComponent<pv::ThrowerCharacter>();
-  thrower->Throw();
-  ge().GameStatus(GameState::Playing);
-  ge().GameStatus(GameState::OutOfMoves);
+  thrower->throwBubble();
+  ge().setStatus(LevelState::Playing);
+  ge().setStatus(LevelState::OutOfMoves);
   EXPECT_FALSE(thrower->anim);
 }
 

@@ -7,15 +7,15 @@
 namespace pvtest {
 namespace {
 
-using pv::GameEvent;
-using pv::GameState;
+using pv::LevelStateMachine;
+using pv::LevelState;
 
 struct WinSequence : StateFixture {
   void win() {
-    ge().GameStatus(GameState::Playing);
-    ge().GameStatus(GameState::WinProccess);
+    ge().setStatus(LevelState::Playing);
+    ge().setStatus(LevelState::WinProcess);
   }
-  bool reached(GameState s) {
+  bool reached(LevelState s) {
     for (auto& c : changes)
       if (c.second == s) return true;
     return false;
@@ -29,17 +29,17 @@ TEST_F(WinSequence, FourMovesLeftBecomeFourBonusShotsAndTheLevelEndsInTheWinMenu
   parts.fieldBubbles = 3;
   parts.catapultBubble = true;
   loadLevel(parts);
-  pv::LevelData::LimitAmount(4);
+  pv::LevelRecord::limitAmount(4);
   level().stars = 2;
   level().score = 1234;
   win();
 
-  EXPECT_EQ(pv::InitScript::Lifes, 3);
+  EXPECT_EQ(pv::Economy::lives, 3);
   EXPECT_TRUE(shown("Canvas/LevelCleared"));
   EXPECT_EQ(scene().find("Music"), nullptr);
   EXPECT_EQ(plays("winSound"), 1);
 
-  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }));
+  ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }));
   const auto& shots = level().bonusShots;
   ASSERT_EQ(shots.size(), 4u);
   for (size_t i = 0; i < shots.size(); ++i) {
@@ -48,7 +48,7 @@ TEST_F(WinSequence, FourMovesLeftBecomeFourBonusShotsAndTheLevelEndsInTheWinMenu
       EXPECT_GE(shots[i].time - shots[i - 1].time, 0.1 - 1e-6) << i;
     }
   }
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 0.f);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
   EXPECT_GE(level().falls, 3);                 // the resting field bubbles
   EXPECT_EQ(level().pushes, 5);                // four bonus shots and the catapult bubble
   EXPECT_EQ(scene().findWithTag("Ball"), nullptr);
@@ -61,10 +61,10 @@ TEST_F(WinSequence, FourMovesLeftBecomeFourBonusShotsAndTheLevelEndsInTheWinMenu
   EXPECT_FALSE(shown("Canvas/LevelCleared"));
   EXPECT_TRUE(characterAnim().GetBool("Win"));
 
-  std::vector<GameState> targets;
+  std::vector<LevelState> targets;
   for (auto& c : changes) targets.push_back(c.second);
-  EXPECT_EQ(targets, (std::vector<GameState>{GameState::Playing, GameState::WinProccess, GameState::WinBanner,
-                                             GameState::WinMenu}));
+  EXPECT_EQ(targets, (std::vector<LevelState>{LevelState::Playing, LevelState::WinProcess, LevelState::WinBanner,
+                                             LevelState::WinMenu}));
   EXPECT_EQ(level().boostResets, 1);
 }
 
@@ -72,7 +72,7 @@ TEST_F(WinSequence, TheWinIsStoredTheMomentItBeginsAndRisesWithTheBonusShots) {
   LevelSceneParts parts;
   parts.catapultBubble = true;
   loadLevel(parts);
-  pv::LevelData::LimitAmount(5);
+  pv::LevelRecord::limitAmount(5);
   level().stars = 1;
   level().score = 300;
   win();
@@ -84,7 +84,7 @@ TEST_F(WinSequence, TheWinIsStoredTheMomentItBeginsAndRisesWithTheBonusShots) {
   EXPECT_EQ(prefs().getInt("Won"), 0) << "the map takes note only of a finished sequence";
 
   seconds(2.5);  // among the bonus shots, which add score and a star
-  ASSERT_EQ(status(), GameState::WinProccess);
+  ASSERT_EQ(status(), LevelState::WinProcess);
   level().score = 2600;
   level().stars = 2;
   frames(2);
@@ -93,20 +93,20 @@ TEST_F(WinSequence, TheWinIsStoredTheMomentItBeginsAndRisesWithTheBonusShots) {
   EXPECT_EQ(prefs().getInt("LevelRewardOwed"), 2);
   EXPECT_FALSE(prefs().hasPending());
 
-  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }));
+  ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }));
   EXPECT_EQ(prefs().getInt("Level.007.StarsCount"), 2);
   EXPECT_EQ(prefs().getInt("LevelRewardOwed"), 2) << "the level-complete window pays it";
 }
 
 TEST_F(WinSequence, TheSequenceRunsOncePerStateMachine) {
   loadLevel();
-  pv::LevelData::LimitAmount(2);
+  pv::LevelRecord::limitAmount(2);
   win();
   seconds(0.5);
-  ge().GameStatus(GameState::Playing);
-  ge().GameStatus(GameState::WinProccess);  // boosts reset again, no second sequence
+  ge().setStatus(LevelState::Playing);
+  ge().setStatus(LevelState::WinProcess);  // boosts reset again, no second sequence
   EXPECT_EQ(level().boostResets, 2);
-  ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }));
+  ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }));
   seconds(3);
   EXPECT_EQ(plays("winSound"), 1);
   EXPECT_EQ(plays("aplauds"), 1);
@@ -139,9 +139,9 @@ TEST_F(WinSequence, TheBestStarsAndScoreOfALevelAreKept) {
     level().level = c.level;
     level().stars = c.stars;
     level().score = c.score;
-    pv::LevelData::LimitAmount(0);
+    pv::LevelRecord::limitAmount(0);
     win();
-    ASSERT_TRUE(runUntil([&] { return status() == GameState::WinMenu; }));
+    ASSERT_TRUE(runUntil([&] { return status() == LevelState::WinMenu; }));
     EXPECT_EQ(prefs().getInt(c.starsKey), c.expectStars);
     EXPECT_EQ(prefs().getInt(c.scoreKey), c.expectScore);
     EXPECT_EQ(prefs().getInt("Won"), 1);
@@ -161,7 +161,7 @@ TEST_F(WinSequence, AStateMachineDestroyedMidSequenceLeavesNothingRunning) {
     parts.fieldBubbles = 2;
     parts.catapultBubble = true;
     loadLevel(parts);
-    pv::LevelData::LimitAmount(6);
+    pv::LevelRecord::limitAmount(6);
     size_t before = engine->routines().count();
     win();
     EXPECT_GT(engine->routines().count(), before);
@@ -171,11 +171,11 @@ TEST_F(WinSequence, AStateMachineDestroyedMidSequenceLeavesNothingRunning) {
     else scene().destroy(machine);
     frames(1);
     EXPECT_EQ(engine->routines().count(), before);
-    EXPECT_FALSE(GameEvent::Instance);
+    EXPECT_FALSE(LevelStateMachine::Instance);
     size_t shots = level().bonusShots.size();
     seconds(10);
     EXPECT_EQ(level().bonusShots.size(), shots);
-    EXPECT_FALSE(reached(GameState::WinBanner));
+    EXPECT_FALSE(reached(LevelState::WinBanner));
     EXPECT_EQ(prefs().getInt("Won"), 0);
     EXPECT_EQ(plays("aplauds"), 0);
   }

@@ -15,7 +15,7 @@ struct MapCameraTest : MapFixture {
   /// Runs frames until the land painted in the background is in (bounded by real time).
   void waitForLand() {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (map().landscape->Busy() && std::chrono::steady_clock::now() < until) {
+    while (map().landscape->busy() && std::chrono::steady_clock::now() < until) {
       engine->frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -34,7 +34,7 @@ TEST_F(MapCameraTest, OpensOnTheNewestOpenLevel) {
     complete(completed);
     openMap();
     int newest = std::min(completed + 1, levels());
-    float want = std::clamp(marker(newest).object().position().y, camera().MinY(), camera().MaxY());
+    float want = std::clamp(marker(newest).object().position().y, camera().minY(), camera().maxY());
     EXPECT_NEAR(y(), want, 1e-4f);
     pv::Vec2 s = screenOfMarker(newest);
     EXPECT_GT(s.y, 200.f);  // below the counters
@@ -43,10 +43,10 @@ TEST_F(MapCameraTest, OpensOnTheNewestOpenLevel) {
   // The first and last levels sit near the ends, where the view stops.
   prefs().deleteAll();
   openMap();
-  EXPECT_FLOAT_EQ(y(), camera().MinY());
+  EXPECT_FLOAT_EQ(y(), camera().minY());
   complete(levels());
   openMap();
-  EXPECT_FLOAT_EQ(y(), camera().MaxY());
+  EXPECT_FLOAT_EQ(y(), camera().maxY());
 }
 
 TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
@@ -62,7 +62,7 @@ TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
   for (int i = 1; i <= 10; ++i) move({540.f, 1200.f - 60.f * float(i)});
   release({540.f, 600.f});
   seconds(2.0);
-  EXPECT_FLOAT_EQ(y(), camera().MinY());
+  EXPECT_FLOAT_EQ(y(), camera().minY());
   EXPECT_TRUE(inside());
   // Wheel far up: it stops at the top.
   for (int i = 0; i < 5; ++i) {
@@ -71,7 +71,7 @@ TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
     EXPECT_TRUE(inside());
   }
   seconds(2.0);
-  EXPECT_FLOAT_EQ(y(), camera().MaxY());
+  EXPECT_FLOAT_EQ(y(), camera().maxY());
   EXPECT_NEAR(viewSpan().second, top, 1e-3f);
   // A hard fling past the top stops there too, with the glide over.
   press({540.f, 400.f});
@@ -81,8 +81,8 @@ TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
     engine->frame();
     ASSERT_TRUE(inside());
   }
-  EXPECT_FLOAT_EQ(y(), camera().MaxY());
-  EXPECT_TRUE(camera().Settled());
+  EXPECT_FLOAT_EQ(y(), camera().maxY());
+  EXPECT_TRUE(camera().settled());
 }
 
 TEST_F(MapCameraTest, TheMapFollowsTheFinger) {
@@ -98,7 +98,7 @@ TEST_F(MapCameraTest, TheMapFollowsTheFinger) {
   release({540.f, 1100.f});
   seconds(1.0);
   EXPECT_NEAR(y(), y0 + 200.f / ppu, 1e-4f);
-  EXPECT_TRUE(camera().Settled());
+  EXPECT_TRUE(camera().settled());
   // And back the other way.
   press({540.f, 1100.f});
   move({540.f, 1000.f});
@@ -117,21 +117,21 @@ TEST_F(MapCameraTest, AFlingGlidesOnAndComesToRest) {
   release({540.f, 920.f});
   const float atRelease = y();
   EXPECT_NEAR(atRelease, y0 + 120.f / pixelsPerUnit(), 1e-3f);
-  EXPECT_FALSE(camera().Settled());
+  EXPECT_FALSE(camera().settled());
   seconds(0.5);
   EXPECT_GT(y(), atRelease + 0.3f);
   seconds(5.0);
-  EXPECT_TRUE(camera().Settled());
+  EXPECT_TRUE(camera().settled());
   const float rest = y();
   seconds(1.0);
   EXPECT_EQ(y(), rest);
-  EXPECT_LT(rest, camera().MaxY());  // it slowed down by itself, not at the end of the map
+  EXPECT_LT(rest, camera().maxY());  // it slowed down by itself, not at the end of the map
 }
 
 TEST_F(MapCameraTest, EachWheelNotchScrollsOneStep) {
   complete(4);
   openMap();
-  const float y0 = y(), step = camera().WheelStep;
+  const float y0 = y(), step = camera().wheelStep;
   engine->input().wheel(1.f, {540.f, 960.f});
   seconds(1.0);
   EXPECT_NEAR(y(), y0 + step, 1e-4f);
@@ -140,7 +140,7 @@ TEST_F(MapCameraTest, EachWheelNotchScrollsOneStep) {
   engine->input().wheel(-1.f, {540.f, 960.f});
   seconds(1.0);
   EXPECT_NEAR(y(), y0 - step, 1e-4f);
-  EXPECT_TRUE(camera().Settled());
+  EXPECT_TRUE(camera().settled());
   // Over a counter at the top the wheel belongs to the widget, not to the map.
   engine->input().wheel(1.f, {550.f, 87.f});
   seconds(1.0);
@@ -151,37 +151,37 @@ TEST_F(MapCameraTest, APopupHoldsTheMapStill) {
   complete(4);
   openMap();
   const float y0 = y();
-  pv::LevelMap::SetIsClickEnabled(false);
+  pv::LevelMap::setIsClickEnabled(false);
   press({540.f, 900.f});
   move({540.f, 1100.f});
   release({540.f, 1100.f});
   engine->input().wheel(3.f, {540.f, 960.f});
   seconds(1.0);
   EXPECT_EQ(y(), y0);
-  pv::LevelMap::SetIsClickEnabled(true);
+  pv::LevelMap::setIsClickEnabled(true);
   engine->input().wheel(1.f, {540.f, 960.f});
   seconds(1.0);
-  EXPECT_NEAR(y(), y0 + camera().WheelStep, 1e-4f);
+  EXPECT_NEAR(y(), y0 + camera().wheelStep, 1e-4f);
 }
 
 TEST_F(MapCameraTest, TheMapIsIdleOnlyWhileNothingMoves) {
   openMap();
-  EXPECT_FALSE(pv::LevelMap::IsIdle(*engine));  // the pet's hop of welcome
+  EXPECT_FALSE(pv::LevelMap::isIdle(*engine));  // the pet's hop of welcome
   seconds(3.0);
   waitForLand();
-  EXPECT_TRUE(pv::LevelMap::IsIdle(*engine));
+  EXPECT_TRUE(pv::LevelMap::isIdle(*engine));
   press({540.f, 900.f});
-  EXPECT_FALSE(pv::LevelMap::IsIdle(*engine));
+  EXPECT_FALSE(pv::LevelMap::isIdle(*engine));
   move({540.f, 1000.f});
   move({540.f, 1100.f});
   release({540.f, 1100.f});
-  EXPECT_FALSE(pv::LevelMap::IsIdle(*engine));  // gliding
+  EXPECT_FALSE(pv::LevelMap::isIdle(*engine));  // gliding
   seconds(5.0);
   waitForLand();
-  EXPECT_TRUE(pv::LevelMap::IsIdle(*engine));
+  EXPECT_TRUE(pv::LevelMap::isIdle(*engine));
   engine->loadScene("game");
   engine->frame();
-  EXPECT_FALSE(pv::LevelMap::IsIdle(*engine));
+  EXPECT_FALSE(pv::LevelMap::isIdle(*engine));
 }
 
 struct LongMap : MapCameraTest {
@@ -191,32 +191,32 @@ struct LongMap : MapCameraTest {
 TEST_F(LongMap, OnlyTheLandNearTheViewIsPainted) {
   openMap();
   pv::MapLandscape& land = *map().landscape;
-  const float h = land.PieceHeight;
+  const float h = land.pieceHeight;
   auto check = [&](const char* where) {
     SCOPED_TRACE(where);
     auto [lo, hi] = viewSpan();
     const float span = hi - lo;
-    for (int i = 0; i < land.PieceCount(); ++i) {
+    for (int i = 0; i < land.pieceCount(); ++i) {
       float y0 = float(i) * h, y1 = y0 + h;
       if (y1 > lo && y0 < hi) {
-        EXPECT_TRUE(land.PiecePainted(i)) << "piece " << i << " is in view";
+        EXPECT_TRUE(land.piecePainted(i)) << "piece " << i << " is in view";
       }
-      if (y0 > hi + land.DropScreens * span || y1 < lo - land.DropScreens * span) {
-        EXPECT_FALSE(land.PiecePainted(i)) << "piece " << i << " is far away";
+      if (y0 > hi + land.dropScreens * span || y1 < lo - land.dropScreens * span) {
+        EXPECT_FALSE(land.piecePainted(i)) << "piece " << i << " is far away";
       }
     }
   };
-  ASSERT_GE(land.PieceCount(), 12);
+  ASSERT_GE(land.pieceCount(), 12);
   check("bottom");
   waitForLand();
-  EXPECT_TRUE(land.PiecePainted(3));  // painted ahead, just beyond the view
+  EXPECT_TRUE(land.piecePainted(3));  // painted ahead, just beyond the view
   check("bottom, after painting ahead");
-  camera().FocusOn(camera().MaxY());
+  camera().focusOn(camera().maxY());
   engine->frame();
   check("top, at once");
   waitForLand();
   check("top");
-  EXPECT_FALSE(land.PiecePainted(0));
+  EXPECT_FALSE(land.piecePainted(0));
 }
 
 }  // namespace

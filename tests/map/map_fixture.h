@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "economy/economy.h"
+#include "economy/economy_keys.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_scene.h"
@@ -21,23 +25,19 @@
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/economy/economy_keys.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
+#include "level/level_record.h"
 #include "map/level_map.h"
 #include "map/map_camera.h"
 #include "map/map_layout.h"
 #include "map/map_level.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
 #include "scenes/map_scene.h"
-#include "ui/menus/menu_manager.h"
 #include "scenes/scenes.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
+#include "ui/menus/menu_manager.h"
 
 namespace maptest {
 
@@ -87,7 +87,7 @@ struct MapFixture : testenv::SceneTest {
     engine->frame();
   }
   pv::LevelMap& map() { return *pv::LevelMap::Instance; }
-  pv::MapLevel& marker(int n) { return *map().GetLevel(n); }
+  pv::MapLevel& marker(int n) { return *map().getLevel(n); }
   pv::MapCamera& camera() { return *map().camera; }
   /// Output pixels of a world point through the main camera.
   pv::Vec2 screenOf(pv::Vec2 world) { return pv::Camera::main(scene())->worldToScreenPoint(world); }

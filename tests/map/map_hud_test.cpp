@@ -3,7 +3,7 @@
 
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 namespace maptest {
 namespace {
@@ -19,19 +19,19 @@ std::string textOf(pv::Scene& s, const char* name) {
 TEST_F(MapHud, CountersShowTheBelongingsAndFollowThem) {
   openMap();
   engine->frame();
-  ASSERT_GT(pv::InitScript::Lifes, 0);  // a first launch fills the lives
-  EXPECT_EQ(textOf(scene(), "Lifes"), std::to_string(pv::InitScript::Lifes));
-  EXPECT_EQ(textOf(scene(), "Gems"), pv::formatN0(pv::InitScript::Gems));
-  EXPECT_EQ(textOf(scene(), "Stars"), std::to_string(pv::InitScript::Stars));
+  ASSERT_GT(pv::Economy::lives, 0);  // a first launch fills the lives
+  EXPECT_EQ(textOf(scene(), "Lifes"), std::to_string(pv::Economy::lives));
+  EXPECT_EQ(textOf(scene(), "Gems"), pv::formatN0(pv::Economy::gems));
+  EXPECT_EQ(textOf(scene(), "Stars"), std::to_string(pv::Economy::stars));
   EXPECT_EQ(textOf(scene(), "LifeTimer"), "   FULL");
 
-  pv::InitScript::Instance->SetGems(12345);
-  pv::InitScript::Instance->AddStars(2);
-  pv::InitScript::Instance->SpendLife(1);
+  pv::Economy::Instance->setGems(12345);
+  pv::Economy::Instance->addStars(2);
+  pv::Economy::Instance->spendLife(1);
   engine->frame();
   EXPECT_EQ(textOf(scene(), "Gems"), pv::formatN0(12345));
-  EXPECT_EQ(textOf(scene(), "Stars"), std::to_string(pv::InitScript::Stars));
-  EXPECT_EQ(textOf(scene(), "Lifes"), std::to_string(pv::InitScript::Lifes));
+  EXPECT_EQ(textOf(scene(), "Stars"), std::to_string(pv::Economy::stars));
+  EXPECT_EQ(textOf(scene(), "Lifes"), std::to_string(pv::Economy::lives));
   EXPECT_NE(textOf(scene(), "LifeTimer"), "   FULL");  // the timer now counts towards the next life
 }
 

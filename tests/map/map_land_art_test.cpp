@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bubbles/art/level_theme.h"
+#include "art/level_theme.h"
 #include "map/art/map_land_art.h"
 #include "map/map_layout.h"
 

@@ -2,7 +2,7 @@
 // best stars, and the look that tells the player where to go next.
 #include "map/map_fixture.h"
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "engine/components/sprite_renderer.h"
 #include "map/art/map_sprites.h"
 #include "map/map_progress.h"
@@ -26,25 +26,25 @@ using MapMarkers = MapFixture;
 TEST_F(MapMarkers, FreshInstallOpensOnlyTheFirstLevel) {
   openMap();
   ASSERT_TRUE(pv::LevelMap::Instance);
-  EXPECT_EQ(map().Count(), levels());
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(map().count(), levels());
+  EXPECT_EQ(status(), pv::LevelState::Map);
   // The state machine learns how many levels the map has (for the congratulations after the last).
   EXPECT_EQ(pv::levelLinks().mapLevelCount(), levels());
 
-  EXPECT_FALSE(marker(1).IsLocked);
-  EXPECT_EQ(marker(1).Look(), MarkerLook::Current);
+  EXPECT_FALSE(marker(1).isLocked);
+  EXPECT_EQ(marker(1).look(), MarkerLook::Current);
   EXPECT_TRUE(marker(1).pointer->activeInHierarchy());
   for (int n = 2; n <= levels(); ++n) {
     SCOPED_TRACE(n);
-    EXPECT_TRUE(marker(n).IsLocked);
-    EXPECT_EQ(marker(n).Look(), MarkerLook::Locked);
+    EXPECT_TRUE(marker(n).isLocked);
+    EXPECT_EQ(marker(n).look(), MarkerLook::Locked);
     EXPECT_TRUE(marker(n).padlock->object().activeInHierarchy());
     EXPECT_FALSE(marker(n).pointer->activeInHierarchy());
     EXPECT_FALSE(starsShown(marker(n)));
   }
   // Each marker is the object "Marker" + N with its number, in level order.
   for (int n = 1; n <= levels(); ++n) {
-    EXPECT_EQ(marker(n).Number, n);
+    EXPECT_EQ(marker(n).levelNumber, n);
     EXPECT_EQ(marker(n).object().name(), "Marker" + std::to_string(n));
     EXPECT_EQ(pv::findForClick(scene(), "Marker" + std::to_string(n)), &marker(n).object());
   }
@@ -53,18 +53,18 @@ TEST_F(MapMarkers, FreshInstallOpensOnlyTheFirstLevel) {
 TEST_F(MapMarkers, StarsOfALevelOpenTheNextAndShowOnItsMarker) {
   setStars(1, 2);
   openMap();
-  EXPECT_EQ(marker(1).Look(), MarkerLook::Done);
-  EXPECT_EQ(marker(1).StarsCount, 2);
+  EXPECT_EQ(marker(1).look(), MarkerLook::Done);
+  EXPECT_EQ(marker(1).starsCount, 2);
   EXPECT_TRUE(starsShown(marker(1)));
   EXPECT_EQ(litStars(marker(1)), 2);
   EXPECT_FALSE(marker(1).pointer->activeInHierarchy());
 
-  EXPECT_FALSE(marker(2).IsLocked);
-  EXPECT_EQ(marker(2).Look(), MarkerLook::Current);
+  EXPECT_FALSE(marker(2).isLocked);
+  EXPECT_EQ(marker(2).look(), MarkerLook::Current);
   EXPECT_FALSE(starsShown(marker(2)));
   EXPECT_TRUE(marker(2).pointer->activeInHierarchy());
-  EXPECT_TRUE(marker(3).IsLocked);
-  EXPECT_EQ(map().NewestOpenLevel(), 2);
+  EXPECT_TRUE(marker(3).isLocked);
+  EXPECT_EQ(map().newestOpenLevel(), 2);
 }
 
 TEST_F(MapMarkers, StoredStarsAreReadSafely) {
@@ -78,9 +78,9 @@ TEST_F(MapMarkers, StoredStarsAreReadSafely) {
     SCOPED_TRACE(c.stored);
     setStars(1, c.stored);
     openMap();
-    EXPECT_EQ(marker(1).StarsCount, c.shown);
+    EXPECT_EQ(marker(1).starsCount, c.shown);
     EXPECT_EQ(litStars(marker(1)), c.shown);
-    EXPECT_EQ(!marker(2).IsLocked, c.nextOpen);
+    EXPECT_EQ(!marker(2).isLocked, c.nextOpen);
   }
 }
 
@@ -91,15 +91,15 @@ TEST_F(MapMarkers, AGapInTheStarsKeepsTheMarkerAfterItLocked) {
   setStars(3, 1);
   setStars(4, 2);
   openMap();
-  EXPECT_FALSE(marker(2).IsLocked);
-  EXPECT_TRUE(marker(3).IsLocked);
-  EXPECT_FALSE(marker(4).IsLocked);
-  EXPECT_FALSE(marker(5).IsLocked);
-  EXPECT_EQ(map().NewestOpenLevel(), 5);
-  EXPECT_EQ(marker(5).Look(), MarkerLook::Current);
-  EXPECT_EQ(marker(2).Look(), MarkerLook::Open);
+  EXPECT_FALSE(marker(2).isLocked);
+  EXPECT_TRUE(marker(3).isLocked);
+  EXPECT_FALSE(marker(4).isLocked);
+  EXPECT_FALSE(marker(5).isLocked);
+  EXPECT_EQ(map().newestOpenLevel(), 5);
+  EXPECT_EQ(marker(5).look(), MarkerLook::Current);
+  EXPECT_EQ(marker(2).look(), MarkerLook::Open);
   // A locked marker shows no stars even when the store holds some for it.
-  EXPECT_EQ(marker(3).Look(), MarkerLook::Locked);
+  EXPECT_EQ(marker(3).look(), MarkerLook::Locked);
   EXPECT_FALSE(starsShown(marker(3)));
 }
 
@@ -107,8 +107,8 @@ TEST_F(MapMarkers, AfterTheLastLevelItsMarkerShowsItsStarsAndThePet) {
   complete(levels(), 2);
   openMap();
   pv::MapLevel& last = marker(levels());
-  EXPECT_EQ(map().NewestOpenLevel(), levels());
-  EXPECT_EQ(last.Look(), MarkerLook::Done);
+  EXPECT_EQ(map().newestOpenLevel(), levels());
+  EXPECT_EQ(last.look(), MarkerLook::Done);
   EXPECT_EQ(litStars(last), 2);
   EXPECT_TRUE(last.pointer->activeInHierarchy());
   // The pet floats clear of the stars.
@@ -135,10 +135,10 @@ struct EmptyMap : MapFixture {
 TEST_F(EmptyMap, AMapWithoutLevelFilesStillOpens) {
   openMap();
   ASSERT_TRUE(pv::LevelMap::Instance);
-  EXPECT_EQ(map().Count(), 0);
-  EXPECT_EQ(map().NewestOpenLevel(), 0);
-  EXPECT_EQ(status(), pv::GameState::Map);
-  map().GoToLevel(1);  // nothing to pick
+  EXPECT_EQ(map().count(), 0);
+  EXPECT_EQ(map().newestOpenLevel(), 0);
+  EXPECT_EQ(status(), pv::LevelState::Map);
+  map().goToLevel(1);  // nothing to pick
   seconds(1.0);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(prefs().getInt("OpenLevel"), 0);

@@ -6,6 +6,7 @@
 
 #include "engine/core/notification.h"
 #include "level/target.h"
+#include "ui/menus/map_menu_links.h"
 
 namespace maptest {
 namespace {
@@ -13,14 +14,14 @@ namespace {
 struct MapSelection : MapFixture {
   int selected = 0;
   int lastSelected = 0;
-  pv::Subscription<const void*, const pv::LevelReachedEventArgs&> watch;
+  pv::Subscription<const void*, const pv::LevelSelection&> watch;
 
   void openMap() {
     MapFixture::openMap();
-    watch = pv::Subscription<const void*, const pv::LevelReachedEventArgs&>(
-        pv::LevelMap::OnLevelSelected, [this](const void*, const pv::LevelReachedEventArgs& a) {
+    watch = pv::Subscription<const void*, const pv::LevelSelection&>(
+        pv::LevelMap::onLevelSelected, [this](const void*, const pv::LevelSelection& a) {
           ++selected;
-          lastSelected = a.Number;
+          lastSelected = a.number;
         });
   }
   void TearDown() override {
@@ -32,17 +33,17 @@ struct MapSelection : MapFixture {
 TEST_F(MapSelection, ClickingAnOpenMarkerSelectsItsLevelAndStartsIt) {
   setStars(1, 1);
   openMap();
-  std::vector<pv::GameState> told;
-  pv::StatusSubscription sub(pv::GameEvent::OnStatus, [&](pv::GameState s) { told.push_back(s); });
+  std::vector<pv::LevelState> told;
+  pv::LevelStateSubscription sub(pv::LevelStateMachine::onStatus, [&](pv::LevelState s) { told.push_back(s); });
 
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(selected, 1);
   EXPECT_EQ(lastSelected, 2);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 2);
-  EXPECT_EQ(pv::InitScript::openLevel, 2);
-  EXPECT_EQ(pv::LevelData::GetTarget(), pv::TargetType::RescuePets);  // the level's header was read
-  EXPECT_EQ(told, std::vector<pv::GameState>{pv::GameState::PlayMenu});
-  EXPECT_EQ(status(), pv::GameState::PlayMenu);
+  EXPECT_EQ(pv::Economy::openLevel, 2);
+  EXPECT_EQ(pv::LevelRecord::getTarget(), pv::TargetType::RescuePets);  // the level's header was read
+  EXPECT_EQ(told, std::vector<pv::LevelState>{pv::LevelState::PlayMenu});
+  EXPECT_EQ(status(), pv::LevelState::PlayMenu);
   // Until the menus bring the level-start popup, the level itself opens.
   engine->frame();
   EXPECT_EQ(sceneName(), "game");
@@ -65,7 +66,7 @@ TEST_F(MapSelection, ALockedMarkerDoesNothing) {
   seconds(1.0);
   EXPECT_EQ(selected, 0);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 0);
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(status(), pv::LevelState::Map);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(gameLoads, 0);
   // The little shake it gives has ended.
@@ -78,9 +79,8 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     const char* name;
     std::function<void(bool on)> block;
   } ways[] = {
-      {"SetIsClickEnabled", [](bool on) { pv::LevelMap::SetIsClickEnabled(!on); }},
-      {"clicksBlocked hook", [](bool on) { pv::LevelMap::clicksBlocked.set(on ? [] { return true; } : std::function<bool()>{}); }},
-      {"isMapPopupOpen", [](bool on) { pv::InitScript::isMapPopupOpen = [on] { return on; }; }},
+      {"SetIsClickEnabled", [](bool on) { pv::LevelMap::setIsClickEnabled(!on); }},
+      {"clicksBlocked hook", [](bool on) { pv::mapMenuLinks().clicksBlocked.set(on ? [] { return true; } : std::function<bool()>{}); }},
   };
   setStars(1, 2);
   for (const Way& w : ways) {
@@ -88,7 +88,7 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     openMap();
     selected = 0;
     w.block(true);
-    EXPECT_FALSE(pv::LevelMap::GetIsClickEnabled());
+    EXPECT_FALSE(pv::LevelMap::getIsClickEnabled());
     click("Marker2");
     engine->frame();
     ASSERT_EQ(sceneName(), "map");
@@ -97,10 +97,10 @@ TEST_F(MapSelection, NoMarkerAnswersWhilePopupsAreOpen) {
     EXPECT_FLOAT_EQ(marker(2).object().localScale().x, 1.f);  // a blocked press does not grow it
     release(screenOfMarker(2));
     EXPECT_EQ(selected, 0);
-    EXPECT_EQ(status(), pv::GameState::Map);
+    EXPECT_EQ(status(), pv::LevelState::Map);
 
     w.block(false);
-    EXPECT_TRUE(pv::LevelMap::GetIsClickEnabled());
+    EXPECT_TRUE(pv::LevelMap::getIsClickEnabled());
     click("Marker2");
     EXPECT_EQ(selected, 1);
     engine->frame();
@@ -124,13 +124,13 @@ TEST_F(MapSelection, PressAndHoverGrowTheMarkerAndLettingGoShrinksIt) {
   pv::Vec2 at = screenOfMarker(1);
   press(at);
   seconds(0.2);
-  EXPECT_FLOAT_EQ(m.object().localScale().x, m.PressScale);
+  EXPECT_FLOAT_EQ(m.object().localScale().x, m.pressScale);
   release(at + pv::Vec2{300.f, 0.f});  // let go beside it: no click
   seconds(0.2);
   EXPECT_FLOAT_EQ(m.object().localScale().x, 1.f);
   move(at);  // the mouse passing over it
   seconds(0.2);
-  EXPECT_FLOAT_EQ(m.object().localScale().x, m.HoverScale);
+  EXPECT_FLOAT_EQ(m.object().localScale().x, m.hoverScale);
   move(at + pv::Vec2{300.f, 0.f});
   seconds(0.2);
   EXPECT_FLOAT_EQ(m.object().localScale().x, 1.f);
@@ -172,16 +172,16 @@ TEST_F(MapSelection, TheMenusOpenTheirPopupInsteadOfStartingTheLevel) {
   setStars(1, 3);
   openMap();
   int popupFor = 0;
-  pv::LevelMap::levelStartPopup.set([&](int level) { popupFor = level; }, map().objectHandle());
+  pv::mapMenuLinks().levelStartPopup.set([&](int level) { popupFor = level; }, map().objectHandle());
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(popupFor, 2);
-  EXPECT_EQ(status(), pv::GameState::PlayMenu);
+  EXPECT_EQ(status(), pv::LevelState::PlayMenu);
   frames(5);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(gameLoads, 0);
   // The hook belongs to the map it was installed for: a new map starts the level directly again.
   openMap();
-  EXPECT_FALSE(pv::LevelMap::levelStartPopup.installed());
+  EXPECT_FALSE(pv::mapMenuLinks().levelStartPopup.installed());
 }
 
 TEST_F(MapSelection, WithoutALifeTheLevelDoesNotStart) {
@@ -189,10 +189,10 @@ TEST_F(MapSelection, WithoutALifeTheLevelDoesNotStart) {
   prefs().setInt("Lifes", 0);
   setStars(1, 1);
   openMap();
-  ASSERT_EQ(pv::InitScript::Lifes, 0);
+  ASSERT_EQ(pv::Economy::lives, 0);
   ASSERT_TRUE(click("Marker2"));
   EXPECT_EQ(prefs().getInt("OpenLevel"), 2);
-  EXPECT_EQ(status(), pv::GameState::Map);
+  EXPECT_EQ(status(), pv::LevelState::Map);
   frames(5);
   EXPECT_EQ(sceneName(), "map");
   EXPECT_EQ(gameLoads, 0);

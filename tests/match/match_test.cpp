@@ -6,9 +6,9 @@
 #include <set>
 
 #include "aim/aim_fixture.h"
+#include "bubbles/ball_events.h"
 #include "bubbles/match/pot.h"
 #include "engine/components/rigidbody.h"
-#include "level/controller/ball_destroy_notification.h"
 
 namespace {
 using aimtest::AimFixture;
@@ -25,7 +25,7 @@ struct Match : AimFixture {
       if (b->square && b->square->row == row && b->square->col == col) return b;
     return nullptr;
   }
-  const pv::ItemKind& kind(int code) { return *pv::LevelData::itemKinds().find(code); }
+  const pv::ItemKind& kind(int code) { return *pv::LevelRecord::itemKinds().find(code); }
   /// Gives the catapult bubble `code`'s kind and shoots it at `p`; returns it.
   Ball* shoot(int code, Vec2 p) {
     Ball* b = ctrl().catapultBubble();
@@ -37,7 +37,7 @@ struct Match : AimFixture {
     release();
     return b;
   }
-  bool shotResolved() { return status() == pv::GameState::Playing && !ctrl().newBall; }
+  bool shotResolved() { return status() == pv::LevelState::Playing && !ctrl().newBall; }
 };
 
 TEST_F(Match, AShotIntoAPairPopsThreeScoringTwentyThirtyForty) {
@@ -48,7 +48,7 @@ TEST_F(Match, AShotIntoAPairPopsThreeScoringTwentyThirtyForty) {
   for (Ball* b : fieldBubbles())
     if (b != left.get() && b != right.get()) others.emplace_back(b);
   int destroyEvents = 0;
-  pv::BallDestroySubscription sub(pv::BallEvents::OnDestroy, [&](pv::ItemColor c) {
+  pv::BallDestroySubscription sub(pv::BallEvents::destroyed, [&](pv::ItemColor c) {
     EXPECT_EQ(c, pv::ItemColor::BLUE);
     ++destroyEvents;
   });
@@ -56,9 +56,9 @@ TEST_F(Match, AShotIntoAPairPopsThreeScoringTwentyThirtyForty) {
   ASSERT_TRUE(runUntil([&] { return !shot && shotResolved(); }, 5.0));
   EXPECT_FALSE(left);
   EXPECT_FALSE(right);
-  EXPECT_EQ(pv::mainscript::score, 20 + 30 + 40);
+  EXPECT_EQ(pv::LevelController::score, 20 + 30 + 40);
   EXPECT_EQ(destroyEvents, 3);
-  EXPECT_GE(ctrl().ComboCount(), 1);
+  EXPECT_GE(ctrl().comboCount(), 1);
   for (const Ref<Ball>& b : others) {
     ASSERT_TRUE(b) << "a bubble of another colour was removed";
     EXPECT_FALSE(b->falling) << "row 0 hangs from the top";
@@ -67,13 +67,13 @@ TEST_F(Match, AShotIntoAPairPopsThreeScoringTwentyThirtyForty) {
 
 TEST_F(Match, AShotBesideASingleBubbleOfItsColourPopsNothingAndEndsTheCombo) {
   ASSERT_TRUE(playLevel({{{2, 3, 2, 3, 2, kBlue, 3, 2, 3, 2, 3}}}));
-  ctrl().ComboCount(3);
+  ctrl().setComboCount(3);
   const size_t before = fieldBubbles().size();
   Ball* shot = shoot(kBlue, at(0, 5)->object().position());
   ASSERT_TRUE(runUntil([&] { return shot->square && shotResolved(); }, 5.0));
   EXPECT_EQ(fieldBubbles().size(), before + 1) << "the shot stays where it attached";
-  EXPECT_EQ(pv::mainscript::score, 0);
-  EXPECT_EQ(ctrl().ComboCount(), 0);
+  EXPECT_EQ(pv::LevelController::score, 0);
+  EXPECT_EQ(ctrl().comboCount(), 0);
   EXPECT_GE(ctrl().bounceCounter, 1);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Match, CutOffBubblesFallAndAFreedPetFliesToTheGoalAndCounts) {
   LevelSpec l{{{0, 0, 0, 0, kBlue, kBlue, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, kPetGreen, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, kRed, 0, 0, 0, 0, 0}}};
   l.star1 = 50;
   ASSERT_TRUE(playLevel(l));
-  ASSERT_EQ(pv::LevelData::GetTotalTargetCount(), 1);
+  ASSERT_EQ(pv::LevelRecord::getTotalTargetCount(), 1);
   Ref<Ball> pet = at(1, 5), red = at(2, 5);
   ASSERT_TRUE(pet && red);
   shoot(kBlue, at(0, 4)->object().position());
@@ -92,9 +92,9 @@ TEST_F(Match, CutOffBubblesFallAndAFreedPetFliesToTheGoalAndCounts) {
   ASSERT_TRUE(red->square);
   EXPECT_FALSE(red->square->busy) << "its cell is free again";
   ASSERT_TRUE(runUntil([&] { return !pet; }, 2.0)) << "the pet reaches the goal and goes";
-  EXPECT_EQ(pv::LevelData::GetTargetCount(), 1);
+  EXPECT_EQ(pv::LevelRecord::getTargetCount(), 1);
   ASSERT_TRUE(runUntil([&] { return !red; }, 5.0)) << "a fallen bubble is removed far below the field";
-  EXPECT_TRUE(runUntil([&] { return status() >= pv::GameState::WinProccess; }, 3.0)) << "every pet rescued with a star wins";
+  EXPECT_TRUE(runUntil([&] { return status() >= pv::LevelState::WinProcess; }, 3.0)) << "every pet rescued with a star wins";
 }
 
 TEST_F(Match, AGroupNamingABubbleTwiceDestroysItOnceWithTheFirstMultiplier) {
@@ -105,7 +105,7 @@ TEST_F(Match, AGroupNamingABubbleTwiceDestroysItOnceWithTheFirstMultiplier) {
   ASSERT_TRUE(runUntil([&] { return done; }, 2.0));
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
-  EXPECT_EQ(pv::mainscript::score, 20 + 30);
+  EXPECT_EQ(pv::LevelController::score, 20 + 30);
 }
 
 TEST_F(Match, StoneSurvivesAPopAndAShellOpensIntoTheKindItHides) {
@@ -115,11 +115,11 @@ TEST_F(Match, StoneSurvivesAPopAndAShellOpensIntoTheKindItHides) {
   ctrl().destroyBallsArray({stone, shell}, 0.00001f, false, [&] { done = true; });
   ASSERT_TRUE(runUntil([&] { return done; }, 2.0));
   ASSERT_TRUE(stone);
-  EXPECT_FALSE(stone->Destroyed());
+  EXPECT_FALSE(stone->isDestroyed());
   ASSERT_TRUE(shell);
   EXPECT_EQ(shell->itemKind()->code, kBlue) << "the shell turned into its blue bubble";
-  EXPECT_FALSE(shell->Destroyed());
-  EXPECT_EQ(pv::mainscript::score, 0);
+  EXPECT_FALSE(shell->isDestroyed());
+  EXPECT_EQ(pv::LevelController::score, 0);
   // A power destroys the stone all the same.
   done = false;
   ctrl().destroyBallsArray({stone}, 0.00001f, true, [&] { done = true; });
@@ -136,13 +136,13 @@ TEST_F(Match, TheEndOfAShotWaitsLongerForLargerGroups) {
     ASSERT_TRUE(playLevel({{{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2}}}));
     pv::SceneObject& flying = scene().createObject("flying ball");
     ctrl().newBall = flying.handle();
-    setStatus(pv::GameState::BlockedGame);
+    setStatus(pv::LevelState::BlockedGame);
     ctrl().countOfPreparedToDestroy = c.group;
     const double start = now();
-    ctrl().SeekAndDestroyAloneBall();
+    ctrl().endShot();
     ASSERT_TRUE(runUntil([&] { return !ctrl().newBall; }, 3.0));
     EXPECT_NEAR(now() - start, c.wait, 0.05) << c.group << " bubbles";
-    EXPECT_EQ(status(), pv::GameState::Playing);
+    EXPECT_EQ(status(), pv::LevelState::Playing);
   }
 }
 
@@ -155,12 +155,12 @@ TEST_F(Match, AFireExplosionOfRadiusOneTakesItsOwnCellFirstThenTheSixAround) {
   std::vector<Ref<Ball>> all;
   for (Ball* b : fieldBubbles()) all.emplace_back(b);
   std::vector<Ball*> order;
-  pv::BallDestroySubscription sub(pv::BallEvents::OnDestroy, [&](pv::ItemColor) {
+  pv::BallDestroySubscription sub(pv::BallEvents::destroyed, [&](pv::ItemColor) {
     for (const Ref<Ball>& r : all)
       if (r && r->destroyStarted && std::find(order.begin(), order.end(), r.get()) == order.end()) order.push_back(r.get());
   });
   bool done = false;
-  ctrl().DestroyAround(*centre, 1, [&] { done = true; });
+  ctrl().destroyAround(*centre, 1, [&] { done = true; });
   ASSERT_TRUE(runUntil([&] { return done; }, 3.0));
   ASSERT_EQ(order.size(), 7u);
   EXPECT_EQ(order.front(), centre);
@@ -174,7 +174,7 @@ TEST_F(Match, AVineFromRowThreeCoversRowsThreeToZeroOfItsColumn) {
   std::vector<Ref<Ball>> vine{at(3, 6), at(2, 6), at(1, 6), at(0, 6)};
   std::vector<Ref<Ball>> beside{at(3, 5), at(3, 7), at(5, 6), at(0, 5)};
   bool done = false;
-  ctrl().GrowEffectPub(*power, [&] { done = true; });
+  ctrl().startGrowEffect(*power, [&] { done = true; });
   ASSERT_TRUE(runUntil([&] { return done; }, 5.0));
   for (const Ref<Ball>& b : vine) EXPECT_FALSE(b) << "a vine cell's bubble goes";
   for (const Ref<Ball>& b : beside) EXPECT_TRUE(b) << "bubbles off the vine stay";
@@ -187,7 +187,7 @@ TEST_F(Match, ALightBubbleRemovedSinglyClearsItsWholeRow) {
   std::vector<Ref<Ball>> row1, others;
   for (Ball* b : fieldBubbles()) (b->square->row == 1 ? row1 : others).emplace_back(b);
   ASSERT_EQ(row1.size(), 11u);
-  ctrl().DestroySingle(at(1, 4)->object(), 0.1f);
+  ctrl().destroySingle(at(1, 4)->object(), 0.1f);
   seconds(1.0);
   for (const Ref<Ball>& b : row1) EXPECT_FALSE(b);
   for (const Ref<Ball>& b : others) EXPECT_TRUE(b);
@@ -200,13 +200,13 @@ TEST_F(Match, AFallingBubbleCaughtByAPotPopsAndScores) {
   Ref<Ball> b = at(0, 3);
   b->object().setParent(nullptr);
   b->object().setPosition(pot->position() + Vec2{0.f, 1.2f});
-  b->StartFall();
+  b->startFall();
   b->object().getComponent<pv::Rigidbody2D>()->setVelocity({0.f, 0.f});
   int events = 0;
-  pv::BallDestroySubscription sub(pv::BallEvents::OnDestroy, [&](pv::ItemColor) { ++events; });
+  pv::BallDestroySubscription sub(pv::BallEvents::destroyed, [&](pv::ItemColor) { ++events; });
   ASSERT_TRUE(runUntil([&] { return !b; }, 3.0));
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(pv::mainscript::score, 10);
+  EXPECT_EQ(pv::LevelController::score, 10);
   EXPECT_GE(plays("bubble_cannon"), 1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(Match, AnAttachedShotIsPartOfTheFieldForTheNextShot) {
   Ref<Ball> second = shoot(kBlue, first->object().position());
   ASSERT_TRUE(runUntil([&] { return !second && shotResolved(); }, 5.0));
   EXPECT_FALSE(first);
-  EXPECT_EQ(pv::mainscript::score, 20 + 30 + 40);
+  EXPECT_EQ(pv::LevelController::score, 20 + 30 + 40);
 }
 }  // namespace
 
@@ -256,12 +256,12 @@ TEST_F(Match, BubblesCaughtTogetherStartTheCatchSoundOnceAFrame) {
       ASSERT_TRUE(b);
       b->object().setParent(nullptr);
       b->object().setPosition(scene().find(name)->position() + Vec2{dx, 1.2f});
-      b->StartFall();
+      b->startFall();
       b->object().getComponent<pv::Rigidbody2D>()->setVelocity({0.f, 0.f});
       dropped.push_back(b);
     }
   int caught = 0, mostInAFrame = 0, mostSoundsInAFrame = 0;
-  pv::BallDestroySubscription sub(pv::BallEvents::OnDestroy, [&](pv::ItemColor) { ++caught; });
+  pv::BallDestroySubscription sub(pv::BallEvents::destroyed, [&](pv::ItemColor) { ++caught; });
   for (int frame = 0; frame < 180 && caught < 4; ++frame) {
     const int before = caught, sounds = plays("bubble_cannon");
     frames(1);
@@ -275,7 +275,7 @@ TEST_F(Match, BubblesCaughtTogetherStartTheCatchSoundOnceAFrame) {
   Ref<Ball> late = at(0, 5);
   late->object().setParent(nullptr);
   late->object().setPosition(scene().find("Pot2")->position() + Vec2{0.f, 1.2f});
-  late->StartFall();
+  late->startFall();
   const int sounds = plays("bubble_cannon");
   ASSERT_TRUE(runUntil([&] { return !late; }, 3.0));
   EXPECT_EQ(plays("bubble_cannon"), sounds + 1);

@@ -14,32 +14,32 @@
 #include <memory>
 #include <string>
 
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
+#include "economy/economy.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
 #include "engine/app/engine.h"
 #include "engine/components/physics_scene.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/progress_bar_script.h"
-#include "level/controller/queue_bubble_moves.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
+#include "level/level_record.h"
 #include "map/level_map.h"
 #include "platform/services.h"
+#include "play/level_controller.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
+#include "play/queue_bubble_moves.h"
+#include "play/score_bar.h"
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/scenes.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
+#include "services/ads_links.h"
+#include "sound/sound_bank.h"
 #include "ui/level/menu_links.h"
-#include "ui/level/pre_tutorial.h"
+#include "ui/level/pre_play_banner.h"
 #include "ui/menus/menu_manager.h"
-#include "ui/sound_base.h"
 
 namespace menustest {
 
@@ -57,12 +57,12 @@ struct MenusFixture : testenv::SceneTest {
 
   /// Runs the moves out through the real lose sequence, until the out-of-moves offer is up.
   bool runOutOfMoves() {
-    pv::LevelData::LimitAmount(0.f);
-    pv::GameEvent::RequestStatus(pv::GameState::OutOfMoves);
-    return runUntil([this] { return status() == pv::GameState::PreFailed; });
+    pv::LevelRecord::limitAmount(0.f);
+    pv::LevelStateMachine::requestStatus(pv::LevelState::OutOfMoves);
+    return runUntil([this] { return status() == pv::LevelState::PreFailed; });
   }
 
-  const pv::EconomySettings& settings() { return *pv::LevelEditorBase::THIS; }
+  const pv::EconomySettings& settings() { return *pv::GameSettings::THIS; }
 };
 
 }  // namespace menustest

@@ -2,34 +2,34 @@
 // offer and the game-over menu, pause, the life refill and the sound switch.
 #include "menus_fixture.h"
 
+#include "economy/economy_keys.h"
 #include "engine/ui/ui_text.h"
-#include "ui/menus/animation_manager.h"
-#include "ui/menus/menu_economy.h"
-#include "level/economy/economy_keys.h"
 #include "platform/analytics_fake.h"
 #include "scenes/riddle_scene.h"
+#include "ui/menus/menu_economy.h"
+#include "ui/menus/popup_actions.h"
 
 namespace menustest {
 namespace {
 
-using pv::GameState;
-using pv::InitScript;
+using pv::LevelState;
+using pv::Economy;
 
 TEST_F(MenusFixture, MarkerOpensTheLevelStartPopupAndPlayStartsTheLevel) {
   load("map");
   ASSERT_TRUE(click("Marker1"));
-  EXPECT_EQ(status(), GameState::PlayMenu);
+  EXPECT_EQ(status(), LevelState::PlayMenu);
   EXPECT_TRUE(shown("MenuPlay"));
   EXPECT_EQ(sceneName(), "map");  // the map's own fallback did not start the level at once
   ASSERT_TRUE(click("MenuPlay/Play"));
   ASSERT_TRUE(runUntil([this] { return sceneName() == "game"; }));
-  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }));
+  EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }));
 }
 
 TEST_F(MenusFixture, LevelStartPopupWithoutLivesOpensTheLifeShop) {
   load("map");
   ASSERT_TRUE(click("Marker1"));
-  InitScript::Lifes = 0;
+  Economy::lives = 0;
   ASSERT_TRUE(click("MenuPlay/Play"));
   frames(3);
   EXPECT_EQ(sceneName(), "map");
@@ -46,19 +46,19 @@ TEST_F(MenusFixture, OutOfMovesOfferPaysOnlyWithEnoughCoins) {
     ASSERT_TRUE(playLevelOne());
     ASSERT_TRUE(runOutOfMoves());
     ASSERT_TRUE(shown("PreFailedBanner"));
-    const int cost = settings().FailedCost;
-    pv::menuEconomy(scene()).SetGems(cost - c.coinsShort);
+    const int cost = settings().failedCost;
+    pv::menuEconomy(scene()).setGems(cost - c.coinsShort);
     ASSERT_TRUE(click("PreFailedBanner/Play"));
     if (c.pays) {
-      EXPECT_EQ(InitScript::Gems, 0);
-      EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), float(settings().ExtraFailedMoves));
-      EXPECT_EQ(status(), GameState::WaitAfterClose);
+      EXPECT_EQ(Economy::gems, 0);
+      EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), float(settings().extraFailedMoves));
+      EXPECT_EQ(status(), LevelState::WaitAfterClose);
       EXPECT_FALSE(shown("PreFailedBanner"));
-      EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+      EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
     } else {
-      EXPECT_EQ(InitScript::Gems, cost - 1);
-      EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 0.f);
-      EXPECT_EQ(status(), GameState::PreFailed);
+      EXPECT_EQ(Economy::gems, cost - 1);
+      EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 0.f);
+      EXPECT_EQ(status(), LevelState::PreFailed);
       EXPECT_TRUE(shown("MenuCurrencyShop"));
     }
   }
@@ -66,15 +66,15 @@ TEST_F(MenusFixture, OutOfMovesOfferPaysOnlyWithEnoughCoins) {
 
 TEST_F(MenusFixture, DecliningTheOfferEndsInGameOverAndTakesALife) {
   ASSERT_TRUE(playLevelOne());
-  const int lives = InitScript::Lifes;
-  const int coins = InitScript::Gems;
+  const int lives = Economy::lives;
+  const int coins = Economy::gems;
   ASSERT_TRUE(runOutOfMoves());
   ASSERT_TRUE(click("PreFailedBanner/GiveUp"));
-  EXPECT_EQ(status(), GameState::GameOver);
+  EXPECT_EQ(status(), LevelState::GameOver);
   EXPECT_TRUE(shown("MenuGameOver"));
   EXPECT_FALSE(shown("PreFailedBanner"));
-  EXPECT_EQ(InitScript::Lifes, lives - 1);
-  EXPECT_EQ(InitScript::Gems, coins);
+  EXPECT_EQ(Economy::lives, lives - 1);
+  EXPECT_EQ(Economy::gems, coins);
   ASSERT_TRUE(click("MenuGameOver/GoToMap"));
   EXPECT_TRUE(runUntil([this] { return sceneName() == "map"; }));
 }
@@ -82,13 +82,13 @@ TEST_F(MenusFixture, DecliningTheOfferEndsInGameOverAndTakesALife) {
 TEST_F(MenusFixture, RewardedContinueAddsTenMovesWithoutCharging) {
   ASSERT_TRUE(playLevelOne());
   ASSERT_TRUE(runOutOfMoves());
-  const int coins = InitScript::Gems;
+  const int coins = Economy::gems;
   ASSERT_TRUE(pv::adsLinks().goOnFailed.installed());
   pv::adsLinks().goOnFailed();
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), 10.f);
-  EXPECT_EQ(InitScript::Gems, coins);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), 10.f);
+  EXPECT_EQ(Economy::gems, coins);
   EXPECT_FALSE(shown("PreFailedBanner"));
-  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+  EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
 }
 
 TEST_F(MenusFixture, BoughtBoostConfirmationShowsTheBoostsEntry) {
@@ -102,21 +102,21 @@ TEST_F(MenusFixture, BoughtBoostConfirmationShowsTheBoostsEntry) {
   // On the map the hooks answer through the map's manager, which has no offer to continue.
   load("map");
   frames(1);
-  const float moves = pv::LevelData::LimitAmount();
+  const float moves = pv::LevelRecord::limitAmount();
   pv::adsLinks().goOnFailed();
-  EXPECT_FLOAT_EQ(pv::LevelData::LimitAmount(), moves);
-  EXPECT_EQ(status(), GameState::Map);
+  EXPECT_FLOAT_EQ(pv::LevelRecord::limitAmount(), moves);
+  EXPECT_EQ(status(), LevelState::Map);
 }
 
 TEST_F(MenusFixture, PauseAndResume) {
   ASSERT_TRUE(playLevelOne());
   ASSERT_TRUE(click("Pause"));
-  EXPECT_EQ(status(), GameState::Pause);
+  EXPECT_EQ(status(), LevelState::Pause);
   EXPECT_TRUE(shown("MenuPause"));
   ASSERT_TRUE(click("MenuPause/Resume"));
   EXPECT_FALSE(shown("MenuPause"));
-  EXPECT_EQ(status(), GameState::WaitAfterClose);
-  EXPECT_TRUE(runUntil([this] { return status() == GameState::Playing; }, 3.0));
+  EXPECT_EQ(status(), LevelState::WaitAfterClose);
+  EXPECT_TRUE(runUntil([this] { return status() == LevelState::Playing; }, 3.0));
 }
 
 TEST_F(MenusFixture, LifeRefillPaysOnlyAReadablePriceThePlayerCanAfford) {
@@ -131,19 +131,19 @@ TEST_F(MenusFixture, LifeRefillPaysOnlyAReadablePriceThePlayerCanAfford) {
   load("map");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    pv::menuEconomy(scene()).SetGems(c.coins);
-    InitScript::Lifes = 1;
+    pv::menuEconomy(scene()).setGems(c.coins);
+    Economy::lives = 1;
     scene().findAny("MenuLifeShop")->setActive(true);
     frames(1);
     scene().findAny("MenuLifeShop/Panel/BuyLife/PriceRefill")->getComponent<pv::UIText>()->text = c.label;
     ASSERT_TRUE(click("MenuLifeShop/BuyLife"));
     if (c.buys) {
-      EXPECT_EQ(InitScript::Gems, c.coins - 1000);
-      EXPECT_EQ(InitScript::Lifes, InitScript::CapOfLife);
+      EXPECT_EQ(Economy::gems, c.coins - 1000);
+      EXPECT_EQ(Economy::lives, Economy::lifeCap);
       EXPECT_FALSE(shown("MenuLifeShop"));
     } else {
-      EXPECT_EQ(InitScript::Gems, c.coins);
-      EXPECT_EQ(InitScript::Lifes, 1);
+      EXPECT_EQ(Economy::gems, c.coins);
+      EXPECT_EQ(Economy::lives, 1);
     }
     scene().findAny("MenuLifeShop")->setActive(false);
     scene().findAny("MenuCurrencyShop")->setActive(false);
@@ -166,10 +166,10 @@ TEST_F(MenusFixture, SoundSwitchRoundTrip) {
 }
 
 TEST(MenusPrice, ParsesOnlyWholeNonNegativeNumbers) {
-  EXPECT_EQ(pv::AnimationManager::parsePrice("1000"), 1000);
-  EXPECT_EQ(pv::AnimationManager::parsePrice(" 25 "), 25);
+  EXPECT_EQ(pv::PopupActions::parsePrice("1000"), 1000);
+  EXPECT_EQ(pv::PopupActions::parsePrice(" 25 "), 25);
   for (const char* bad : {"", " ", "1,000", "-1", "+3", "7a", "abc", "99999999999"})
-    EXPECT_FALSE(pv::AnimationManager::parsePrice(bad).has_value()) << bad;
+    EXPECT_FALSE(pv::PopupActions::parsePrice(bad).has_value()) << bad;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 #include "engine/components/scene_renderer.h"
 #include "engine/render/offscreen_renderer.h"
 #include "powerups/powerups_fixture.h"
@@ -38,7 +38,7 @@ TEST_F(BoostLook, TheBoostedBubbleShowsEveryColourOnTheCatapult) {
   pv::Ball* b = ctrl().catapultBubble();
   ASSERT_NE(b, nullptr);
   b->itemKind(kind(kGreen));
-  b->SetBoost(pv::BoostType::ColorBallBoost);
+  b->setBoost(pv::BoostType::ColorBallBoost);
   seconds(0.6);  // the halo turns and a few sparkles are out
 
   engine->setScreenSize({1080.f, 1920.f});

@@ -9,7 +9,7 @@
 #include "bubbles/powerups/color_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/components/sprite_renderer.h"
-#include "level/controller/queue_bubble_moves.h"
+#include "play/queue_bubble_moves.h"
 #include "powerups/powerups_fixture.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST_F(KindChange, BuildingTheFieldPlaysNoDestroyEffectsAndALaterChangePlaysTheO
     Ball* power = at(0, col);
     ASSERT_NE(power, nullptr);
     EXPECT_EQ(power->itemKind()->itemType, pv::ItemTypes::Extra);
-    EXPECT_EQ(power->PowerUp(), power->itemKind()->powerUp);
+    EXPECT_EQ(power->powerUp(), power->itemKind()->powerUp);
     EXPECT_EQ(overlays(*power).size(), 1u) << "one badge, not one per call";
   }
   Ball* shell = at(0, 6);
@@ -54,19 +54,19 @@ TEST_F(KindChange, BuildingTheFieldPlaysNoDestroyEffectsAndALaterChangePlaysTheO
 TEST_F(KindChange, APowerupGivesTheFirstPowerKindAndNoneLeavesTheKind) {
   ASSERT_TRUE(playLevel({{{kBlue, kRed, kGreen}}}));
   Ball* b = at(0, 0);
-  b->PowerUp(pv::Powerups::FIRE);
-  EXPECT_EQ(b->PowerUp(), pv::Powerups::FIRE);
+  b->powerUp(pv::Powerups::FIRE);
+  EXPECT_EQ(b->powerUp(), pv::Powerups::FIRE);
   EXPECT_EQ(b->itemKind()->code, kFire);
   ASSERT_EQ(overlays(*b).size(), 1u);
   EXPECT_EQ(overlays(*b).front()->name(), "power_fire");
   // A catcher takes the power away; the kind stays what it was.
-  b->PowerUp(pv::Powerups::NONE);
-  EXPECT_EQ(b->PowerUp(), pv::Powerups::NONE);
+  b->powerUp(pv::Powerups::NONE);
+  EXPECT_EQ(b->powerUp(), pv::Powerups::NONE);
   EXPECT_EQ(b->itemKind()->code, kFire);
   // The controller gives the launcher bubble its powerup the same way.
   Ball* launcher = ctrl().catapultBubble();
-  ctrl().SetPower(pv::Powerups::WATER);
-  EXPECT_EQ(launcher->PowerUp(), pv::Powerups::WATER);
+  ctrl().setPower(pv::Powerups::WATER);
+  EXPECT_EQ(launcher->powerUp(), pv::Powerups::WATER);
   EXPECT_EQ(launcher->itemKind()->code, kWater);
   ASSERT_EQ(overlays(*launcher).size(), 1u);
   EXPECT_EQ(overlays(*launcher).front()->name(), "power_water");
@@ -79,14 +79,14 @@ TEST_F(KindChange, TheColourComponentRecoloursAndLiftsOverlays) {
   EXPECT_EQ(&pv::ColorManager::of(*b), &cm) << "one component per bubble";
   {
     pvtest::LogCapture log;
-    cm.SetColor(pv::ItemColor::RED);
+    cm.setColor(pv::ItemColor::RED);
     EXPECT_EQ(log.count(pv::log::Level::Info, "Replace color RED"), 1);
   }
-  EXPECT_EQ(cm.BallType, pv::ItemColor::RED);
+  EXPECT_EQ(cm.ballType, pv::ItemColor::RED);
   EXPECT_EQ(b->itemKind()->code, kRed);
   // The number form only shows the kind's picture again.
   spriteOf(*b)->sprite = pv::Texture();
-  cm.SetColor(int(pv::ItemColor::GREEN));
+  cm.setColor(int(pv::ItemColor::GREEN));
   EXPECT_EQ(cm.color, int(pv::ItemColor::GREEN));
   EXPECT_EQ(b->itemKind()->code, kRed);
   EXPECT_TRUE(spriteOf(*b)->sprite == pv::bubbleTextureFor(kind(kRed)));
@@ -95,27 +95,27 @@ TEST_F(KindChange, TheColourComponentRecoloursAndLiftsOverlays) {
 
   Ball* cloud = at(0, 3);
   ASSERT_EQ(overlays(*cloud).size(), 1u);
-  pv::ColorManager::of(*cloud).ChangeRandomColor();
+  pv::ColorManager::of(*cloud).changeRandomColor();
   EXPECT_TRUE(overlays(*cloud).empty());
   EXPECT_TRUE(spriteOf(*cloud)->enabled());
   const pv::ItemColor c = cloud->itemKind()->color;
   bool inPalette = false;
-  for (const auto& e : pv::LevelData::colorsDict) inPalette = inPalette || e.second == c;
+  for (const auto& e : pv::LevelRecord::colorsDict) inPalette = inPalette || e.second == c;
   EXPECT_TRUE(inPalette) << pv::colorName(c);
 
   // The queue's recolouring of the catapult bubble now goes through the bubble's colour component.
-  EXPECT_TRUE(pv::queueBubbleMoves().SetColor.installed());
+  EXPECT_TRUE(pv::queueBubbleMoves().setColor.installed());
   Ball* launcher = ctrl().catapultBubble();
-  pv::queueBubbleMoves().SetColor(*launcher, pv::ItemColor::YELLOW);
+  pv::queueBubbleMoves().setColor(*launcher, pv::ItemColor::YELLOW);
   EXPECT_EQ(launcher->itemKind()->code, kYellow);
   ASSERT_NE(launcher->object().getComponent<pv::ColorManager>(), nullptr);
-  EXPECT_EQ(launcher->object().getComponent<pv::ColorManager>()->BallType, pv::ItemColor::YELLOW);
+  EXPECT_EQ(launcher->object().getComponent<pv::ColorManager>()->ballType, pv::ItemColor::YELLOW);
 }
 
 TEST_F(KindChange, APetStopsIdlingOnceDestroyed) {
   ASSERT_TRUE(playLevel({{{kBlue, kRed, kPetRed, kGreen}}}));
   Ball* pet = at(0, 2);
-  pet->Destroyed(true);
+  pet->setDestroyed(true);
   seconds(31.0);
   EXPECT_EQ(pet->object().getComponent<pv::Animator>(), nullptr) << "a destroyed pet plays no idle";
 }

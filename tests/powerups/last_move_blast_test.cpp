@@ -8,7 +8,7 @@
 namespace {
 using namespace powtest;
 using pv::Ball;
-using pv::GameState;
+using pv::LevelState;
 using pv::Ref;
 using pv::Vec2;
 
@@ -26,12 +26,12 @@ struct LastMoveBlast : PowerupsFixture {
     return l;
   }
   /// Runs until the level is won or lost; the state it ended in.
-  GameState ending() {
+  LevelState ending() {
     runUntil(
         [this] {
-          const GameState s = status();
-          return s == GameState::WinProccess || s == GameState::OutOfMoves || s == GameState::PreFailed ||
-                 s == GameState::WinMenu;
+          const LevelState s = status();
+          return s == LevelState::WinProcess || s == LevelState::OutOfMoves || s == LevelState::PreFailed ||
+                 s == LevelState::WinMenu;
         },
         15.0);
     return status();
@@ -46,12 +46,12 @@ const std::vector<std::vector<int>> kFireBesideStoneAndPet = {
 
 TEST_F(LastMoveBlast, AFireBubbleSetOffByTheLastShotFreesTheLastPetAndWins) {
   ASSERT_TRUE(playLevel(oneMove(kFireBesideStoneAndPet)));
-  ASSERT_EQ(pv::LevelData::LimitAmount(), 1);
+  ASSERT_EQ(pv::LevelRecord::limitAmount(), 1);
   ASSERT_NE(at(1, 5), nullptr);
   Ref<Ball> shot = shoot(kBlue, cellPos(1, 4) + Vec2{0.f, -0.2f});
   ASSERT_TRUE(shot);
-  EXPECT_EQ(ending(), GameState::WinProccess) << "the blast frees the last pet: the level is won";
-  EXPECT_EQ(pv::LevelData::GetTargetCount(), 1);
+  EXPECT_EQ(ending(), LevelState::WinProcess) << "the blast frees the last pet: the level is won";
+  EXPECT_EQ(pv::LevelRecord::getTargetCount(), 1);
 }
 
 TEST_F(LastMoveBlast, AFireShotFromTheFullLampFreesTheLastPetAndWins) {
@@ -64,7 +64,7 @@ TEST_F(LastMoveBlast, AFireShotFromTheFullLampFreesTheLastPetAndWins) {
   ASSERT_TRUE(playLevel(oneMove(rows)));
   Ref<Ball> shot = shoot(kFire, cellPos(1, 4) + Vec2{0.f, -0.2f});
   ASSERT_TRUE(shot);
-  EXPECT_EQ(ending(), GameState::WinProccess) << "the fire shot frees the last pet: the level is won";
+  EXPECT_EQ(ending(), LevelState::WinProcess) << "the fire shot frees the last pet: the level is won";
 }
 
 TEST_F(LastMoveBlast, ALastShotThatFreesNothingStillRunsOutOfMoves) {
@@ -75,8 +75,8 @@ TEST_F(LastMoveBlast, ALastShotThatFreesNothingStillRunsOutOfMoves) {
   };
   ASSERT_TRUE(playLevel(oneMove(rows)));
   shoot(kBlue, cellPos(1, 4) + Vec2{0.f, -0.2f});
-  EXPECT_EQ(ending(), GameState::OutOfMoves);
-  EXPECT_EQ(pv::LevelData::GetTargetCount(), 0);
+  EXPECT_EQ(ending(), LevelState::OutOfMoves);
+  EXPECT_EQ(pv::LevelRecord::getTargetCount(), 0);
 }
 
 }  // namespace

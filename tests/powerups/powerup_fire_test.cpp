@@ -47,7 +47,7 @@ TEST_F(PowerupFire, FireAndTripleClearTheirRadiusAndOnlyFireDropsItsBadgeFirst) 
     pv::ObjectHandle badge = overlays(*power).front()->handle();
 
     std::set<Ball*> area;
-    for (pv::Square* sq : pv::creatorBall::Instance->GetSquaresAround(power->square.get(), c.radius))
+    for (pv::GridCell* sq : pv::GridBuilder::Instance->cellsAround(power->square.get(), c.radius))
       if (Ball* b = sq->busy.get()) area.insert(b);
     ASSERT_EQ(area.size(), c.cleared);
     std::vector<Ref<Ball>> inside(area.begin(), area.end()), outside;
@@ -55,7 +55,7 @@ TEST_F(PowerupFire, FireAndTripleClearTheirRadiusAndOnlyFireDropsItsBadgeFirst) 
       if (!area.count(b)) outside.emplace_back(b);
 
     int done = 0;
-    power->ExecutePowerup([&] { ++done; });
+    power->executePowerup([&] { ++done; });
     EXPECT_EQ(!badge, c.badgeGoesFirst) << "the fire badge goes before the explosion";
     EXPECT_TRUE(power->executed);
     ASSERT_TRUE(runUntil([&] { return done > 0; }, 4.0));
@@ -77,12 +77,12 @@ TEST_F(PowerupFire, AShotWaterClearsTheRowItWasAimedAt) {
   for (int r = 0; r < 3; ++r)
     for (const Ref<Ball>& b : rowBubbles(r)) above.push_back(b);
   ASSERT_EQ(row3.size(), 5u);
-  ctrl().SetPower(pv::Powerups::WATER);
+  ctrl().setPower(pv::Powerups::WATER);
   Ref<Ball> shot = ctrl().catapultBubble();
   const Vec2 aim = cellPos(3, 4) + Vec2{0.25f, -0.1f};
   aimAt(aim);
   aimAt(aim + Vec2{0.f, 0.001f});
-  ASSERT_EQ(ctrl().BallOnLine[0].get(), at(3, 4));
+  ASSERT_EQ(ctrl().ballOnLine[0].get(), at(3, 4));
   release();
   ASSERT_TRUE(runUntil([&] { return !shot && shotResolved(); }, 6.0));
   for (const Ref<Ball>& b : row3) EXPECT_FALSE(b) << "the aimed row is cleared from wall to wall";
@@ -142,7 +142,7 @@ TEST_F(PowerupFire, TheLandingCallbackRunsOncePerPowerBubbleItSetsOff) {
     Ball* landed = at(1, 4);
     ASSERT_NE(landed, nullptr);
     int calls = 0;
-    landed->ExecutPowerupsAround([&] { ++calls; });
+    landed->executePowerupsAround([&] { ++calls; });
     if (c.calls == 1 && c.row0[4] < 20) {
       EXPECT_EQ(calls, 1) << "without power bubbles it answers at once";
     }
@@ -160,7 +160,7 @@ TEST_F(PowerupFire, ACompletionArrivingAfterItsBubbleIsGoneTouchesNothing) {
     ASSERT_TRUE(playLevel(noWin(rows)));
     Ref<Ball> power = at(2, 5);
     int done = 0;
-    power->ExecutePowerup([&] { ++done; });
+    power->executePowerup([&] { ++done; });
     // The bubble goes while its effect still runs (the vine removes its own bubble at once); the
     // effect's end must only answer.
     if (power) scene().destroyImmediate(&power->object());
@@ -172,7 +172,7 @@ TEST_F(PowerupFire, ACompletionArrivingAfterItsBubbleIsGoneTouchesNothing) {
     Ref<Ball> other = at(0, 0);
     other->square = {};
     int answered = 0;
-    other->ExecutePowerup([&] { ++answered; });
+    other->executePowerup([&] { ++answered; });
     EXPECT_EQ(answered, 1);
   }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "aim/aim_fixture.h"
-#include "bubbles/match/wait_for_destroy_component.h"
+#include "bubbles/match/removal_marker.h"
 
 namespace powtest {
 
@@ -25,11 +25,11 @@ struct PowerupsFixture : aimtest::AimFixture {
       if (b->square && b->square->row == row && b->square->col == col) return b;
     return nullptr;
   }
-  const pv::ItemKind& kind(int code) { return *pv::LevelData::itemKinds().find(code); }
-  pv::Vec2 cellPos(int row, int col) { return pv::creatorBall::Instance->GetSquare(row, col)->object().position(); }
+  const pv::ItemKind& kind(int code) { return *pv::LevelRecord::itemKinds().find(code); }
+  pv::Vec2 cellPos(int row, int col) { return pv::GridBuilder::Instance->cellAt(row, col)->object().position(); }
 
   /// Gives the catapult bubble `code`'s kind (0: leaves it; a powerup kind the way a full lamp
-  /// gives it, through the controller's SetPower) and shoots it at `p` (world).
+  /// gives it, through the controller's `setPower`) and shoots it at `p` (world).
   pv::Ball* shoot(int code, pv::Vec2 p) {
     // The next bubble may still be on its way into the catapult.
     runUntil([this] { return ctrl().catapultBubble() && ctrl().catapultBubble()->newBall; }, 2.0);
@@ -37,7 +37,7 @@ struct PowerupsFixture : aimtest::AimFixture {
     EXPECT_NE(b, nullptr);
     if (!b) return nullptr;
     if (code && kind(code).itemType == pv::ItemTypes::Extra)
-      ctrl().SetPower(kind(code).powerUp);
+      ctrl().setPower(kind(code).powerUp);
     else if (code)
       b->itemKind(kind(code));
     aimAt(p);
@@ -45,8 +45,8 @@ struct PowerupsFixture : aimtest::AimFixture {
     release();
     return b;
   }
-  bool shotResolved() { return status() == pv::GameState::Playing && !ctrl().newBall; }
-  bool anyMarker() { return scene().findObjectOfType<pv::WaitForDestroyComponent>() != nullptr; }
+  bool shotResolved() { return status() == pv::LevelState::Playing && !ctrl().newBall; }
+  bool anyMarker() { return scene().findObjectOfType<pv::RemovalMarker>() != nullptr; }
 
   /// The live overlay objects of a bubble.
   std::vector<pv::SceneObject*> overlays(const pv::Ball& b) {

@@ -21,7 +21,7 @@ struct Specials : PowerupsFixture {
   }
   SpriteRenderer* spriteOf(Ball& b) { return b.object().getComponent<SpriteRenderer>(); }
   bool inPalette(pv::ItemColor c) {
-    for (const auto& e : pv::LevelData::colorsDict)
+    for (const auto& e : pv::LevelRecord::colorsDict)
       if (e.second == c) return true;
     return false;
   }
@@ -50,7 +50,7 @@ TEST_F(Specials, ShellsBesideALandingOpen) {
   ASSERT_TRUE(blue);
   EXPECT_EQ(blue->itemKind()->code, kBlue);
   EXPECT_TRUE(overlays(*blue).empty()) << "an opened shell keeps no crust";
-  EXPECT_FALSE(blue->Destroyed());
+  EXPECT_FALSE(blue->isDestroyed());
   EXPECT_FALSE(anyMarker());
 }
 
@@ -59,7 +59,7 @@ TEST_F(Specials, AShellOverAPetOpensIntoThePetWhichThenIdles) {
   Ref<Ball> shell = at(0, 4);
   ASSERT_TRUE(shell);
   EXPECT_EQ(overlays(*shell).front()->name(), "shell_egg");
-  shell->OpenBreakableBall();
+  shell->openBreakableBall();
   ASSERT_TRUE(shell);
   EXPECT_EQ(shell->itemKind()->code, kPetRed);
   EXPECT_TRUE(overlays(*shell).empty());
@@ -103,7 +103,7 @@ TEST_F(Specials, TheColourBoostTurnsTheLauncherIntoAHalfSizeRainbowThatPopsAnyTo
   Ref<Ball> left = at(0, 4), right = at(0, 5);
   Ball* b = ctrl().catapultBubble();
   b->itemKind(kind(kRed));
-  b->SetBoost(pv::BoostType::ColorBallBoost);
+  b->setBoost(pv::BoostType::ColorBallBoost);
   EXPECT_TRUE(b->colorBoost);
   EXPECT_EQ(b->object().tag(), "Ball");
   EXPECT_TRUE(b->object().localScale() == (Vec2{0.5f, 0.5f}));
@@ -112,7 +112,7 @@ TEST_F(Specials, TheColourBoostTurnsTheLauncherIntoAHalfSizeRainbowThatPopsAnyTo
   ASSERT_NE(rainbow, nullptr);
   EXPECT_TRUE(rainbow->localPosition() == (Vec2{0.f, 0.f}));
   // A second boost adds nothing.
-  b->SetBoost(pv::BoostType::ColorBallBoost);
+  b->setBoost(pv::BoostType::ColorBallBoost);
   int rainbows = 0;
   for (pv::SceneObject* c : b->object().children()) rainbows += c->name() == "Rainbow";
   EXPECT_EQ(rainbows, 1);
@@ -144,8 +144,8 @@ TEST_F(Specials, OverlaysSitOnTheBubbleInFrontBehindOrInsteadOfIt) {
     pv::ItemKind k = kind(kBlue);
     k.prefab = "shell_ice";
     k.applyingPrefab = c.mode;
-    pv::Square* cell = pv::creatorBall::Instance->GetSquare(3, int(c.mode) + 2);
-    Ball& b = pv::creatorBall::Instance->createBall(cell->object().position(), pv::ItemColor::BLUE, false, 3, &k);
+    pv::GridCell* cell = pv::GridBuilder::Instance->cellAt(3, int(c.mode) + 2);
+    Ball& b = pv::GridBuilder::Instance->createBall(cell->object().position(), pv::ItemColor::BLUE, false, 3, &k);
     SpriteRenderer* own = spriteOf(b);
     own->sortingOrder = 5;
     std::vector<pv::SceneObject*> ov = overlays(b);
@@ -154,23 +154,23 @@ TEST_F(Specials, OverlaysSitOnTheBubbleInFrontBehindOrInsteadOfIt) {
     EXPECT_EQ(ov[0]->parent(), &b.object());
     EXPECT_TRUE(ov[0]->localPosition() == (Vec2{0.f, 0.f}));
     EXPECT_TRUE(ov[0]->localScale() == (Vec2{1.f, 1.f}));
-    EXPECT_TRUE(b.IsPrefabExist("shell_ice"));
-    EXPECT_FALSE(b.IsPrefabExist("cloud_puff"));
+    EXPECT_TRUE(b.isPrefabExist("shell_ice"));
+    EXPECT_FALSE(b.isPrefabExist("cloud_puff"));
     EXPECT_EQ(own->enabled(), c.ownSpriteShown);
     // A second attach finds the overlay there already.
-    b.AddPrefab();
+    b.addPrefab();
     EXPECT_EQ(overlays(b).size(), 1u);
     // In a cell the overlay and every sprite under it follow the bubble's order.
     pv::SceneObject& inner = scene().createObject("glint", ov[0]);
     auto& innerSprite = inner.addComponent<SpriteRenderer>();
-    cell->Busy(&b);
+    cell->setBall(&b);
     EXPECT_EQ(ov[0]->getComponent<SpriteRenderer>()->sortingOrder, 5 + c.orderStep);
     EXPECT_EQ(innerSprite.sortingOrder, 5 + c.orderStep);
     // Destroyed, the overlay goes; back again, the bubble's sprite shows unless the overlay
     // replaced it.
-    b.Destroyed(true);
+    b.setDestroyed(true);
     EXPECT_TRUE(overlays(b).empty());
-    EXPECT_FALSE(b.IsPrefabExist("shell_ice"));
+    EXPECT_FALSE(b.isPrefabExist("shell_ice"));
   }
 }
 

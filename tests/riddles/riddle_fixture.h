@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bot/riddle_autoplay.h"
+#include "economy/economy.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/components/physics_scene.h"
@@ -20,20 +21,19 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_text.h"
+#include "level/riddle_schedule.h"
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
-#include "riddles/collect_object.h"
-#include "riddles/game_manager.h"
 #include "riddles/object_spawner.h"
 #include "riddles/pin.h"
+#include "riddles/riddle_judge.h"
 #include "riddles/riddle_plan.h"
-#include "riddles/riddle_schedule.h"
+#include "riddles/riddle_result_windows.h"
 #include "riddles/riddle_variant_level.h"
-#include "riddles/window_manager.h"
+#include "riddles/treasure_piece.h"
 #include "scenes/riddle_scene.h"
 #include "scenes/scenes.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
 #include "ui/windows/flow_windows.h"
 
 namespace riddletest {
@@ -46,12 +46,12 @@ struct RiddleFixture : testenv::SceneTest {
   void SetUp() override { start(testenv::shippedAssets()); }
   void TearDown() override {
     testenv::SceneTest::TearDown();
-    pv::riddles::GameManager::Instance = {};
+    pv::riddles::RiddleJudge::Instance = {};
   }
 
   /// A fresh engine over `assetsDir` (SetUp uses the shipped assets) with the random source `seed`.
   void start(const std::string& assetsDir, std::uint64_t seed = 11) {
-    pv::riddles::GameManager::Instance = {};
+    pv::riddles::RiddleJudge::Instance = {};
     startEngineOn(assetsDir, seed);
     pv::platform().analytics = std::make_unique<pv::FakeAnalytics>();
     engine->registerScene("riddle", popvale::kSceneRiddle, popvale::buildRiddleScene);
@@ -71,11 +71,11 @@ struct RiddleFixture : testenv::SceneTest {
 
   pv::PrefStore& prefs() { return engine->prefs(); }
   pv::SceneObject* find(const std::string& name) { return pv::findForClick(scene(), name); }
-  pv::riddles::GameManager& gm() { return *pv::riddles::GameManager::Instance.get(); }
-  pv::riddles::WindowManager& windows() { return *scene().findObjectOfType<pv::riddles::WindowManager>(); }
+  pv::riddles::RiddleJudge& gm() { return *pv::riddles::RiddleJudge::Instance.get(); }
+  pv::riddles::RiddleResultWindows& windows() { return *scene().findObjectOfType<pv::riddles::RiddleResultWindows>(); }
   pv::riddles::Pin& pin(const std::string& name) { return *find(name)->getComponent<pv::riddles::Pin>(); }
-  bool winUp() { return windows()._gameObjectWinWindow->activeInHierarchy(); }
-  bool overUp() { return windows()._gameObjectGameOverWindow->activeInHierarchy(); }
+  bool winUp() { return windows().winWindow->activeInHierarchy(); }
+  bool overUp() { return windows().gameOverWindow->activeInHierarchy(); }
   pv::FakeAnalytics& analytics() { return static_cast<pv::FakeAnalytics&>(*pv::platform().analytics); }
 
   /// How often the sound bank's clip `slot` was played.

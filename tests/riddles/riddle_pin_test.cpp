@@ -19,10 +19,10 @@ TEST_F(RiddlePinTest, PinWithoutLimitsSlidesUntilItsRemoval) {
   Pin& p = pin("PinTreasure");
   pv::ObjectHandle h = p.object().handle();
   const pv::Vec2 start = p.object().localPosition();
-  const pv::Vec2 step = p._vector2Translation * p._moveSpeed;
+  const pv::Vec2 step = p.vector2Translation * p.moveSpeed;
   const double tapped = engine->time().time;
-  const float life = p._timeToDestroyObject;
-  p.OnTap();
+  const float life = p.timeToDestroyObject;
+  p.onTap();
   EXPECT_TRUE(p.isClicked);
   EXPECT_NEAR(p.object().localPosition().x, start.x + step.x, 1e-4);  // the first step is at once
   frames(10);
@@ -38,24 +38,24 @@ TEST_F(RiddlePinTest, PinPastItsLimitAfterOneStepReversesAndCanBeTappedAgain) {
   Pin& p = pin("PinLava");  // pulled towards +x from x = 0.3
   pv::ObjectHandle h = p.object().handle();
   const float x0 = p.object().localPosition().x;
-  const float stepX = p._vector2Translation.x * p._moveSpeed;
+  const float stepX = p.vector2Translation.x * p.moveSpeed;
   ASSERT_GT(stepX, 0.f);
-  p._maxXPosition = x0 + stepX * 0.5f;
-  p.OnTap();
+  p.maxXPosition = x0 + stepX * 0.5f;
+  p.onTap();
   frames(3);
   EXPECT_FALSE(p.isClicked);
   EXPECT_NEAR(p.object().localPosition().x, x0 + stepX, 1e-4);  // exactly one step
-  EXPECT_LT(p._vector2Translation.x, 0.f);                       // reversed
+  EXPECT_LT(p.vector2Translation.x, 0.f);                       // reversed
 
   // Tappable again: it now slides back the other way (no limit on that side) until removed.
-  p.OnTap();
+  p.onTap();
   EXPECT_TRUE(p.isClicked);
   frames(3);
   EXPECT_LT(p.object().localPosition().x, x0);
   // A tap while sliding is ignored.
-  const pv::Vec2 dir = p._vector2Translation;
-  p.OnTap();
-  EXPECT_EQ(p._vector2Translation.x, dir.x);
+  const pv::Vec2 dir = p.vector2Translation;
+  p.onTap();
+  EXPECT_EQ(p.vector2Translation.x, dir.x);
   // Removed one second after the first tap, not the second.
   seconds(0.8);
   EXPECT_TRUE(h);
@@ -65,16 +65,16 @@ TEST_F(RiddlePinTest, PinPastItsLimitAfterOneStepReversesAndCanBeTappedAgain) {
 
 TEST_F(RiddlePinTest, ReverseDirectionNegatesInPlace) {
   pv::Vec2 v{2.f, -0.5f};
-  Pin::ReverseDirection(v);
+  Pin::reverseDirection(v);
   EXPECT_EQ(v.x, -2.f);
   EXPECT_EQ(v.y, 0.5f);
 }
 
 TEST_F(RiddlePinTest, PressOnThePinPullsItOnceForTheWholeTap) {
   Pin& p = pin("PinLava");
-  p._maxXPosition = p.object().localPosition().x + 0.01f;  // stops after one step: a second pull would show
+  p.maxXPosition = p.object().localPosition().x + 0.01f;  // stops after one step: a second pull would show
   const float x0 = p.object().localPosition().x;
-  const float stepX = p._vector2Translation.x * p._moveSpeed;
+  const float stepX = p.vector2Translation.x * p.moveSpeed;
   pv::Vec2 screen = pv::Camera::main(scene())->worldToScreenPoint(p.object().position());
   engine->input().pointerDown(screen);
   frames(1);

@@ -1,4 +1,4 @@
-// How a riddle ends: GameManager's notifications, payout and sounds, the treasure's fade when lava
+// How a riddle ends: RiddleJudge's notifications, payout and sounds, the treasure's fade when lava
 // reaches it, the result windows' analytics events, and Next.
 #include "riddle_fixture.h"
 
@@ -9,28 +9,28 @@
 namespace riddletest {
 namespace {
 
-using pv::riddles::CollectObject;
-using pv::riddles::GameManager;
+using pv::riddles::TreasurePiece;
+using pv::riddles::RiddleJudge;
 
 struct RiddleResultTest : RiddleFixture {
   int wins = 0, overs = 0;
   void listen() {
-    gm().OnWin.subscribe([this] { ++wins; });
-    gm().OnGameOver.subscribe([this] { ++overs; });
+    gm().onWin.subscribe([this] { ++wins; });
+    gm().onGameOver.subscribe([this] { ++overs; });
   }
-  pv::SoundBase& bank() { return *pv::SoundBase::Instance.get(); }
+  pv::SoundBank& bank() { return *pv::SoundBank::Instance.get(); }
 };
 
 TEST_F(RiddleResultTest, WinTwicePaysAndNotifiesOnce) {
   openRiddle(1, 3);
   listen();
-  const int gems = pv::InitScript::Gems;
+  const int gems = pv::Economy::gems;
   gm().Win();
   gm().Win();
   EXPECT_EQ(wins, 1);
   EXPECT_TRUE(gm().decided());
-  EXPECT_EQ(pv::InitScript::Gems - gems, GameManager::kWinCoins);
-  EXPECT_EQ(prefs().getInt("Gems"), pv::InitScript::Gems);
+  EXPECT_EQ(pv::Economy::gems - gems, RiddleJudge::kWinCoins);
+  EXPECT_EQ(prefs().getInt("Gems"), pv::Economy::gems);
   EXPECT_EQ(plays(bank().winSound), 1);
   EXPECT_EQ(plays(bank().baby[1]), 1);
   EXPECT_TRUE(winUp());
@@ -47,7 +47,7 @@ TEST_F(RiddleResultTest, TheFirstResultIsFinal) {
     analytics().clear();
     auto& rate = static_cast<pv::FakeRatePopup&>(*pv::platform().rate);
     const int rateShows = rate.shows;
-    const int gems = pv::InitScript::Gems;
+    const int gems = pv::Economy::gems;
     if (winFirst) {
       gm().Win();
       gm().GameOver();
@@ -62,7 +62,7 @@ TEST_F(RiddleResultTest, TheFirstResultIsFinal) {
     EXPECT_EQ(overUp(), !winFirst);
     EXPECT_EQ(analytics().events(), std::vector<std::string>{winFirst ? "riddle3_pass" : "riddle3_fail"});
     EXPECT_EQ(rate.shows - rateShows, winFirst ? 1 : 0);
-    EXPECT_EQ(pv::InitScript::Gems - gems, winFirst ? GameManager::kWinCoins : 0);
+    EXPECT_EQ(pv::Economy::gems - gems, winFirst ? RiddleJudge::kWinCoins : 0);
     EXPECT_EQ(plays(bank().winSound), winFirst ? 1 : 0);
     EXPECT_EQ(plays(bank().gameOver), winFirst ? 0 : 1);
   }
@@ -88,7 +88,7 @@ TEST_F(RiddleResultTest, ALostRiddleStaysLostWhenACoinStillRollsToTheHero) {
 TEST_F(RiddleResultTest, LavaOnTheTreasureLosesAtOnceAndAllTreasureFades) {
   openRiddle(1, 3);
   frames(30);  // the treasure settles on its pin
-  auto pieces = scene().findObjectsOfType<CollectObject>();
+  auto pieces = scene().findObjectsOfType<TreasurePiece>();
   ASSERT_GE(pieces.size(), 2u);
   std::vector<pv::ObjectHandle> handles;
   for (auto* c : pieces) handles.push_back(c->object().handle());
@@ -97,7 +97,7 @@ TEST_F(RiddleResultTest, LavaOnTheTreasureLosesAtOnceAndAllTreasureFades) {
   ASSERT_NE(lava, nullptr);
   lava->setPosition(pieces[0]->object().position() + pv::Vec2{0.f, 0.47f});
   lava->getComponent<pv::Rigidbody2D>()->setVelocity({0.f, -3.f});
-  ASSERT_TRUE(runUntil([this] { return gm().IsGameOver; }, 0.5));
+  ASSERT_TRUE(runUntil([this] { return gm().isGameOver; }, 0.5));
   EXPECT_TRUE(overUp());
   EXPECT_FALSE(winUp());
   for (auto* c : pieces) EXPECT_TRUE(c->hiding());
@@ -118,17 +118,17 @@ TEST_F(RiddleResultTest, LavaOnTheTreasureLosesAtOnceAndAllTreasureFades) {
 TEST_F(RiddleResultTest, ResultAfterTryAgainInTheSameFramePaysNothing) {
   openRiddle(1, 3);
   gm().GameOver();
-  const int gems = pv::InitScript::Gems;
+  const int gems = pv::Economy::gems;
   engine->audio().clearRecordedPlays();
-  windows().TryAgain();
-  EXPECT_FALSE(gm().IsGameOver);  // reset on the manager of the scene being left
+  windows().tryAgain();
+  EXPECT_FALSE(gm().isGameOver);  // reset on the manager of the scene being left
   gm().Win();                     // a coin still rolling into the hero in this frame
-  EXPECT_EQ(pv::InitScript::Gems, gems);
+  EXPECT_EQ(pv::Economy::gems, gems);
   EXPECT_EQ(plays(bank().winSound), 0);
   frames(2);
-  EXPECT_FALSE(gm().IsGameOver);  // the new attempt's manager
+  EXPECT_FALSE(gm().isGameOver);  // the new attempt's manager
   gm().Win();
-  EXPECT_EQ(pv::InitScript::Gems - gems, GameManager::kWinCoins);
+  EXPECT_EQ(pv::Economy::gems - gems, RiddleJudge::kWinCoins);
 }
 
 struct ResultEventCase {
@@ -187,7 +187,7 @@ TEST_F(RiddleResultTest, NextAfterALaterRiddleNamesItsLevel) {
   openRiddle(4, 19);
   gm().Win();
   analytics().clear();
-  windows().Next();
+  windows().next();
   EXPECT_EQ(prefs().getInt("success"), 5);
   EXPECT_EQ(prefs().getInt("OpenLevel"), 19);
   EXPECT_EQ(analytics().events(), (std::vector<std::string>{"playing level 19", "playing level 19"}));

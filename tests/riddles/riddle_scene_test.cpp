@@ -20,13 +20,13 @@ TEST_P(RiddleVariantSelection, OnlyTheVariantOfSuccessStays) {
   openRiddle(stored);
   auto variants = scene().findObjectsOfType<RiddleVariantLevel>(true);
   ASSERT_EQ(variants.size(), 1u);
-  EXPECT_EQ(variants[0]->_riddleNumber, success);
+  EXPECT_EQ(variants[0]->riddleNumber, success);
   EXPECT_EQ(variants[0]->object().name(), "Riddle" + std::to_string(success + 1));
-  EXPECT_EQ(windows()._currentLevelSuccess, success + 1);
+  EXPECT_EQ(windows().currentLevelSuccess, success + 1);
   // The dropped variants left nothing in the physics world: one hero, one spawner's treasure.
   EXPECT_EQ(scene().findAllWithTag("Player").size(), 1u);
   EXPECT_EQ(scene().findObjectsOfType<pv::riddles::ObjectSpawner>().size(), 1u);
-  EXPECT_GT(scene().findObjectsOfType<pv::riddles::CollectObject>().size(), 0u);
+  EXPECT_GT(scene().findObjectsOfType<pv::riddles::TreasurePiece>().size(), 0u);
   pv::SceneObject* title = scene().findAny("HUD/House/RiddleTitle/Title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->getComponent<pv::UIText>()->text, "Riddle " + std::to_string(success + 1));
@@ -62,16 +62,16 @@ TEST_P(RiddlePlans, SolutionWinsAndWrongLoses) {
   const auto [riddle, wrong, seed] = GetParam();
   start(testenv::shippedAssets(), std::uint64_t(seed));
   openRiddle(riddle - 1, pv::riddles::levelOfRiddle(riddle));
-  if (auto* intro = scene().findObjectOfType<pv::InitialSceneImage>()) intro->CloseImage();
-  const int gemsBefore = pv::InitScript::Gems;
+  if (auto* intro = scene().findObjectOfType<pv::InitialSceneImage>()) intro->closeImage();
+  const int gemsBefore = pv::Economy::gems;
   pv::RiddleBot& bot = playPlan(wrong);
   ASSERT_TRUE(bot.finished()) << "riddle " << riddle << " was not decided";
   EXPECT_GT(bot.pulls(), 0);
-  ASSERT_TRUE(gm().IsGameOver);
+  ASSERT_TRUE(gm().isGameOver);
   EXPECT_EQ(bot.won(), !wrong) << "riddle " << riddle;
   EXPECT_EQ(winUp(), !wrong);
   EXPECT_EQ(overUp(), wrong);
-  EXPECT_EQ(pv::InitScript::Gems - gemsBefore, wrong ? 0 : pv::riddles::GameManager::kWinCoins);
+  EXPECT_EQ(pv::Economy::gems - gemsBefore, wrong ? 0 : pv::riddles::RiddleJudge::kWinCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RiddlePlans,
@@ -92,7 +92,7 @@ TEST_F(RiddleFixture, AutoplayStepClosesTheIntroAndPlaysTheFirstRiddleToItsWin) 
   EXPECT_FALSE(autoplay.running(*engine));
   EXPECT_EQ(analytics().count("riddle1"), 1);  // the intro was closed through its action
   EXPECT_EQ(scene().findAny("InitialSceneImage")->activeSelf(), false);
-  ASSERT_TRUE(gm().IsGameOver);
+  ASSERT_TRUE(gm().isGameOver);
   EXPECT_TRUE(winUp());
   EXPECT_EQ(analytics().count("riddle1_pass"), 1);
 
@@ -103,7 +103,7 @@ TEST_F(RiddleFixture, AutoplayStepClosesTheIntroAndPlaysTheFirstRiddleToItsWin) 
 
 TEST_F(RiddleFixture, TryAgainRebuildsTheSameVariantWithAFreshStart) {
   openRiddle(1, 3);
-  pv::riddles::GameManager* first = &gm();
+  pv::riddles::RiddleJudge* first = &gm();
   ASSERT_FALSE(playPlan(true).won());
   ASSERT_TRUE(overUp());
   EXPECT_EQ(analytics().count("riddle2_fail"), 1);
@@ -114,10 +114,10 @@ TEST_F(RiddleFixture, TryAgainRebuildsTheSameVariantWithAFreshStart) {
   EXPECT_EQ(prefs().getInt("success"), 1);
   auto variants = scene().findObjectsOfType<RiddleVariantLevel>(true);
   ASSERT_EQ(variants.size(), 1u);
-  EXPECT_EQ(variants[0]->_riddleNumber, 1);
-  ASSERT_TRUE(pv::riddles::GameManager::Instance);
+  EXPECT_EQ(variants[0]->riddleNumber, 1);
+  ASSERT_TRUE(pv::riddles::RiddleJudge::Instance);
   EXPECT_NE(&gm(), first);
-  EXPECT_FALSE(gm().IsGameOver);
+  EXPECT_FALSE(gm().isGameOver);
   EXPECT_FALSE(overUp());
   EXPECT_NE(find("PinLava"), nullptr);
 

@@ -10,11 +10,11 @@
 #include "engine/components/physics_scene.h"
 #include "engine/engine_fixture.h"
 #include "engine/ui/event_system.h"
+#include "services/website_button.h"
+#include "services/website_link.h"
 #include "ui/screen/auto_destroy.h"
 #include "ui/screen/environment_buttons.h"
 #include "ui/screen/popup_window.h"
-#include "ui/screen/website_button.h"
-#include "ui/screen/website_link.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ struct PopupTest : pvtest::EngineFixture {
     loadScene("map", [&, openSeconds, closeSeconds](pv::Scene& s) {
       auto& o = s.createObject("MenuSettings");
       popup = &o.addComponent<pv::PopupWindow>();
-      popup->_startScaleValue = 1.f;
-      popup->_durationStartScale = openSeconds;
-      popup->_startEase = pv::Ease::OutBack;
-      popup->_endScaleValue = 0.2f;
-      popup->_durationEndScale = closeSeconds;
-      popup->_endEase = pv::Ease::InQuad;
+      popup->startScaleValue = 1.f;
+      popup->durationStartScale = openSeconds;
+      popup->startEase = pv::Ease::OutBack;
+      popup->endScaleValue = 0.2f;
+      popup->durationEndScale = closeSeconds;
+      popup->endEase = pv::Ease::InQuad;
       o.setActive(false);
     });
   }
@@ -87,7 +87,7 @@ TEST_F(PopupTest, AutoDestroyRemovesTheObjectAfterItsSecondsAndHideOnlyHides) {
     b.addComponent<pv::AutoDestroy>().sec = 2.f;
     hidden = b.handle();
   });
-  hidden->getComponent<pv::AutoDestroy>()->Hide();
+  hidden->getComponent<pv::AutoDestroy>()->hide();
   EXPECT_TRUE(hidden);
   EXPECT_FALSE(hidden->activeSelf());
   frames(25);
@@ -110,7 +110,7 @@ TEST_F(PopupTest, WebsiteButtonTakesPressesOnItsColliderOnly) {
     auto& sign = s.createObject("WebsiteSign");
     sign.setPosition({2.f, 3.f});
     sign.addComponent<pv::BoxCollider2D>().size = {2.f, 1.f};
-    sign.addComponent<pv::WebsiteButton>().OnClick.push_back([] { pv::WebsiteLink::open(); });
+    sign.addComponent<pv::WebsiteButton>().onClick.push_back([] { pv::WebsiteLink::open(); });
   });
   engine->frame();
   pv::Camera* cam = pv::Camera::main(scene());

@@ -13,10 +13,10 @@
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_rect.h"
 #include "grid/grid_fixture.h"
-#include "level/controller/mainscript.h"
+#include "play/level_controller.h"
 #include "ui/screen/background.h"
 #include "ui/screen/camera_size.h"
-#include "ui/screen/fit_workground_to_camera.h"
+#include "ui/screen/fit_backdrop_to_camera.h"
 #include "ui/screen/screen_ratio.h"
 
 namespace {
@@ -94,7 +94,7 @@ struct ScreenSceneTest : pvtest::EngineFixture {
       cam->orthographicSize = 9.f;
       house = &pv::placeUI(pv::createUIObject(s, "House", nullptr), {0.5f, 0.5f}, {0.f, 25.f}, {300.f, 300.f});
       auto& fit = camObj.addComponent<pv::CameraSize>();
-      fit._gameObjectHouse = house;
+      fit.house = house;
       fit.minHalfWidth = minHalfWidth;
     });
   }
@@ -165,7 +165,7 @@ struct FitterTest : pvtest::EngineFixture {
       cam->orthographicSize = 5.f;
       picture = &s.createObject("Workground");
       picture->setLocalScale(scale);
-      auto& fit = picture->addComponent<pv::FitWorkgroundToCamera>();
+      auto& fit = picture->addComponent<pv::FitBackdropToCamera>();
       fit.cover = cover;
       fit.scalePerUnit = perUnit;
     });

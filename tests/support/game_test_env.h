@@ -7,24 +7,25 @@
 #include <filesystem>
 #include <string>
 
-#include "bubbles/grid/creator_ball.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/controller/mainscript.h"
-#include "level/controller/progress_bar_script.h"
-#include "level/controller/queue_bubble_moves.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "level/state/level_links.h"
+#include "bubbles/ball_events.h"
+#include "bubbles/grid/grid_builder.h"
+#include "economy/economy.h"
+#include "economy/game_settings.h"
+#include "economy/life_refill.h"
+#include "level/level_record.h"
 #include "map/level_map.h"
 #include "platform/services.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
-#include "ui/economy/level_editor_base.h"
-#include "ui/economy/lifes_add_counter.h"
+#include "play/level_controller.h"
+#include "play/level_links.h"
+#include "play/level_state_machine.h"
+#include "play/queue_bubble_moves.h"
+#include "play/score_bar.h"
+#include "services/ads_links.h"
+#include "sound/sound_bank.h"
 #include "ui/level/menu_links.h"
-#include "ui/menus/animation_manager.h"
+#include "ui/menus/map_menu_links.h"
 #include "ui/menus/menu_manager.h"
-#include "ui/sound_base.h"
+#include "ui/menus/popup_actions.h"
 
 namespace testenv {
 
@@ -56,24 +57,25 @@ inline fs::path makeTempAssets(const std::string& tag, int levels = 0) {
 
 /// Everything process-wide back to a fresh process.
 inline void resetGameProcess() {
-  pv::mainscript::resetForTests();
-  pv::GameEvent::resetForTests();
+  pv::LevelController::resetForTests();
+  pv::LevelStateMachine::resetForTests();
   pv::resetLevelLinks();
   pv::resetMenuLinks();
+  pv::resetMapMenuLinks();
   pv::resetAdsLinks();
   pv::resetQueueBubbleMoves();
-  pv::BallEvents::OnDestroy.clear();
-  pv::BallEvents::OnThrew.clear();
-  pv::InitScript::resetForTests();
-  pv::LIFESAddCounter::resetForTests();
+  pv::BallEvents::destroyed.clear();
+  pv::BallEvents::thrown.clear();
+  pv::Economy::resetForTests();
+  pv::LifeRefill::resetForTests();
   pv::LevelMap::resetForTests();
   pv::MenuManager::resetForTests();
-  pv::AnimationManager::ranOnce2 = true;
-  pv::LevelEditorBase::THIS = {};
-  pv::SoundBase::Instance = {};
-  pv::ProgressBarScript::Instance = {};
-  pv::creatorBall::Instance = {};
-  pv::LevelData::resetForTests();
+  pv::PopupActions::ranOnce2 = true;
+  pv::GameSettings::THIS = {};
+  pv::SoundBank::Instance = {};
+  pv::ScoreBar::Instance = {};
+  pv::GridBuilder::Instance = {};
+  pv::LevelRecord::resetForTests();
   pv::resetPlatform();
 }
 

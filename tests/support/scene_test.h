@@ -17,11 +17,11 @@
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
-#include "level/state/game_event.h"
+#include "play/level_state_machine.h"
 #include "scenes/scenes.h"
 #include "scenes/script_hooks.h"
-#include "ui/level/pre_tutorial.h"
 #include "support/game_test_env.h"
+#include "ui/level/pre_play_banner.h"
 
 namespace testenv {
 
@@ -84,7 +84,7 @@ struct SceneTest : ::testing::Test {
 
   pv::Scene& scene() { return *engine->activeScene(); }
   const std::string& sceneName() { return scene().name(); }
-  pv::GameState status() { return pv::GameEvent::CurrentStatus(); }
+  pv::LevelState status() { return pv::LevelStateMachine::currentStatus(); }
   /// The script's click on an object by name or path, as `{"click": "MenuPlay/Play"}` does: a tap
   /// a finger could make (a control under a popup, off screen or disabled is not clicked).
   bool click(const std::string& name) {
@@ -102,9 +102,9 @@ struct SceneTest : ::testing::Test {
   bool playLevelOne() {
     load("map");
     if (!click("Marker1") || !click("MenuPlay/Play")) return false;
-    if (!runUntil([this] { return sceneName() == "game" && status() == pv::GameState::Playing; })) return false;
-    if (auto* banner = scene().findObjectOfType<pv::PreTutorial>(); banner && banner->shown()) banner->Stop();
-    return runUntil([this] { return status() == pv::GameState::Playing; });
+    if (!runUntil([this] { return sceneName() == "game" && status() == pv::LevelState::Playing; })) return false;
+    if (auto* banner = scene().findObjectOfType<pv::PrePlayBanner>(); banner && banner->shown()) banner->stop();
+    return runUntil([this] { return status() == pv::LevelState::Playing; });
   }
 
   /// True when an object of that name exists and is active in the hierarchy.

@@ -4,11 +4,11 @@
 
 #include "engine/store/pref_store.h"
 #include "engine/ui/ui_image.h"
-#include "level/state/level_links.h"
-#include "ui/ads/ads_links.h"
-#include "ui/ads/reward_icon.h"
+#include "play/level_links.h"
 #include "scenes/windows_game_objects.h"
 #include "scenes/windows_map_objects.h"
+#include "services/ads_links.h"
+#include "services/reward_icon.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/tutorial.h"
 #include "windows_fixture.h"
@@ -30,7 +30,7 @@ TEST_F(FlowWindows, TutorialPagePerLevel) {
     frames(3);
     SceneObject* popup = obj("Tutorial");
     auto* tut = popup->getComponent<Tutorial>();
-    EXPECT_EQ(status(), GameState::Playing);
+    EXPECT_EQ(status(), LevelState::Playing);
     if (page < 0) {
       EXPECT_FALSE(popup->activeSelf()) << "no page: the popup hides itself";
       continue;
@@ -39,9 +39,9 @@ TEST_F(FlowWindows, TutorialPagePerLevel) {
     EXPECT_EQ(tut->page(), page);
     EXPECT_EQ(tut->label->text, popvale::tutorialTexts()[page]);
     EXPECT_TRUE(tut->picture->texture == tut->pictures[size_t(page)]);
-    tut->PlayTutorial();
+    tut->playTutorial();
     EXPECT_FALSE(popup->activeSelf());
-    EXPECT_EQ(status(), GameState::Playing);
+    EXPECT_EQ(status(), LevelState::Playing);
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(FlowWindows, CongratulationsOnlyAfterTheLastLevelOfTheMap) {
     EXPECT_EQ(menu->activeSelf(), shown);
     EXPECT_EQ(engine->prefs().getInt("Won"), 0);
     if (shown) {
-      menu->getComponent<CongratulationsWindow>()->CloseMenu();
+      menu->getComponent<CongratulationsWindow>()->closeMenu();
       EXPECT_FALSE(menu->activeSelf());
     }
   }
@@ -74,12 +74,12 @@ TEST_F(FlowWindows, IntroShowsTwoPicturesThenTheMainCanvas) {
   frames(2);
   auto* c = intro.getComponent<InitialSceneImage>();
   EXPECT_FALSE(mainCanvas.activeSelf());
-  EXPECT_TRUE(c->_rawImage->texture == c->_sprite);
+  EXPECT_TRUE(c->rawImage->texture == c->sprite);
   c->showNwxtImage();
-  EXPECT_TRUE(c->_rawImage->texture == c->_sprite2);
+  EXPECT_TRUE(c->rawImage->texture == c->sprite2);
   EXPECT_TRUE(c->button2->activeSelf());
   EXPECT_FALSE(c->button1->activeSelf());
-  c->CloseImage();
+  c->closeImage();
   EXPECT_FALSE(intro.activeSelf());
   EXPECT_TRUE(mainCanvas.activeSelf());
   EXPECT_EQ(analytics().events(), (std::vector<std::string>{"tutorial_screen_2", "riddle1"}));
@@ -97,11 +97,11 @@ TEST_F(FlowWindows, TheRewardPopupIsTheOneTheVideosShow) {
   EXPECT_FALSE(popup->activeSelf());
   auto* icon = popup->getComponent<RewardIcon>();
   ASSERT_NE(icon, nullptr);
-  icon->SetIconSprite(RewardIcon::kLifes);
+  icon->setIconSprite(RewardIcon::kLives);
   EXPECT_EQ(icon->text->text, "You got a life!");
-  EXPECT_TRUE(icon->icon->texture == icon->sprites[size_t(RewardIcon::kLifes)]);
+  EXPECT_TRUE(icon->icon->texture == icon->sprites[size_t(RewardIcon::kLives)]);
   popup->setActive(true);
-  popup->getComponent<RewardWindow>()->CloseMenu();
+  popup->getComponent<RewardWindow>()->closeMenu();
   EXPECT_FALSE(popup->activeSelf());
 }
 

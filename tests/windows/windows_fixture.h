@@ -10,7 +10,7 @@
 #include "platform/analytics_fake.h"
 #include "platform/services.h"
 #include "scenes/map_scene.h"
-#include "ui/windows/menu_complete.h"
+#include "ui/windows/level_complete_window.h"
 #include "ui/windows/tutorial.h"
 
 namespace wintest {
@@ -20,11 +20,11 @@ struct WindowsFixture : ctrltest::ControllerFixture {
     ctrltest::ControllerFixture::SetUp();
     pv::resetPlatform();
     pv::platform().analytics = std::make_unique<pv::FakeAnalytics>();
-    pv::MenuComplete::resetForTests();
+    pv::LevelCompleteWindow::resetForTests();
     engine->registerScene("map", 1, [](pv::Scene& s) { popvale::buildMapScene(s); });
   }
   void TearDown() override {
-    pv::MenuComplete::resetForTests();
+    pv::LevelCompleteWindow::resetForTests();
     ctrltest::ControllerFixture::TearDown();
     pv::resetPlatform();
   }
@@ -43,7 +43,7 @@ struct WindowsFixture : ctrltest::ControllerFixture {
   }
 
   pv::SceneObject* obj(const char* name) { return scene().findAny(name); }
-  pv::MenuComplete& complete() { return *obj("MenuComplete")->getComponent<pv::MenuComplete>(); }
+  pv::LevelCompleteWindow& complete() { return *obj("MenuComplete")->getComponent<pv::LevelCompleteWindow>(); }
   std::string scoreText() { return obj("CompleteScore")->getComponent<pv::UIText>()->text; }
   int activeStars() {
     int n = 0;
@@ -55,7 +55,7 @@ struct WindowsFixture : ctrltest::ControllerFixture {
   /// The player taps the tutorial page of the level away (when the level has one).
   void closeTutorial() {
     frames(2);
-    if (pv::SceneObject* t = obj("Tutorial"); t && t->activeSelf()) t->getComponent<pv::Tutorial>()->PlayTutorial();
+    if (pv::SceneObject* t = obj("Tutorial"); t && t->activeSelf()) t->getComponent<pv::Tutorial>()->playTutorial();
   }
 
   /// Plays level `n`, then ends it with `stars` and `score` and lets the state machine reach
@@ -64,8 +64,8 @@ struct WindowsFixture : ctrltest::ControllerFixture {
     if (!playLevel(quietLevel(), n)) return false;
     closeTutorial();
     ctrl().stars = stars;
-    pv::mainscript::score = score;
-    setStatus(pv::GameState::WinMenu);
+    pv::LevelController::score = score;
+    setStatus(pv::LevelState::WinMenu);
     return runUntil([this] { return obj("MenuComplete")->activeSelf(); }, 5.0);
   }
 };

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/components/collider.h"
 #include "engine/object/scene_object.h"
-#include "level/controller/mainscript.h"
+#include "play/level_controller.h"
 
 namespace pv::aimlanding {
 
@@ -22,11 +22,11 @@ constexpr int kLandingRounds = 200;  // the attachment's own bound
 constexpr float kLandingSkin = 0.01f;
 
 struct CellBox {
-  Square* cell;
+  GridCell* cell;
   Vec2 centre, extents;
 };
 
-CellBox landingCellBox(Square& sq) {
+CellBox landingCellBox(GridCell& sq) {
   CellBox b{&sq, sq.object().position(), {0.5f, 0.5f}};
   if (BoxCollider2D* box = sq.boxCollider.get()) {
     const Vec2 s = sq.object().lossyScale();
@@ -43,11 +43,11 @@ float landingRectDistance(const CellBox& b, Vec2 p) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-bool landingFree(const Square& sq) { return !sq.busy; }
+bool landingFree(const GridCell& sq) { return !sq.busy; }
 
 /// The attachment's choice between a free cell met now and the best so far: the higher; at one
 /// height the nearer to the stop point; as near, the one met later.
-bool landingBetter(const Square* cell, const Square* best, Vec2 stop) {
+bool landingBetter(const GridCell* cell, const GridCell* best, Vec2 stop) {
   if (!best) return true;
   const Vec2 c = cell->object().position(), b = best->object().position();
   if (c.y != b.y) return c.y > b.y;
@@ -84,10 +84,10 @@ void ballBox(const Ball& b, Vec2& centre, Vec2& extents) {
   }
 }
 
-Square* searchFreeCell(Vec2 stop, const std::vector<Square*>& cells) {
+GridCell* searchFreeCell(Vec2 stop, const std::vector<GridCell*>& cells) {
   std::vector<CellBox> boxes;
   boxes.reserve(cells.size());
-  for (Square* sq : cells)
+  for (GridCell* sq : cells)
     if (sq) boxes.push_back(landingCellBox(*sq));
   std::vector<const CellBox*> near;
   for (int round = 0; round < kLandingRounds; ++round) {
@@ -98,7 +98,7 @@ Square* searchFreeCell(Vec2 stop, const std::vector<Square*>& cells) {
     std::stable_sort(near.begin(), near.end(), [stop](const CellBox* a, const CellBox* b) {
       return Vec2::distance(a->cell->object().position(), stop) < Vec2::distance(b->cell->object().position(), stop);
     });
-    Square* best = nullptr;
+    GridCell* best = nullptr;
     for (const CellBox* b : near)
       if (landingFree(*b->cell) && landingBetter(b->cell, best, stop)) best = b->cell;
     if (best) return best;
@@ -111,13 +111,13 @@ Square* searchFreeCell(Vec2 stop, const std::vector<Square*>& cells) {
   return nullptr;
 }
 
-Square* predictCell(const mainscript& ms, int num, Vec2 from, Vec2 releasePoint, float leftTurnX, float rightTurnX) {
+GridCell* predictCell(const LevelController& ms, int num, Vec2 from, Vec2 releasePoint, float leftTurnX, float rightTurnX) {
   if (num < 0 || num > 2) return nullptr;
   const size_t n = size_t(num);
   // The top wall: the cell the aim line chose there is the one the attachment takes.
-  if (Square* top = ms.reverseMesh[n].get()) return top;
-  Ball* target = ms.BallOnLine[n].get();
-  creatorBall* grid = creatorBall::Instance.get();
+  if (GridCell* top = ms.reverseCells[n].get()) return top;
+  Ball* target = ms.ballOnLine[n].get();
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!target || !grid || !target->square) return nullptr;
 
   Vec2 centre, extents;
@@ -145,10 +145,10 @@ Square* predictCell(const mainscript& ms, int num, Vec2 from, Vec2 releasePoint,
 
   // The cells switched on for the attachment: the top row's stay on, and the stop switches on those
   // around the bubble it touched.
-  std::vector<Square*> cells;
-  for (const Ref<Square>& ref : grid->squares)
-    if (Square* sq = ref.get(); sq && sq->row < 1) cells.push_back(sq);
-  for (Square* sq : grid->GetSquaresAround(target->square.get(), 1))
+  std::vector<GridCell*> cells;
+  for (const Ref<GridCell>& ref : grid->squares)
+    if (GridCell* sq = ref.get(); sq && sq->row < 1) cells.push_back(sq);
+  for (GridCell* sq : grid->cellsAround(target->square.get(), 1))
     if (std::find(cells.begin(), cells.end(), sq) == cells.end()) cells.push_back(sq);
   return searchFreeCell(stop, cells);
 }

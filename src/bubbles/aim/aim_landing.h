@@ -18,14 +18,14 @@
 namespace pv {
 
 class Ball;
-class Square;
-class mainscript;
+class GridCell;
+class LevelController;
 
 namespace aimlanding {
 
 /// The cell a bubble at `from` released now along aim ray `num` settles in; nullptr when the ray
 /// names none (it ended on nothing the flight can reach).
-Square* predictCell(const mainscript& ms, int num, Vec2 from, Vec2 releasePoint, float leftTurnX, float rightTurnX);
+GridCell* predictCell(const LevelController& ms, int num, Vec2 from, Vec2 releasePoint, float leftTurnX, float rightTurnX);
 
 /// The distance along unit `dir` from `from` at which a box of half size `half` first touches the
 /// box at `centre` with half extents `extents` (0 when it already does); none when it never does.
@@ -38,7 +38,7 @@ void ballBox(const Ball& b, Vec2& centre, Vec2& extents);
 /// The attachment's search at a stop point over `cells` (switched on, in the order the search
 /// meets them): a free cell within 0.1; otherwise within a circle widening by 0.2; among the free
 /// cells met the highest wins, at one height the nearer, as near the one met later.
-Square* searchFreeCell(Vec2 stop, const std::vector<Square*>& cells);
+GridCell* searchFreeCell(Vec2 stop, const std::vector<GridCell*>& cells);
 
 }  // namespace aimlanding
 }  // namespace pv

@@ -1,7 +1,7 @@
 #include "bubbles/aim/aim_scene.h"
 
-#include "bubbles/aim/bouncer.h"
-#include "bubbles/aim/draw_line.h"
+#include "bubbles/aim/aim_line.h"
+#include "bubbles/aim/queue_mover.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 
@@ -9,8 +9,8 @@ namespace pv {
 
 void addAimObjects(Scene& s) {
   SceneObject& o = s.createObject("DrawLine");
-  auto& line = o.addComponent<DrawLine>();
-  line.pointer = DrawLine::makeDotTemplate();
+  auto& line = o.addComponent<AimLine>();
+  line.pointer = AimLine::makeDotTemplate();
   installBouncerHooks(o.handle());
 }
 

@@ -1,6 +1,6 @@
-// The aiming line's part of the "game" scene data: the object "DrawLine" with its `DrawLine` (the
+// The aiming line's part of the "game" scene data: the object "DrawLine" with its `AimLine` (the
 // 120 dots are made under it when the scene starts), and the queue's moves routed to each bubble's
-// `bouncer` for as long as that object lives. Call it from the "game" scene builder after the queue
+// `QueueMover` for as long as that object lives. Call it from the "game" scene builder after the queue
 // slots exist.
 #pragma once
 

@@ -1,7 +1,7 @@
 #include "bubbles/aim/line_point.h"
 
+#include "bubbles/aim/aim_line.h"
 #include "bubbles/aim/aim_math.h"
-#include "bubbles/aim/draw_line.h"
 #include "engine/app/engine.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
@@ -24,10 +24,10 @@ void LinePoint::setLight(bool on) {
   if (SceneObject* l = light.get(); l && l->activeSelf() != on) l->setActive(on);
 }
 
-void LinePoint::onStart() { object().setPosition(DrawLine::waypoints[0]); }
+void LinePoint::onStart() { object().setPosition(AimLine::waypoints[0]); }
 
 void LinePoint::onFrame() {
-  DrawLine* line = drawLine.get();
+  AimLine* line = drawLine.get();
   if (!line || !line->draw) return;
   if (aim::samePoint(startPoint, nextPoint)) show(false);
   Vec2 at = object().position();

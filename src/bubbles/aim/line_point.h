@@ -2,7 +2,7 @@
 // towards `nextPoint` (the next dot's place) at `speed` and jumps back when it gets there, so a
 // line held still seems to run towards its end. A dot whose two points coincide (the last of a
 // chain, or one stacked at the end of a segment) hides its sprite. Units: world units per second.
-// Main thread only; made and owned by a DrawLine.
+// Main thread only; made and owned by a AimLine.
 #pragma once
 #include "engine/core/vec2.h"
 #include "engine/object/component.h"
@@ -10,7 +10,7 @@
 
 namespace pv {
 
-class DrawLine;
+class AimLine;
 class SpriteRenderer;
 
 class LinePoint : public Component {
@@ -19,7 +19,7 @@ class LinePoint : public Component {
   Vec2 nextPoint;
   float speed = 5.f;
   ObjectHandle light;     // the dot's light (first child), switched on with the aim boost
-  Ref<DrawLine> drawLine;  // the line that owns the dot
+  Ref<AimLine> drawLine;  // the line that owns the dot
 
   SpriteRenderer* sprite() const;
   void show(bool on);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/bubble_art.h"
-#include "bubbles/art/effect_art_extra.h"
+#include "art/art_kit.h"
+#include "art/bubble_art.h"
+#include "art/effect_art_extra.h"
 
 namespace pv::effects {
 namespace {

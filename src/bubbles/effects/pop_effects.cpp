@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 #include "bubbles/effects/effect_parts.h"
 #include "engine/anim/curve.h"
 #include "engine/object/scene_object.h"

@@ -1,7 +1,7 @@
 // Builders of the pop effects, one per look, used by effectTemplate (effect_templates.cpp). Each
 // fills a fresh root with its sprite, bursts and an EffectAutoRemove.
 #pragma once
-#include "bubbles/item_kind.h"
+#include "level/item_kind.h"
 
 namespace pv {
 class SceneObject;

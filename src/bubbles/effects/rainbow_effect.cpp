@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/rainbow_art.h"
+#include "art/art_kit.h"
+#include "art/rainbow_art.h"
 #include "bubbles/effects/effect_textures.h"
 #include "engine/anim/particle_burst.h"
 #include "engine/app/engine.h"

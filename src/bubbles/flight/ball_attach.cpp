@@ -4,8 +4,8 @@
 
 #include "bubbles/aim/aim_landing.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
@@ -14,9 +14,9 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
-#include "ui/sound_base.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -47,19 +47,19 @@ void Ball::onContactBegin(const Collision& c) {
 }
 
 void Ball::handleContact(SceneObject& other) {
-  mainscript* ms = mainscript::inst.get();
-  bool topFree = !ms || !ms->reverseMesh[0];
+  LevelController* ms = LevelController::inst.get();
+  bool topFree = !ms || !ms->reverseCells[0];
   const std::string& me = object().name();
   if (other.name().find("ball") != std::string::npos && setTarget && me.find("bug") == std::string::npos && topFree) {
     Ball* ob = other.getComponent<Ball>();
     if (ob && ob->enabled()) return;
-    if (other.compareTag("black_hole") && ms && GameEvent::CurrentStatus() == GameState::Playing) {
-      ms->DestroySingle(object(), 0.1f);
+    if (other.compareTag("black_hole") && ms && LevelStateMachine::currentStatus() == LevelState::Playing) {
+      ms->destroySingle(object(), 0.1f);
     }
     // The aim trace already chose the bubble to stop at: every other bubble on the way is passed.
     if (!targetBall || &targetBall->object() == &other) {
       rewindToTouch(other);
-      StopBall(true, &other);
+      stopBall(true, &other);
     }
     return;
   }
@@ -69,40 +69,40 @@ void Ball::handleContact(SceneObject& other) {
       scene().destroyImmediate(&other);
     return;
   }
-  if (other.name() == "TopBorder" && setTarget && !findMesh) StopBall(true, nullptr);
+  if (other.name() == "TopBorder" && setTarget && !findingCell) stopBall(true, nullptr);
 }
 
-void Ball::StopBall(bool pulltoMesh, SceneObject* otherBall) {
-  mainscript* ms = mainscript::inst.get();
+void Ball::stopBall(bool snapToCell, SceneObject* otherBall) {
+  LevelController* ms = LevelController::inst.get();
   launched = true;
   if (ms) ms->latestLaunchedBall = this;
-  mainscript::lastBall = object().position();
+  LevelController::lastBall = object().position();
   size_t n = size_t(std::clamp(num, 0, 2));
   besideCells_.clear();
-  if (creatorBall* grid = creatorBall::Instance.get()) {
-    Square* around = nullptr;
-    if (Ball* on = ms ? ms->BallOnLine[n].get() : nullptr)
+  if (GridBuilder* grid = GridBuilder::Instance.get()) {
+    GridCell* around = nullptr;
+    if (Ball* on = ms ? ms->ballOnLine[n].get() : nullptr)
       around = on->square.get();
     else if (Ball* ob = otherBall ? otherBall->getComponent<Ball>() : nullptr)
       around = ob->square.get();
-    grid->EnableGridCollidersAroundSquare(around);
+    grid->enableGridCollidersAroundCell(around);
     // Stopped by a bubble: the cell it takes is one beside that bubble (or in the top row), not one
     // that the look-ahead switched on around a bubble it flew past.
     if (otherBall && around)
-      for (Square* sq : grid->GetSquaresAround(around, 1)) besideCells_.emplace_back(sq);
+      for (GridCell* sq : grid->cellsAround(around, 1)) besideCells_.emplace_back(sq);
   }
   target = {0.f, 0.f};
   setTarget = false;
   if (Rigidbody2D* body = rb.get()) body->setVelocity({0.f, 0.f});
-  findMesh = true;
+  findingCell = true;
   if (auto* box = object().getComponent<BoxCollider2D>()) {
     box->setOffset({0.f, 0.f});
     box->setSize({0.6f, 0.6f});
   }
   // The aim line's cell at the top wall is the attachment's to take; the record itself is cleared.
-  topCell_ = ms ? ms->reverseMesh[n] : Ref<Square>{};
-  if (pulltoMesh) startRoutine(pullToMesh([] {}));
-  if (ms) ms->reverseMesh[n] = nullptr;
+  topCell_ = ms ? ms->reverseCells[n] : Ref<GridCell>{};
+  if (snapToCell) startRoutine(pullToCell([] {}));
+  if (ms) ms->reverseCells[n] = nullptr;
 }
 
 // The cell is searched from where the bubble met what it stopped at, not from wherever the physics
@@ -143,37 +143,37 @@ void Ball::rewindToWall(float lineX) {
   object().setPosition(crossing);
 }
 
-Routine Ball::pullToMesh(std::function<void()> callback) {
+Routine Ball::pullToCell(std::function<void()> callback) {
   if (SceneObject* container = scene().find("-Ball")) object().setParent(container);
   if (Rigidbody2D* body = rb.get()) object().removeComponent(body);
   rb = nullptr;
   co_await NextPhysicsStep{};
 
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   dropTarget = object().position();
-  Square* best = nullptr;
-  if (Square* top = topCell_.get()) {
-    if (auto* col = top->object().getComponent<Collider2D>()) best = SetMesh(col, best);
-    if (best) best->Busy(this);
+  GridCell* best = nullptr;
+  if (GridCell* top = topCell_.get()) {
+    if (auto* col = top->object().getComponent<Collider2D>()) best = chooseCell(col, best);
+    if (best) best->setBall(this);
   } else {
     float r = 0.2f;
     // While the circle is still near the bubble it stopped at, only the cells beside that bubble
     // count; should none of them be free, the search goes on over every cell switched on.
     // Far more than any field needs: a bubble that never meets a cell must not search forever.
-    for (int step = 0; findMesh && step < 200; ++step) {
+    for (int step = 0; findingCell && step < 200; ++step) {
       for (Collider2D* c : attachCellsNear(scene(), object().position(), 0.1f, true)) {
         if (!countsForSearch(*c, r)) continue;
-        best = SetMesh(c, best);
+        best = chooseCell(c, best);
         if (!alive() || destroyed) co_return;
       }
-      if (findMesh)
+      if (findingCell)
         for (Collider2D* c : attachCellsNear(scene(), object().position(), r, false)) {
           if (!countsForSearch(*c, r)) continue;
-          best = SetMesh(c, best);
+          best = chooseCell(c, best);
           if (!alive() || destroyed) co_return;
         }
-      if (best) best->Busy(this);
-      if (findMesh) {
+      if (best) best->setBall(this);
+      if (findingCell) {
         r += 0.2f;
         co_await NextPhysicsStep{};
       }
@@ -181,11 +181,11 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   }
   // The snap onto the cell happens in the next physics step; the bubble must be fixed (layer 9,
   // component off) before matching looks at it.
-  if (stopedBall) co_await NextPhysicsStep{};
+  if (stoppedBall) co_await NextPhysicsStep{};
   if (!alive()) co_return;
   releaseCellsPassedThrough();
   reportShot(best ? square.get() : nullptr);
-  ms = mainscript::inst.get();
+  ms = LevelController::inst.get();
   // Only the lists that can have changed: this bubble's, and those of the bubbles it now touches.
   // Nothing reads the others before the end of the shot links the whole field again.
   if (ms) {
@@ -196,15 +196,15 @@ Routine Ball::pullToMesh(std::function<void()> callback) {
   }
   if (ms && best) {
     ms->animTable.clear();
-    PlayHitAnim(object().position(), ms->animTable);
+    playHitWobble(object().position(), ms->animTable);
   }
-  AfterStopBall();
+  afterStopBall();
   co_await Seconds{0.5f};
-  if (creatorBall* grid = creatorBall::Instance.get()) grid->OffGridColliders();
+  if (GridBuilder* grid = GridBuilder::Instance.get()) grid->offGridColliders();
   if (callback) callback();
 }
 
-void Ball::reportShot(const Square* landed) {
+void Ball::reportShot(const GridCell* landed) {
   if (!shotReport_) return;
   ShotReport r = *shotReport_;
   shotReport_.reset();
@@ -220,55 +220,55 @@ void Ball::onDestroy() { reportShot(nullptr); }
 
 bool Ball::countsForSearch(const Collider2D& c, float radius) const {
   if (besideCells_.empty() || radius > kBesideReach) return true;
-  const Square* q = c.object().getComponent<Square>();
+  const GridCell* q = c.object().getComponent<GridCell>();
   if (!q || q->row < 1) return true;
-  return std::any_of(besideCells_.begin(), besideCells_.end(), [q](const Ref<Square>& s) { return s.get() == q; });
+  return std::any_of(besideCells_.begin(), besideCells_.end(), [q](const Ref<GridCell>& s) { return s.get() == q; });
 }
 
 void Ball::releaseCellsPassedThrough() {
   // Cells the bubble only flew through took it on contact; left so, they would read as occupied.
-  creatorBall* grid = creatorBall::Instance.get();
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!grid) return;
-  for (const Ref<Square>& ref : grid->squares)
-    if (Square* sq = ref.get(); sq && sq != square.get() && sq->busy.get() == this) sq->busy = nullptr;
+  for (const Ref<GridCell>& ref : grid->squares)
+    if (GridCell* sq = ref.get(); sq && sq != square.get() && sq->busy.get() == this) sq->busy = nullptr;
 }
 
-Square* Ball::SetMesh(Collider2D* obj, Square* busyMesh) {
-  Square* sq = obj ? obj->object().getComponent<Square>() : nullptr;
+GridCell* Ball::chooseCell(Collider2D* obj, GridCell* busyCell) {
+  GridCell* sq = obj ? obj->object().getComponent<GridCell>() : nullptr;
   if (!sq) {
-    if (mainscript* ms = mainscript::inst.get()) ms->DestroySingle(object(), 0.00001f);
+    if (LevelController* ms = LevelController::inst.get()) ms->destroySingle(object(), 0.00001f);
     destroyed = true;
-    return busyMesh;
+    return busyCell;
   }
   // A free cell whose collider overlaps the bubble in flight takes it as its own (the cell's stay
   // contact); such a cell is still free for this bubble.
-  if (sq->busy && sq->busy.get() != this) return busyMesh;
-  findMesh = false;
-  stopedBall = true;
+  if (sq->busy && sq->busy.get() != this) return busyCell;
+  findingCell = false;
+  stoppedBall = true;
   const Vec2 cell = sq->object().position();
   // The highest free cell wins; of two at one height the nearer (the cell beside the point where
   // the shot touched, not the one past it), and of two as near the one examined later.
   const Vec2 here = object().position();
-  if (meshPos.y < cell.y || (meshPos.y == cell.y && Vec2::distance(here, cell) <= Vec2::distance(here, meshPos))) {
-    meshPos = cell;
+  if (chosenCellPos.y < cell.y || (chosenCellPos.y == cell.y && Vec2::distance(here, cell) <= Vec2::distance(here, chosenCellPos))) {
+    chosenCellPos = cell;
     return sq;
   }
-  return busyMesh;
+  return busyCell;
 }
 
-void Ball::AfterStopBall() {
-  DestroyMatchColors();
+void Ball::afterStopBall() {
+  destroyMatchColors();
   Ref<Ball> self(this);
-  ExecutPowerupsAround([self] {
-    if (Ball* b = self.get()) b->DestroyMatchColors();
+  executePowerupsAround([self] {
+    if (Ball* b = self.get()) b->destroyMatchColors();
   });
   // The object may be gone by now (its memory lasts until the frame's destruction point).
-  if (const ItemKind* k = itemKind(); alive() && k && k->itemType == ItemTypes::Simple) CheckNearBreakable();
-  if (mainscript* ms = mainscript::inst.get()) ms->BallOnLine[size_t(std::clamp(num, 0, 2))] = nullptr;
+  if (const ItemKind* k = itemKind(); alive() && k && k->itemType == ItemTypes::Simple) checkNearBreakable();
+  if (LevelController* ms = LevelController::inst.get()) ms->ballOnLine[size_t(std::clamp(num, 0, 2))] = nullptr;
   newBall = false;
 }
 
-void Ball::CheckBallCrossedBorder() {
+void Ball::checkBallCrossedBorder() {
   PhysicsScene& ps = PhysicsScene::of(scene());
   Vec2 c = object().position();
   auto near = [&](int layer) {
@@ -277,12 +277,12 @@ void Ball::CheckBallCrossedBorder() {
     return false;
   };
   if (near(14) || near(17))
-    if (mainscript* ms = mainscript::inst.get()) ms->DestroySingle(object(), 0.00001f);
+    if (LevelController* ms = LevelController::inst.get()) ms->destroySingle(object(), 0.00001f);
 }
 
-void Ball::PushBallAFterWin() {
+void Ball::pushBallAfterWin() {
   // Every bonus shot is heard; the end of the win pushes whatever is left in one frame, once.
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playLimitSound(bank->bubble_cannon);
   if (auto* box = object().getComponent<BoxCollider2D>()) {
     box->setOffset({0.f, 0.f});
     box->setSize({0.5f, 0.5f});

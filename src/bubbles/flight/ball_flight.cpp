@@ -6,8 +6,9 @@
 
 #include "bubbles/aim/aim_landing.h"
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
+#include "economy/economy.h"
 #include "engine/anim/animator.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
@@ -18,11 +19,10 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "ui/economy/init_script.h"
-#include "ui/sound_base.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -41,26 +41,26 @@ float wallFace(Scene& s, const char* name, bool left, float fallback) {
   return left ? w->position().x + half + kFlightBallRadius : w->position().x - half - kFlightBallRadius;
 }
 // The triple shot: two more bubbles from the launcher's place along aim rays 1 and 2.
-void flightLaunchTripleExtras(Ball& launcher, mainscript& ms) {
-  creatorBall* grid = creatorBall::Instance.get();
+void flightLaunchTripleExtras(Ball& launcher, LevelController& ms) {
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!grid) return;
   const Vec2 here = launcher.object().position();
   for (size_t k = 1; k <= 2; ++k) {
     Ball& extra = grid->createBall(here, ItemColor::random, false, 1, nullptr);
-    launcher.NotSorting = false;
+    launcher.notSorting = false;
     extra.num = int(k);
-    extra.SetupBall(true, 1, launcher.itemKind());
+    extra.setupBall(true, 1, launcher.itemKind());
     if (auto* anim = extra.object().getComponent<Animator>()) anim->setEnabled(false);
-    extra.PowerUp(launcher.PowerUp());
+    extra.powerUp(launcher.powerUp());
     if (auto* circle = extra.object().getComponent<CircleCollider2D>()) circle->setEnabled(false);
     // The extras never spend a move, and never spawn extras of their own (they are not the launcher).
-    extra.StartBall(ms.collidingPoints[k], ms.BallOnLine[k].get(), ms.touchTheBorder[k], false);
+    extra.startBall(ms.collidingPoints[k], ms.ballOnLine[k].get(), ms.touchTheBorder[k], false);
   }
 }
 }  // namespace
 
 void Ball::onStart() {
-  meshPos = {-1000.f, -1000.f};
+  chosenCellPos = {-1000.f, -1000.f};
   dropTarget = object().position();
   leftBorder = wallFace(scene(), "LeftBorder", true, -3.2f);
   rightBorder = wallFace(scene(), "RightBorder", false, 3.2f);
@@ -83,15 +83,15 @@ void Ball::releaseTest() {
   if (!in.pointerUpThisFrame() || !touchBegin) return;
   if (in.pointerOverUI()) return;
   touchBegin = false;
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms || launched || setTarget || ms->newBall2 || !newBall) return;
   if (gameOver) return;
-  GameState st = GameEvent::CurrentStatus();
-  if (st != GameState::Playing && st != GameState::WaitForTarget2) return;
+  LevelState st = LevelStateMachine::currentStatus();
+  if (st != LevelState::Playing && st != LevelState::WaitForTarget2) return;
   Camera* cam = Camera::main(scene());
   worldPos = cam ? cam->screenToWorldPoint(in.pointerScreen()) : in.pointerScreen();
-  if (!(worldPos.y > ms->lowerLineAngle) || mainscript::StopControl || !(worldPos.y < kFlightReleaseCeiling)) return;
-  StartBall(worldPos, ms->BallOnLine[0].get(), ms->touchTheBorder[0], true);
+  if (!(worldPos.y > ms->lowerLineAngle) || LevelController::stopControl || !(worldPos.y < kFlightReleaseCeiling)) return;
+  startBall(worldPos, ms->ballOnLine[0].get(), ms->touchTheBorder[0], true);
 }
 
 void Ball::heightChecks() {
@@ -102,52 +102,52 @@ void Ball::heightChecks() {
     return;
   }
   if (p.y > 10.f) {
-    mainscript* ms = mainscript::inst.get();
+    LevelController* ms = LevelController::inst.get();
     SceneObject* container = scene().find("-Ball");
     if (container && container->childCount() > 0) {
-      if (p.y > container->child(0)->position().y) StopBall(true, nullptr);
+      if (p.y > container->child(0)->position().y) stopBall(true, nullptr);
     } else if (ms) {
-      ms->DestroySingle(object(), 0.f);
+      ms->destroySingle(object(), 0.f);
     }
   }
 }
 
-void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool loseMove) {
-  mainscript* ms = mainscript::inst.get();
-  if (GameEvent::CurrentStatus() != GameState::WinProccess) GameEvent::RequestStatus(GameState::BlockedGame);
-  if (loseMove) LevelData::LimitAmount(LevelData::LimitAmount() - 1.f);
+void Ball::startBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool loseMove) {
+  LevelController* ms = LevelController::inst.get();
+  if (LevelStateMachine::currentStatus() != LevelState::WinProcess) LevelStateMachine::requestStatus(LevelState::BlockedGame);
+  if (loseMove) LevelRecord::limitAmount(LevelRecord::limitAmount() - 1.f);
   if (ms) {
     if (SceneObject* slot = ms->boxCatapult.get())
-      if (Square* sq = slot->getComponent<Square>())
+      if (GridCell* sq = slot->getComponent<GridCell>())
         if (SceneObject* glow = sq->aim_boost_effect.get()) glow->setActive(false);
     ms->destroyingBalls.clear();
   }
   targetBall = targetBall_;
   wallTurns_ = 0;
-  NotSorting = false;
+  notSorting = false;
   touchTheBorder = touchTheBorder_;
   if (loseMove && ms) {
     // What the aim line promised for this shot, taken before anything of the shot has happened.
     ShotReport r;
     r.aim = aim;
-    if (Square* cell = aimlanding::predictCell(*ms, std::clamp(num, 0, 2), object().position(), aim, leftBorder, rightBorder)) {
+    if (GridCell* cell = aimlanding::predictCell(*ms, std::clamp(num, 0, 2), object().position(), aim, leftBorder, rightBorder)) {
       r.predictedRow = cell->row;
       r.predictedCol = cell->col;
     }
     r.color = itemKind() ? itemKind()->color : ItemColor::None;
-    r.movesLeft = int(LevelData::LimitAmount());
+    r.movesLeft = int(LevelRecord::limitAmount());
     shotReport_ = r;
   }
-  BallEvents::OnThrew.raise();
+  BallEvents::thrown.raise();
   // The handlers may have removed this bubble.
   if (!alive()) return;
 
-  if (ms && PowerUp() == Powerups::TRIPLE && ms->lauchingBall.get() == this) flightLaunchTripleExtras(*this, *ms);
+  if (ms && powerUp() == Powerups::TRIPLE && ms->launchingBall.get() == this) flightLaunchTripleExtras(*this, *ms);
 
   Vec2 point = aim;
   if (Ball* tb = targetBall.get(); tb && !touchTheBorder_) point = tb->object().position();
   launched = true;
-  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->swish.empty()) bank->PlaySound(bank->swish[0]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->swish.empty()) bank->playSound(bank->swish[0]);
 
   Vec2 here = object().position();
   mTouchOffsetX = point.x - here.x;
@@ -162,7 +162,7 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
   setTarget = true;
   startTime = float(scene().engine().time().time);
   dropTarget = here;
-  InitScript::BoostActivated = false;
+  Economy::boostActivated = false;
   if (ms) ms->newBall = ms->newBall2 = objectHandle();
 
   if (!rb) rb = object().getComponent<Rigidbody2D>();
@@ -171,10 +171,10 @@ void Ball::StartBall(Vec2 aim, Ball* targetBall_, bool touchTheBorder_, bool los
     startPos = here;
     body->addForce((target - dropTarget) * 10.f);
   }
-  startRoutine(DetectSquare(speed));
+  startRoutine(detectCell(speed));
 }
 
-Routine Ball::DetectSquare(Vec2 dir) {
+Routine Ball::detectCell(Vec2 dir) {
   const LayerMask ballMask = scene().engine().physicsLayers().maskByNames({"Ball"});
   while (!(target == Vec2{0.f, 0.f})) {
     if (Rigidbody2D* body = rb.get()) {
@@ -194,28 +194,28 @@ Routine Ball::DetectSquare(Vec2 dir) {
     });
     // Only the cells around the first bubble ahead need colliders for the attachment to find them.
     if (!ahead.empty())
-      if (Square* sq = ahead.front()->square.get()) sq->EnableMeshesAround();
+      if (GridCell* sq = ahead.front()->square.get()) sq->enableCellsAround();
     co_await Seconds{0.2f};
   }
 }
 
 void Ball::onPhysicsStep() {
-  if (GameEvent::CurrentStatus() == GameState::GameOver) return;
-  if (stopedBall) {
-    object().setPosition(meshPos);
-    stopedBall = false;
+  if (LevelStateMachine::currentStatus() == LevelState::GameOver) return;
+  if (stoppedBall) {
+    object().setPosition(chosenCellPos);
+    stoppedBall = false;
     // The triple shot's extras never sat on the catapult, yet attach like the shot itself.
     if (newBall || num != 0) {
       object().setLayer(9);
-      if (mainscript* ms = mainscript::inst.get()) ms->checkBall = objectHandle();
+      if (LevelController* ms = LevelController::inst.get()) ms->checkBall = objectHandle();
       setEnabled(false);
       return;
     }
   }
   Rigidbody2D* body = rb.get();
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   const bool settled = !ms || double(ms->dropDownTime) < scene().engine().time().time;
-  if (!(object().position() == target) && setTarget && !stopedBall && !isPaused && settled && body) {
+  if (!(object().position() == target) && setTarget && !stoppedBall && !isPaused && settled && body) {
     Vec2 v = body->velocity();
     float len = v.length();
     if (len > kFlightMaxSpeed)
@@ -232,7 +232,7 @@ void Ball::onPhysicsStep() {
 void Ball::triggerEnter() {
   Vec2 p = object().position();
   if (p.y <= bottomBorder && target.y < 0.f) {
-    StopBall(false, nullptr);
+    stopBall(false, nullptr);
     return;
   }
   bool left = p.x <= leftBorder && target.x < 0.f;
@@ -243,16 +243,16 @@ void Ball::triggerEnter() {
     // The turn is made where the centre met the wall's line, wherever the step left it: the path
     // after the wall is then the one the aim line traced.
     if (wallTurns_++ == 0) rewindToWall(left ? leftBorder : rightBorder);
-    SwitchVelocity();
+    switchVelocity();
   }
 }
 
 Routine Ball::cancelTouchedSideLater() {
   co_await Seconds{0.1f};
-  CanceltouchedSide();
+  cancelTouchedSide();
 }
 
-void Ball::SwitchVelocity() {
+void Ball::switchVelocity() {
   target.x = -target.x;
   Rigidbody2D* body = rb.get();
   if (!body) return;

@@ -24,7 +24,7 @@ constexpr float kWobbleNeighbourForce = 0.15f;
 bool wobbleHasRoom(const AnimTable& table) { return table.size() < kWobbleTableCap; }
 }  // namespace
 
-void Ball::PlayHitAnim(Vec2 newBallPos, AnimTable& table) {
+void Ball::playHitWobble(Vec2 newBallPos, AnimTable& table) {
   Scene& s = scene();
   PhysicsScene& ps = PhysicsScene::of(s);
   const LayerMask ballMask = s.engine().physicsLayers().maskByNames({"Ball"});
@@ -40,20 +40,20 @@ void Ball::PlayHitAnim(Vec2 newBallPos, AnimTable& table) {
     SceneObject* o = h.get();
     if (!o || h == me || table.contains(h)) continue;
     if (!wobbleHasRoom(table)) continue;
-    if (Ball* b = o->getComponent<Ball>()) b->PlayHitAnimCorStart(newBallPos, kWobbleNeighbourForce, table);
+    if (Ball* b = o->getComponent<Ball>()) b->startHitWobble(newBallPos, kWobbleNeighbourForce, table);
   }
   // The hit bubble itself swings too when the ripple did not come back to it; like every other
   // bubble it only does so while the ripple has room left.
-  if (!table.contains(me) && wobbleHasRoom(table)) PlayHitAnimCorStart(firstPos, 0.f, table);
+  if (!table.contains(me) && wobbleHasRoom(table)) startHitWobble(firstPos, 0.f, table);
 }
 
-void Ball::PlayHitAnimCorStart(Vec2 newBallPos, float force, AnimTable& table) {
+void Ball::startHitWobble(Vec2 newBallPos, float force, AnimTable& table) {
   if (animStarted) return;
   // A routine cannot start on an inactive object, and without it the bubble would never enter the
   // table: the ripple would come back to it for ever.
   if (!alive() || !object().activeInHierarchy()) return;
   startRoutine(wobbleRoutine(newBallPos, force, table));
-  PlayHitAnim(newBallPos, table);
+  playHitWobble(newBallPos, table);
 }
 
 Routine Ball::wobbleRoutine(Vec2 from, float force, AnimTable& table) {

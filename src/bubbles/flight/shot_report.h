@@ -7,8 +7,8 @@
 #pragma once
 #include <functional>
 
-#include "bubbles/item_kind.h"
 #include "engine/core/vec2.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

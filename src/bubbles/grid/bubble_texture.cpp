@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 
 namespace pv {
 

@@ -4,8 +4,8 @@
 // sample at (0.6, 0.6) is the bubble's own colour: the aim dots take their colour from it. Main
 // thread only.
 #pragma once
-#include "bubbles/item_kind.h"
 #include "engine/render/texture.h"
+#include "level/item_kind.h"
 
 namespace pv {
 

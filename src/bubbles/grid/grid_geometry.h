@@ -10,7 +10,7 @@ namespace pv::grid {
 constexpr float kCellWidth = 0.67f;
 /// Row pitch (≈ kCellWidth · √3 / 2, which packs the rows hexagonally); the template's y scale.
 constexpr float kCellHeight = 0.58f;
-/// Sideways shift of odd rows (`creatorBall::offsetStep`).
+/// Sideways shift of odd rows (`GridBuilder::offsetStep`).
 constexpr float kOffsetStep = 0.33f;
 
 constexpr bool isOddRow(int row) { return (row & 1) != 0; }

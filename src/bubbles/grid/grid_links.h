@@ -1,5 +1,5 @@
-// What the bubble grid asks of the level controller (`mainscript`) and of the level state machine
-// (`GameEvent`), as two narrow interfaces that those components implement.
+// What the bubble grid asks of the level controller (`LevelController`) and of the level state machine
+// (`LevelStateMachine`), as two narrow interfaces that those components implement.
 //
 // A component that implements one installs itself when it wakes (`install(this, objectHandle())`);
 // it is uninstalled when it is destroyed (the interface's destructor does it) or explicitly. While
@@ -9,8 +9,8 @@
 #pragma once
 #include <map>
 
-#include "bubbles/item_kind.h"
 #include "engine/object/handle.h"
+#include "level/item_kind.h"
 
 namespace pv {
 
@@ -39,28 +39,28 @@ class LinkSlot {
 };
 }  // namespace detail
 
-/// The level controller's side, implemented by `mainscript`.
+/// The level controller's side, implemented by `LevelController`.
 class GridControllerLink : public detail::LinkSlot<GridControllerLink> {
  public:
   virtual ~GridControllerLink() { uninstall(this); }
-  /// The live palette (`mainscript.colorsDict`): colours of the ordinary bubbles still attached,
+  /// The live palette (`LevelController.colorsDict`): colours of the ordinary bubbles still attached,
   /// keys 0 … n − 1. New bubbles for the player draw from it while it holds a colour.
   virtual const std::map<int, ItemColor>& livePalette() const = 0;
-  /// The bubble put into the catapult slot becomes `mainscript.lauchingBall`.
+  /// The bubble put into the catapult slot becomes `LevelController.launchingBall`.
   virtual void setLaunchingBall(Ball& ball) = 0;
-  /// `mainscript.BlockGame(col)`: block shooting until the field settles (col is not used).
-  virtual void BlockGame(int col) = 0;
+  /// `LevelController::blockGame`: block shooting until the field settles.
+  virtual void blockGame() = 0;
 };
 
-/// The level state machine's side (`GameEvent.Instance.GameStatus`), as `GameState` numbers.
+/// The level state machine's side (`LevelStateMachine::Instance->status()`), as `LevelState` numbers.
 class GridStateLink : public detail::LinkSlot<GridStateLink> {
  public:
   virtual ~GridStateLink() { uninstall(this); }
-  virtual int GameStatus() const = 0;
-  virtual void GameStatus(int state) = 0;
+  virtual int status() const = 0;
+  virtual void setStatus(int state) = 0;
 };
 
-/// The `GameState` values the grid uses.
+/// The `LevelState` values the grid uses.
 namespace gridstate {
 constexpr int WaitForPopup = 12;
 constexpr int PrePlayBanner = 16;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "engine/components/collider.h"
 
 namespace pv {
@@ -20,18 +20,18 @@ float clampReal(float v, float hi) {
 
 // The level's size may disagree with the cells that exist (a SIZE line wider than the grid, a
 // level not read): every index is kept inside both.
-int creatorBall::rowLimit() const {
+int GridBuilder::rowLimit() const {
   int built = columns > 0 ? int(squares.size()) / columns : 0;
   if (built == 0) return -1;
   return std::max(0, std::min(maxRows, built) - 1);
 }
 
-int creatorBall::colLimit() const {
+int GridBuilder::colLimit() const {
   if (squares.empty() || columns <= 0) return -1;
   return std::max(0, std::min(maxCols, columns) - 1);
 }
 
-Square* creatorBall::GetSquare(int row, int col) const {
+GridCell* GridBuilder::cellAt(int row, int col) const {
   int rl = rowLimit(), cl = colLimit();
   if (rl < 0 || cl < 0) return nullptr;
   row = std::clamp(row, 0, rl);
@@ -39,13 +39,13 @@ Square* creatorBall::GetSquare(int row, int col) const {
   return squares[size_t(row) * size_t(columns) + size_t(col)].get();
 }
 
-std::vector<Square*> creatorBall::GetSquaresAround(const Square* sq, int radius) {
-  std::vector<Square*> result;
+std::vector<GridCell*> GridBuilder::cellsAround(const GridCell* sq, int radius) {
+  std::vector<GridCell*> result;
   if (!sq) return result;
   const int builtRows = columns > 0 ? int(squares.size()) / columns : 0;
-  auto neighbourhood = [&](const Square& centre, std::vector<Square*>& out) {
+  auto neighbourhood = [&](const GridCell& centre, std::vector<GridCell*>& out) {
     for (int r = centre.row - 1; r <= centre.row + 1; ++r) {
-      const Square* rowStart = GetSquare(r, 0);
+      const GridCell* rowStart = cellAt(r, 0);
       if (rowStart && sameRowParity(rowStart->offset, centre.offset)) {
         firstCol = centre.col - 1;
         lastCol = centre.col + 1;
@@ -58,26 +58,26 @@ std::vector<Square*> creatorBall::GetSquaresAround(const Square* sq, int radius)
       }
       for (int c = firstCol; c <= lastCol; ++c)
         if (r >= 0 && r < maxRows && r < builtRows && c >= 0 && c < maxCols && c < columns)
-          if (Square* s = GetSquare(r, c)) out.push_back(s);
+          if (GridCell* s = cellAt(r, c)) out.push_back(s);
     }
   };
   neighbourhood(*sq, result);
-  std::vector<Square*> ring;
+  std::vector<GridCell*> ring;
   for (int i = 1; i < radius; ++i) {
-    const std::vector<Square*> copy = result;
-    for (const Square* s : copy) {
+    const std::vector<GridCell*> copy = result;
+    for (const GridCell* s : copy) {
       ring.clear();
       neighbourhood(*s, ring);
-      for (Square* n : ring)
+      for (GridCell* n : ring)
         if (std::find(copy.begin(), copy.end(), n) == copy.end()) result.push_back(n);
     }
   }
   return result;
 }
 
-std::vector<Square*> creatorBall::GetSquares(Vec2 section, Vec2 origin, bool withEmpty) const {
-  std::vector<Square*> out;
-  // The section may reach maxCols / maxRows themselves (GetSquare clamps them again). The origin is
+std::vector<GridCell*> GridBuilder::cells(Vec2 section, Vec2 origin, bool withEmpty) const {
+  std::vector<GridCell*> out;
+  // The section may reach maxCols / maxRows themselves (`cellAt` clamps them again). The origin is
   // held to the same range, so that a far-off origin cannot make the walk unbounded.
   const int toCol = int(clampReal(section.x, float(maxCols)));
   const int toRow = int(clampReal(section.y, float(maxRows)));
@@ -87,9 +87,9 @@ std::vector<Square*> creatorBall::GetSquares(Vec2 section, Vec2 origin, bool wit
   const int colStep = toCol >= fromCol ? 1 : -1;
   for (int r = fromRow;; r += rowStep) {
     for (int c = fromCol;; c += colStep) {
-      Square* cell = GetSquare(r, c);
+      GridCell* cell = cellAt(r, c);
       if (cell && !withEmpty && !cell->busy) {
-        Square* left = GetSquare(r, c - 1);
+        GridCell* left = cellAt(r, c - 1);
         if (left && left->busy) cell = left;
       }
       if (cell) out.push_back(cell);
@@ -100,14 +100,14 @@ std::vector<Square*> creatorBall::GetSquares(Vec2 section, Vec2 origin, bool wit
   return out;
 }
 
-void creatorBall::EnableGridCollidersAroundSquare(const Square* sq) {
-  for (Square* s : GetSquaresAround(sq, 1))
+void GridBuilder::enableGridCollidersAroundCell(const GridCell* sq) {
+  for (GridCell* s : cellsAround(sq, 1))
     if (BoxCollider2D* box = s->boxCollider.get()) box->setEnabled(true);
 }
 
-void creatorBall::OffGridColliders() {
-  for (const Ref<Square>& ref : squares) {
-    Square* s = ref.get();
+void GridBuilder::offGridColliders() {
+  for (const Ref<GridCell>& ref : squares) {
+    GridCell* s = ref.get();
     if (!s || s->row < 1) continue;
     if (BoxCollider2D* box = s->boxCollider.get(); box && box->enabled()) box->setEnabled(false);
   }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "bubbles/grid/grid_links.h"
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -19,14 +19,14 @@ namespace gridscroll {
 /// scroll stopped half-way (its object deactivated or destroyed) cannot leave the field "moving".
 class ScrollInProgress {
  public:
-  explicit ScrollInProgress(creatorBall& grid, int& running) : grid_(&grid), running_(&running) {
+  explicit ScrollInProgress(GridBuilder& grid, int& running) : grid_(&grid), running_(&running) {
     ++*running_;
     grid.levelMoving = true;
   }
   ScrollInProgress(const ScrollInProgress&) = delete;
   ~ScrollInProgress() { release(); }
   void release() {
-    creatorBall* g = grid_.get();
+    GridBuilder* g = grid_.get();
     if (g && running_) {
       *running_ = std::max(0, *running_ - 1);
       g->levelMoving = *running_ > 0;
@@ -35,7 +35,7 @@ class ScrollInProgress {
   }
 
  private:
-  Ref<creatorBall> grid_;
+  Ref<GridBuilder> grid_;
   int* running_;  // a member of *grid_; touched only while grid_ is alive
 };
 }  // namespace gridscroll
@@ -52,11 +52,11 @@ constexpr float kSpeedGrowth = 1.5f;
 
 void advanceFromWaitForPopup() {
   if (GridStateLink* state = GridStateLink::current())
-    if (state->GameStatus() == gridstate::WaitForPopup) state->GameStatus(gridstate::PrePlayBanner);
+    if (state->status() == gridstate::WaitForPopup) state->setStatus(gridstate::PrePlayBanner);
 }
 }  // namespace
 
-void creatorBall::MoveLevelDown() {
+void GridBuilder::moveLevelDown() {
   if (!object().activeInHierarchy()) {
     log::warn("grid: MoveLevelDown on an inactive builder is ignored");
     return;
@@ -64,18 +64,18 @@ void creatorBall::MoveLevelDown() {
   startRoutine(scrollRoutine());
 }
 
-Routine creatorBall::scrollRoutine() {
+Routine GridBuilder::scrollRoutine() {
   // 1.
   co_await Seconds{kScrollStartDelay};
   gridscroll::ScrollInProgress moving(*this, scrollsRunning_);
-  if (GridControllerLink* controller = GridControllerLink::current()) controller->BlockGame(0);
+  if (GridControllerLink* controller = GridControllerLink::current()) controller->blockGame();
 
   // 2. Heights of the bubbles that decide the move.
-  const SceneObject* top = TopBorder.get();
+  const SceneObject* top = topBorder.get();
   const bool topHigh = top && top->position().y > kTopBorderHigh;
   bool counted = false, grow = false;
   float yLow = std::numeric_limits<float>::infinity();
-  if (SceneObject* balls = Meshes.get()) {
+  if (SceneObject* balls = bubbleContainer.get()) {
     for (SceneObject* child : balls->children()) {
       Ball* b = child->getComponent<Ball>();
       if (!b || b->destroyed) continue;
@@ -117,7 +117,7 @@ Routine creatorBall::scrollRoutine() {
       grid = gridContainer_.get();
       if (!grid) break;
       if (!first && downwards) {
-        const SceneObject* marker = TopBorder.get();
+        const SceneObject* marker = topBorder.get();
         if (marker && marker->position().y <= kTopBorderFloor) break;
       }
       speed += time.deltaTime / kSpeedGrowth;

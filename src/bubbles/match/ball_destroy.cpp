@@ -4,16 +4,16 @@
 #include <string>
 
 #include "bubbles/ball.h"
+#include "bubbles/ball_events.h"
 #include "bubbles/match/effect_links.h"
-#include "bubbles/match/wait_for_destroy_component.h"
+#include "bubbles/match/removal_marker.h"
+#include "economy/game_settings.h"
 #include "engine/components/collider.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/controller/mainscript.h"
-#include "ui/economy/level_editor_base.h"
+#include "play/level_controller.h"
 
 namespace pv {
 
@@ -43,12 +43,12 @@ void hideSprites(SceneObject& o) {
 }
 }  // namespace
 
-void Ball::Destroyed(bool v) {
+void Ball::setDestroyed(bool v) {
   SceneObject& o = object();
   if (v) {
     destroySetCollider(o, false, false);
     destroySetSprite(o, false);
-    DestroyPrefabs();
+    destroyPrefabs();
   } else {
     destroySetCollider(o, false, true);
     const ItemKind* k = itemKind();
@@ -57,12 +57,12 @@ void Ball::Destroyed(bool v) {
   destroyed = v;
 }
 
-void Ball::HideBallAndPrefabs() {
+void Ball::hideBallAndPrefabs() {
   if (!alive()) return;
   hideSprites(object());
 }
 
-void Ball::DestroyPrefabs() {
+void Ball::destroyPrefabs() {
   for (const ObjectHandle& h : prefabList)
     if (SceneObject* p = h.get()) scene().destroyImmediate(p);
 }
@@ -74,36 +74,36 @@ void Ball::destroy(bool destroyAnyway, const std::vector<Powerups>* disablePower
   SceneObject& o = object();
 
   if (color == ItemColor::Unbreakable && !destroyAnyway) {
-    if (auto* marker = o.getComponent<WaitForDestroyComponent>()) o.removeComponent(marker);
+    if (auto* marker = o.getComponent<RemovalMarker>()) o.removeComponent(marker);
     destroySetSprite(o, true);
     if (callback) callback();
     return;
   }
   if (!destroyAnyway && k && k->itemType == ItemTypes::Breakable && k->appearBallAfterDestroyNum >= 1) {
-    Destroyed(false);
-    OpenBreakableBall();
+    setDestroyed(false);
+    openBreakableBall();
     if (callback) callback();
     return;
   }
 
   destroyStarted = true;
-  Destroyed(true);
+  setDestroyed(true);
   if (isTarget) {
     destroySetSprite(o, true);
-    FlyToTarget();
+    flyToTarget();
     if (callback) callback();
     return;
   }
 
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (auto* c = o.getComponent<Collider2D>()) c->setEnabled(false);
   if (o.name().rfind("ball", 0) == 0) o.setLayer(0);
   if (ms) ms->bounceCounter = 0;
-  BallEvents::OnDestroy.raise(color);
+  BallEvents::destroyed.raise(color);
   // A listener may have removed the bubble (a level that ends on this pop unloads nothing at once,
   // but tests and effects may); nothing below may touch a gone object.
   if (!alive()) return;
-  if (!disableBasicExplosion) ExplEffect();
+  if (!disableBasicExplosion) explEffect();
   destroySetCollider(o, true, false);
   if (ms) {
     auto& list = ms->destroyingBalls;
@@ -113,40 +113,40 @@ void Ball::destroy(bool destroyAnyway, const std::vector<Powerups>* disablePower
   if (k && !shellWithContentFalling && !k->onDestroyEffect.empty())
     if (ObjectTemplate fx = effects::effectTemplate(k->onDestroyEffect))
       scene().instantiate(fx, o.position(), o.rotation());
-  PopupScore((k ? k->score : 10) * scoreCombo, o.position());
+  popupScore((k ? k->score : 10) * scoreCombo, o.position());
 
-  if (disablePower && std::find(disablePower->begin(), disablePower->end(), PowerUp()) != disablePower->end()) {
+  if (disablePower && std::find(disablePower->begin(), disablePower->end(), powerUp()) != disablePower->end()) {
     if (callback) callback();
     if (alive()) scene().destroyImmediate(&o);
     return;
   }
   Ref<Ball> self(this);
-  ExecutePowerup([self, cb = std::move(callback)] {
+  executePowerup([self, cb = std::move(callback)] {
     if (cb) cb();
     Ball* b = self.get();
     if (!b) return;
-    if (b->PowerUp() != Powerups::NONE) b->DestroyMatchColors();
+    if (b->powerUp() != Powerups::NONE) b->destroyMatchColors();
     if (b->alive()) b->scene().destroyImmediate(&b->object());
   });
 }
 
-void Ball::ExplEffect() {
+void Ball::explEffect() {
   if (ObjectTemplate fx = effects::effectTemplate("Particles/BubbleExplosion")) {
     scene().instantiate(fx, object().position());
   }
 }
 
-void Ball::PopupScore(int value, Vec2 pos) {
-  mainscript::score += value;
-  const LevelEditorBase* settings = LevelEditorBase::THIS.get();
+void Ball::popupScore(int value, Vec2 pos) {
+  LevelController::score += value;
+  const GameSettings* settings = GameSettings::THIS.get();
   if (settings && !settings->showPopupScores) return;
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms || !ms->popupScore) return;
   Scene& s = scene();
   SceneObject& popup = s.instantiate(ms->popupScore, pos);
   if (UIText* t = firstText(popup)) {
     t->text = std::to_string(value);
-    t->color = GetScoreColor();
+    t->color = getScoreColor();
   }
   if (SceneObject* canvas = s.find("CanvasScore")) popup.setParent(canvas, true);
   popup.setLocalScale({1.f, 1.f});
@@ -170,6 +170,6 @@ Color scoreColorFor(const ItemKind* k) {
 }
 }  // namespace
 
-Color Ball::GetScoreColor() const { return scoreColorFor(itemKind()); }
+Color Ball::getScoreColor() const { return scoreColorFor(itemKind()); }
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_cell.h"
 #include "bubbles/match/goal_icon.h"
 #include "bubbles/match/pot.h"
 #include "engine/anim/curve.h"
@@ -13,8 +13,8 @@
 #include "engine/loop/routine.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
-#include "ui/sound_base.h"
+#include "level/level_record.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -34,20 +34,20 @@ Curve fallFlightCurve(std::initializer_list<CurveKey> keys) {
   return c;
 }
 
-Routine flyToTarget(Ref<Ball> self) {
+Routine flyToTargetRoutine(Ref<Ball> self) {
   Ball* b = self.get();
   if (!b) co_return;
   Scene& s = b->scene();
   Engine& e = s.engine();
   if (const ItemKind* k = b->itemKind(); k && k->itemType == ItemTypes::Cub)
-    if (SoundBase* bank = SoundBase::Instance.get()) {
+    if (SoundBank* bank = SoundBank::Instance.get()) {
       // A drop can free several pets in one frame: each voice starts once.
-      bank->PlayLimitSound(bank->pops);
-      if (!bank->baby.empty()) bank->PlayLimitSound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
+      bank->playLimitSound(bank->pops);
+      if (!bank->baby.empty()) bank->playLimitSound(bank->baby[size_t(rng().range(0, int(bank->baby.size())))]);
     }
   const Vec2 from = b->object().position();
   const Vec2 icon = goalIconWorldPosition(s).value_or(from);
-  if (!LevelData::CheckTargetComplete()) LevelData::AddTargetCount(1);
+  if (!LevelRecord::checkTargetComplete()) LevelRecord::addTargetCount(1);
   const Curve x = fallFlightCurve({{0.f, from.x}, {0.5f, icon.x}});
   const Curve y = fallFlightCurve({{0.f, from.y}, {0.2f, from.y - kFlightDip}, {0.5f, icon.y}});
   const double start = e.time().time;
@@ -67,22 +67,22 @@ Routine flyToTarget(Ref<Ball> self) {
 }
 }  // namespace
 
-void Ball::FlyToTarget() {
+void Ball::flyToTarget() {
   // A pet counts for the goal once, even when it is both cut off and caught or destroyed later.
   if (flyingToTarget_) return;
   flyingToTarget_ = true;
-  startRoutine(flyToTarget(Ref<Ball>(this)));
+  startRoutine(flyToTargetRoutine(Ref<Ball>(this)));
 }
 
-void Ball::StartFall() {
+void Ball::startFall() {
   if (falling) return;
   SceneObject& o = object();
   o.setTag("Destroy");
   setEnabled(false);
-  if (Square* sq = square.get()) sq->Busy(nullptr);
+  if (GridCell* sq = square.get()) sq->setBall(nullptr);
   // The flight routine belongs to the scene's routine runner of this object; a disabled component
   // still runs its routines (they stop only when the object goes inactive or is destroyed).
-  if (alive() && isTarget) FlyToTarget();
+  if (alive() && isTarget) flyToTarget();
   setTarget = false;
   o.setParent(nullptr);
   o.setLayer(kFallingLayer);

@@ -4,14 +4,14 @@
 #include <optional>
 #include <unordered_set>
 
-#include "bubbles/aim/bouncer.h"
+#include "bubbles/aim/queue_mover.h"
 #include "bubbles/ball.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
 #include "engine/components/physics_scene.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
+#include "play/level_controller.h"
 
 namespace pv {
 
@@ -51,23 +51,23 @@ void matchBallsNear(Scene& s, Vec2 c, float r, std::vector<Ball*>& out) {
 }
 }  // namespace
 
-void Ball::DestroyMatchColors() {
+void Ball::destroyMatchColors() {
   Ref<Ball> self(this);
   checkNearestColor([self] {
-    if (mainscript* ms = mainscript::inst.get()) ms->SeekAndDestroyAloneBall();
+    if (LevelController* ms = LevelController::inst.get()) ms->endShot();
   });
-  if (mainscript* ms = mainscript::inst.get()) ms->checkBall = {};
+  if (LevelController* ms = LevelController::inst.get()) ms->checkBall = {};
 }
 
-bool Ball::ColorComparision(const Ball& ball, ItemColor color) const {
+bool Ball::matchesColor(const Ball& ball, ItemColor color) const {
   if (colorBoost) return true;
   return colorOf(ball) == color;
 }
 
-std::vector<SceneObject*> Ball::FindBallsByColor(ItemColor color) {
+std::vector<SceneObject*> Ball::findBallsByColor(ItemColor color) {
   std::vector<SceneObject*> out;
   for (SceneObject* o : scene().findAllWithTag("Ball"))
-    if (Ball* b = o->getComponent<Ball>(); b && ColorComparision(*b, color)) out.push_back(o);
+    if (Ball* b = o->getComponent<Ball>(); b && matchesColor(*b, color)) out.push_back(o);
   return out;
 }
 
@@ -76,17 +76,17 @@ void Ball::checkNearestColor(Action callback) {
     if (callback) callback();
     return;
   }
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   std::vector<Ref<Ball>> group{Ref<Ball>(this)};
   const Vec2 here = object().position();
-  for (SceneObject* o : FindBallsByColor(colorOf(*this))) {
+  for (SceneObject* o : findBallsByColor(colorOf(*this))) {
     Ball* seed = o->getComponent<Ball>();
     if (!seed || !matchableType(*seed)) continue;
     const float d = Vec2::distance(o->position(), here);
     if (!(d > 0.f && d <= kMatchSeedReach)) continue;
     // The seed joins without a duplicate test: the reported group size may count it twice.
     group.emplace_back(seed);
-    seed->checkNextNearestColor(group, 0);
+    seed->checkNextNearestColor(group);
   }
   const int minimum = colorBoost ? 2 : 3;
   const int size = int(group.size());
@@ -94,20 +94,20 @@ void Ball::checkNearestColor(Action callback) {
     ms->countOfPreparedToDestroy = size;
     if (size < minimum) {
       ++ms->bounceCounter;
-      ms->ComboCount(0);
+      ms->setComboCount(0);
     }
-    ms->dropingDown = false;
+    ms->droppingDown = false;
   }
-  FindLight(object());
+  findLight(object());
   if (size < minimum || !ms) {
     if (callback) callback();
   } else {
-    ms->ComboCount(ms->ComboCount() + 1);
+    ms->setComboCount(ms->comboCount() + 1);
     ms->destroyBallsArray(group, 0.00001f, false, std::move(callback));
   }
 }
 
-void Ball::checkNextNearestColor(std::vector<Ref<Ball>>& b, int /*counter*/) {
+void Ball::checkNextNearestColor(std::vector<Ref<Ball>>& b) {
   // The flood alternates between the bubble and its launcher component in the scene data; both run
   // this one step.
   if (!alive()) return;
@@ -120,10 +120,10 @@ void Ball::checkNextNearestColor(std::vector<Ref<Ball>>& b, int /*counter*/) {
     if (Vec2::distance(n->object().position(), here) > kMatchFloodReach) continue;
     if (findInArray(b, n)) continue;
     b.emplace_back(n);
-    if (bouncer* via = n->object().getComponent<bouncer>())
-      via->checkNextNearestColor(b, 0);
+    if (QueueMover* via = n->object().getComponent<QueueMover>())
+      via->checkNextNearestColor(b);
     else
-      n->checkNextNearestColor(b, 0);
+      n->checkNextNearestColor(b);
   }
 }
 
@@ -138,18 +138,18 @@ void Ball::connectNearBalls() {
     if (nearBalls.size() >= kNeighbourListCap) break;
     nearBalls.emplace_back(n);
   }
-  countNEarBalls = int(nearBalls.size());
+  nearBallCount = int(nearBalls.size());
 }
 
 bool Ball::checkNearestBall(std::vector<Ref<Ball>>& b) {
-  mainscript* ms = mainscript::inst.get();
-  SceneObject* top = ms ? ms->TopBorder.get() : nullptr;
+  LevelController* ms = LevelController::inst.get();
+  SceneObject* top = ms ? ms->topBorder.get() : nullptr;
   std::unordered_set<const Ball*> inB;
   for (const Ref<Ball>& r : b) inB.insert(r.get());
   return hangsFromTop(b, inB, ms, top ? std::optional<float>(top->position().y) : std::nullopt);
 }
 
-bool Ball::hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, mainscript* ms,
+bool Ball::hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball*>& inB, LevelController* ms,
                         std::optional<float> topY) {
   const Vec2 here = object().position();
   if ((topY && *topY - here.y <= kHangFromTop + kHangFromTopSlack) || (ms && ms->provenToHang(this))) {
@@ -165,7 +165,7 @@ bool Ball::hangsFromTop(std::vector<Ref<Ball>>& b, std::unordered_set<const Ball
     if (!n || n == this || n->object().layer() != 9) continue;
     const float d = Vec2::distance(n->object().position(), here);
     if (d > kHangReach || d <= 0.f || inB.count(n)) continue;
-    if (ms) ++ms->arraycounter;
+    if (ms) ++ms->searchSteps;
     if (n->hangsFromTop(b, inB, ms, topY)) return true;
   }
   return false;

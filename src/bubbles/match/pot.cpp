@@ -4,7 +4,7 @@
 #include "engine/components/rigidbody.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -14,10 +14,10 @@ void Pot::onTriggerBegin(const Collision& c) {
   Ball* b = other->getComponent<Ball>();
   if (!b || !b->falling) return;
   // A falling cluster lands in the pots several bubbles a frame; the sound starts once a frame.
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlayLimitSound(bank->bubble_cannon);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playLimitSound(bank->bubble_cannon);
   // The body stops where it was caught; set before the bubble goes, as its object may go with it.
   if (auto* body = other->getComponent<Rigidbody2D>()) body->setBodyType(BodyType::Kinematic);
-  b->PowerUp(Powerups::NONE);
+  b->powerUp(Powerups::NONE);
   b->destroy(true, nullptr, nullptr);
 }
 

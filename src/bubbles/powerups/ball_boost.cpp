@@ -1,5 +1,5 @@
 // The colour-boost bubble: the launcher bubble turned into a half-size rainbow bubble that matches
-// every colour (Ball::SetBoost).
+// every colour (Ball::setBoost).
 #include "bubbles/ball.h"
 #include "bubbles/effects/rainbow_effect.h"
 #include "bubbles/match/effect_links.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr float kColorBoostScale = 0.5f;
 }  // namespace
 
-void Ball::SetBoost(BoostType boostType) {
+void Ball::setBoost(BoostType boostType) {
   SceneObject& o = object();
   o.setTag("Ball");
   // A second colour boost on the same bubble would stack a second rainbow and shrink nothing more.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/creator_ball.h"
-#include "bubbles/grid/square.h"
-#include "bubbles/match/wait_for_destroy_component.h"
+#include "bubbles/grid/grid_builder.h"
+#include "bubbles/grid/grid_cell.h"
+#include "bubbles/match/removal_marker.h"
 #include "bubbles/powerups/color_manager.h"
 #include "engine/app/engine.h"
 #include "engine/components/collider.h"
@@ -13,9 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/controller/mainscript.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
 
 namespace pv {
 
@@ -40,53 +40,53 @@ std::vector<Ball*> powerBallsNear(Scene& s, Vec2 c, float r, size_t limit = SIZE
 }
 
 /// The cell whose row a water shot clears.
-Square* waterRowCell(Ball& b, mainscript* ms) {
-  creatorBall* grid = creatorBall::Instance.get();
-  Square* own = b.square.get();
+GridCell* waterRowCell(Ball& b, LevelController* ms) {
+  GridBuilder* grid = GridBuilder::Instance.get();
+  GridCell* own = b.square.get();
   if (!grid || !own) return own;
   const int r = own->row, c = own->col;
-  Square* cand = grid->GetSquare(r - 1, c);
+  GridCell* cand = grid->cellAt(r - 1, c);
   const std::pair<int, int> tries[] = {{r - 1, c + 1}, {r - 1, c + 2}, {r - 1, c - 2}, {r, c + 1}, {r, c - 1}};
   for (auto [tr, tc] : tries) {
     if (cand && cand->busy) break;
-    cand = grid->GetSquare(tr, tc);
+    cand = grid->cellAt(tr, tc);
   }
   if (!b.newBall || r == 0) cand = own;
   const bool shotLast = ms && ms->latestLaunchedBall.get() == &b;
   if (shotLast)
-    if (Ball* aimed = ms->BallOnLine[0].get(); aimed && aimed->square) cand = aimed->square.get();
+    if (Ball* aimed = ms->ballOnLine[0].get(); aimed && aimed->square) cand = aimed->square.get();
   if ((!cand || !cand->busy) && shotLast) cand = own;
   return cand;
 }
 }  // namespace
 
-void Ball::ExecutePowerup(Action callback) {
-  mainscript* ms = mainscript::inst.get();
+void Ball::executePowerup(Action callback) {
+  LevelController* ms = LevelController::inst.get();
   if (executed || !square || !ms) {
     if (callback) callback();
     return;
   }
   executed = true;
   Ref<Ball> self(this);
-  switch (PowerUp()) {
+  switch (powerUp()) {
     case Powerups::FIRE:
-      DestroyPrefabs();
-      ms->DestroyAround(*this, kFireRadius, std::move(callback));
+      destroyPrefabs();
+      ms->destroyAround(*this, kFireRadius, std::move(callback));
       break;
     case Powerups::TRIPLE:
-      ms->DestroyAround(*this, kTripleRadius, std::move(callback));
+      ms->destroyAround(*this, kTripleRadius, std::move(callback));
       break;
     case Powerups::GROW:
-      ms->GrowEffectPub(*this, [self, cb = std::move(callback)] {
+      ms->startGrowEffect(*this, [self, cb = std::move(callback)] {
         if (cb) cb();
         if (Ball* b = self.get()) b->destroy(false, nullptr, nullptr);
       });
       break;
     case Powerups::WATER: {
-      Square* cell = waterRowCell(*this, ms);
+      GridCell* cell = waterRowCell(*this, ms);
       Ball* lineBall = cell ? cell->busy.get() : nullptr;
       if (!lineBall) lineBall = this;
-      ms->DestroyLine(*lineBall, true, [self, cb = std::move(callback)] {
+      ms->destroyLine(*lineBall, true, [self, cb = std::move(callback)] {
         if (cb) cb();
         if (Ball* b = self.get()) b->destroy(false, nullptr, nullptr);
       });
@@ -99,9 +99,9 @@ void Ball::ExecutePowerup(Action callback) {
   }
 }
 
-void Ball::ExecutPowerupsAround(Action callback) {
+void Ball::executePowerupsAround(Action callback) {
   Ref<Ball> self(this);
-  ExecutePowerup([self, callback] {
+  executePowerup([self, callback] {
     Ball* b = self.get();
     const ItemKind* k = b ? b->itemKind() : nullptr;
     if (!b || !k || k->itemType != ItemTypes::Simple) {
@@ -110,7 +110,7 @@ void Ball::ExecutPowerupsAround(Action callback) {
     }
     std::vector<Ref<Ball>> extras;
     for (const Ref<Ball>& r : b->nearBalls)
-      if (Ball* n = r.get(); n && n != b && !n->Destroyed() && n->itemKind() && n->itemKind()->itemType == ItemTypes::Extra)
+      if (Ball* n = r.get(); n && n != b && !n->isDestroyed() && n->itemKind() && n->itemKind()->itemType == ItemTypes::Extra)
         extras.push_back(r);
     if (extras.empty()) {
       if (callback) callback();
@@ -121,11 +121,11 @@ void Ball::ExecutPowerupsAround(Action callback) {
       if (!n) continue;
       // The marker holds the end of the shot until the neighbour's effect has removed it. One that
       // outlives its own powerup (a powerup already spent) must not hold the shot for ever.
-      const bool ownMarker = !n->object().getComponent<WaitForDestroyComponent>();
+      const bool ownMarker = !n->object().getComponent<RemovalMarker>();
       markWaitingForDestroy(n->object());
-      n->ExecutePowerup([r, ownMarker, callback] {
+      n->executePowerup([r, ownMarker, callback] {
         if (Ball* survivor = r.get(); survivor && ownMarker && !survivor->destroyStarted)
-          if (auto* marker = survivor->object().getComponent<WaitForDestroyComponent>())
+          if (auto* marker = survivor->object().getComponent<RemovalMarker>())
             survivor->object().removeComponent(marker);
         if (callback) callback();
       });
@@ -133,7 +133,7 @@ void Ball::ExecutPowerupsAround(Action callback) {
   });
 }
 
-void Ball::CheckNearBreakable() {
+void Ball::checkNearBreakable() {
   std::vector<Ball*> shells;
   const Vec2 here = object().position();
   for (Ball* n : powerBallsNear(scene(), here, kShellReach))
@@ -143,19 +143,19 @@ void Ball::CheckNearBreakable() {
       shells.push_back(n);
   std::vector<Ref<Ball>> refs(shells.begin(), shells.end());
   for (const Ref<Ball>& r : refs)
-    if (Ball* n = r.get()) n->OpenBreakableBall();
+    if (Ball* n = r.get()) n->openBreakableBall();
   if (colorBoost && alive()) destroy(false, nullptr, nullptr);
 }
 
-void Ball::OpenBreakableBall() {
+void Ball::openBreakableBall() {
   if (!alive()) return;
   const ItemKind* k = itemKind();
   if (!k || k->appearBallAfterDestroyNum < 1) {
     destroy(false, nullptr, nullptr);
-  } else if (const ItemKind* next = LevelData::itemKinds().nextAfterDestroy(*k)) {
+  } else if (const ItemKind* next = LevelRecord::itemKinds().nextAfterDestroy(*k)) {
     if (next->color == ItemColor::random) {
-      DestroyPrefabs();
-      ColorManager::of(*this).ChangeRandomColor();
+      destroyPrefabs();
+      ColorManager::of(*this).changeRandomColor();
     } else {
       itemKind(*next);
     }
@@ -164,11 +164,11 @@ void Ball::OpenBreakableBall() {
     destroy(true, nullptr, nullptr);
   }
   if (!alive()) return;
-  if (auto* marker = object().getComponent<WaitForDestroyComponent>()) object().removeComponent(marker);
+  if (auto* marker = object().getComponent<RemovalMarker>()) object().removeComponent(marker);
 }
 
-void Ball::FindLight(SceneObject& activatedByBall) {
-  mainscript* ms = mainscript::inst.get();
+void Ball::findLight(SceneObject& activatedByBall) {
+  LevelController* ms = LevelController::inst.get();
   if (!ms) return;
   std::vector<ObjectHandle> found;
   for (Ball* n : powerBallsNear(scene(), object().position(), kLightReach, kLightExamined)) found.push_back(n->objectHandle());
@@ -176,17 +176,17 @@ void Ball::FindLight(SceneObject& activatedByBall) {
   // A shot holds the level in BlockedGame until it is resolved, and this runs while it resolves:
   // asking for Playing alone would leave lamps and clouds inert for ever.
   auto inPlay = [] {
-    const GameState st = GameEvent::CurrentStatus();
-    return st == GameState::Playing || st == GameState::BlockedGame;
+    const LevelState st = LevelStateMachine::currentStatus();
+    return st == LevelState::Playing || st == LevelState::BlockedGame;
   };
   for (const ObjectHandle& h : found) {
     SceneObject* o = h.get();
     if (!o || !inPlay()) continue;
     if (o->compareTag("light")) {
-      ms->DestroySingle(*o, 0.1f);
-      if (SceneObject* a = activator.get()) ms->DestroySingle(*a, 0.1f);
+      ms->destroySingle(*o, 0.1f);
+      if (SceneObject* a = activator.get()) ms->destroySingle(*a, 0.1f);
     } else if (o->compareTag("cloud")) {
-      if (Ball* b = o->getComponent<Ball>()) ColorManager::of(*b).ChangeRandomColor();
+      if (Ball* b = o->getComponent<Ball>()) ColorManager::of(*b).changeRandomColor();
     }
   }
 }

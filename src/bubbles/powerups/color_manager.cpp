@@ -2,12 +2,12 @@
 
 #include "bubbles/ball.h"
 #include "bubbles/grid/bubble_texture.h"
-#include "bubbles/grid/creator_ball.h"
+#include "bubbles/grid/grid_builder.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
-#include "level/controller/queue_bubble_moves.h"
-#include "level/level_data.h"
+#include "level/level_record.h"
+#include "play/queue_bubble_moves.h"
 
 namespace pv {
 
@@ -22,28 +22,28 @@ void ColorManager::onWake() {
   // The queue's recolouring is this component's work once bubbles carry it; the function finds the
   // component of whichever bubble it is given, so one installation serves every level.
   QueueBubbleMoves& moves = queueBubbleMoves();
-  if (!moves.SetColor.installed())
-    moves.SetColor.set([](Ball& b, ItemColor c) {
-      if (b.alive()) ColorManager::of(b).SetColor(c);
+  if (!moves.setColor.installed())
+    moves.setColor.set([](Ball& b, ItemColor c) {
+      if (b.alive()) ColorManager::of(b).setColor(c);
     });
 }
 
 void ColorManager::onStart() { THIS = this; }
 
-void ColorManager::SetColor(ItemColor c) {
+void ColorManager::setColor(ItemColor c) {
   log::info("Replace color {}", colorName(c));
-  BallType = c;
+  ballType = c;
   color = int(c);
   Ball* b = ball();
   if (!b) return;
-  if (const ItemKind* kind = LevelData::itemKinds().firstWith(c, ItemTypes::Simple))
+  if (const ItemKind* kind = LevelRecord::itemKinds().firstWith(c, ItemTypes::Simple))
     b->itemKind(*kind);
   else
     log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));
 }
 
-void ColorManager::SetColor(int c) {
-  BallType = ItemColor(c);
+void ColorManager::setColor(int c) {
+  ballType = ItemColor(c);
   color = c;
   Ball* b = ball();
   const ItemKind* kind = b ? b->itemKind() : nullptr;
@@ -51,15 +51,15 @@ void ColorManager::SetColor(int c) {
   if (auto* sprite = object().getComponent<SpriteRenderer>()) sprite->sprite = bubbleTextureFor(*kind);
 }
 
-void ColorManager::ChangeRandomColor() {
+void ColorManager::changeRandomColor() {
   Ball* b = ball();
-  creatorBall* grid = creatorBall::Instance.get();
+  GridBuilder* grid = GridBuilder::Instance.get();
   if (!b || !grid) return;
-  b->DestroyPrefabs();
-  const ItemColor c = grid->GetRandomColor();
-  BallType = c;
+  b->destroyPrefabs();
+  const ItemColor c = grid->getRandomColor();
+  ballType = c;
   color = int(c);
-  if (const ItemKind* kind = grid->GetItemKindByColor(c))
+  if (const ItemKind* kind = grid->getItemKindByColor(c))
     b->itemKind(*kind);
   else
     log::warn("bubble: the item table has no Simple kind of colour {}; the bubble keeps its kind", colorName(c));

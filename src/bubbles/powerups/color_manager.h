@@ -8,15 +8,15 @@
 // which a bubble gets when it starts to fall: resting bubbles carry no per-frame work.
 //
 // While any colour component lives, the queue's recolouring of the catapult bubble
-// (`queueBubbleMoves().SetColor`) goes through `SetColor` of that bubble's component.
+// (`queueBubbleMoves().setColor`) goes through `setColor` of that bubble's component.
 //
 // Main thread only.
 #pragma once
 #include <vector>
 
-#include "bubbles/item_kind.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
+#include "level/item_kind.h"
 
 namespace pv {
 
@@ -31,7 +31,7 @@ class ColorManager : public Component {
   std::vector<Texture> sprites;
   std::vector<Texture> extraSprites;
 
-  ItemColor BallType = ItemColor::None;  // the colour set last
+  ItemColor ballType = ItemColor::None;  // the colour set last
   int color = 0;                         // the same, as a number
 
   /// The colour component of `ball`'s object, added if it has none. `ball` must be alive.
@@ -39,14 +39,12 @@ class ColorManager : public Component {
 
   /// Logs "Replace color " + the colour's name, stores it and gives the bubble the first Simple
   /// kind of that colour (the kind stays when the table has none).
-  void SetColor(ItemColor c);
+  void setColor(ItemColor c);
   /// Stores the colour number and shows the bubble's current kind's picture again.
-  void SetColor(int c);
+  void setColor(int c);
   /// Destroys the bubble's overlays and gives it the plain kind of a random colour of the level
   /// palette. Without a grid builder (no level) nothing changes.
-  void ChangeRandomColor();
-  /// Does nothing (kept for scene data that calls it).
-  void SetSettings(ItemColor) {}
+  void changeRandomColor();
 
  protected:
   void onWake() override;

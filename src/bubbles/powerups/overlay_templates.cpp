@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
 

@@ -4,7 +4,7 @@
 //
 // Each template builds one object with a SpriteRenderer of the overlay's picture, the size of a
 // bubble (kOverlaySize world units at scale 1) and sorting order 1, like the bubble itself; the
-// bubble's AddPrefab re-orders it by its applying mode. Overlays have no collider and no tag: tag,
+// bubble's `addPrefab` re-orders it by its applying mode. Overlays have no collider and no tag: tag,
 // name and layer searches for bubbles never find them. Main thread only.
 #pragma once
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "bubbles/art/bubble_art.h"
+#include "art/bubble_art.h"
 #include "bubbles/ball.h"
 #include "bubbles/grid/bubble_texture.h"
 #include "engine/anim/animator.h"

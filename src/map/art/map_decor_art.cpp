@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/scenery.h"
+#include "art/art_kit.h"
+#include "art/scenery.h"
 
 namespace pv::mapart {
 

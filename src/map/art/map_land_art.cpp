@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/scenery.h"
+#include "art/art_kit.h"
+#include "art/scenery.h"
 #include "engine/render/painter.h"
 #include "map/art/map_decor_art.h"
 

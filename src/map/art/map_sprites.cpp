@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/bubble_art.h"
+#include "art/art_kit.h"
+#include "art/bubble_art.h"
 #include "engine/render/text_cache.h"
 #include "engine/ui/ui_text.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/render/image.h"

@@ -1,7 +1,7 @@
 // Subscribing a component to an event channel, the way every channel listener does it.
 //
 //   Subscription<bool> sub_ = listenChannel(ToggleEventChannel, *this, "ToggleEventChannel",
-//                                           [this](bool show) { Toggle(show); });
+//                                           [this](bool show) { toggle(show); });
 //
 // The handler runs only while the component is alive: once its object is destroyed (queued or at
 // once) the handler is skipped, even in a raise that is already under way, and the subscription
@@ -30,27 +30,27 @@ inline void reportUnboundChannel(const Component& owner, std::string_view field)
 }
 
 template <class... Args>
-Subscription<Args...> listenChannel(EventChannelSO<Args...>* channel, Component& owner, std::string_view field,
+Subscription<Args...> listenChannel(EventChannel<Args...>* channel, Component& owner, std::string_view field,
                                     std::type_identity_t<std::function<void(Args...)>> handler) {
   if (!channel) {
     reportUnboundChannel(owner, field);
     return {};
   }
   Ref<Component> self(&owner);
-  return Subscription<Args...>(channel->OnEventRaised, [self, h = std::move(handler)](Args... value) {
+  return Subscription<Args...>(channel->onEventRaised, [self, h = std::move(handler)](Args... value) {
     if (self) h(value...);
   });
 }
 
 /// Raises `channel` from `owner`, logging an unbound field instead of crashing.
 template <class... Args, class... V>
-void raiseChannel(const EventChannelSO<Args...>* channel, const Component& owner, std::string_view field,
+void raiseChannel(const EventChannel<Args...>* channel, const Component& owner, std::string_view field,
                   V&&... value) {
   if (!channel) {
     reportUnboundChannel(owner, field);
     return;
   }
-  channel->RaiseEvent(std::forward<V>(value)...);
+  channel->raiseEvent(std::forward<V>(value)...);
 }
 
 }  // namespace pv

@@ -2,7 +2,7 @@
 // number of listeners may hear (the village scenes, the wheel, the daily spin and the sound player
 // talk only through them).
 //
-// A channel holds no state and no history: `RaiseEvent` calls the listeners of `OnEventRaised` at
+// A channel holds no state and no history: `raiseEvent` calls the listeners of `onEventRaised` at
 // once, on the calling thread, in the order they subscribed, and returns. With no listener it does
 // nothing; a later listener never hears an earlier raise. Raises may nest (a handler may raise other
 // channels before it returns). A handler removed during a raise is not called by it afterwards; one
@@ -22,44 +22,44 @@
 
 namespace pv {
 
-class InteriorMechanics;  // a clickable interior piece of the design scene
-class GameStateSO;        // a village's state record
+class InteriorPiece;  // a clickable interior piece of the design scene
+class VillageRecord;        // a village's state record
 
 /// Base of every channel asset: an identifier given when the asset is made, only read afterwards.
-class SerializableAsset {
+class ChannelAsset {
  public:
-  explicit SerializableAsset(std::string guid = {}) : _guid(std::move(guid)) {}
-  virtual ~SerializableAsset() = default;
-  SerializableAsset(const SerializableAsset&) = delete;
-  SerializableAsset& operator=(const SerializableAsset&) = delete;
+  explicit ChannelAsset(std::string guid = {}) : guid_(std::move(guid)) {}
+  virtual ~ChannelAsset() = default;
+  ChannelAsset(const ChannelAsset&) = delete;
+  ChannelAsset& operator=(const ChannelAsset&) = delete;
 
-  const std::string& Guid() const { return _guid; }
+  const std::string& guid() const { return guid_; }
 
  private:
-  std::string _guid;
+  std::string guid_;
 };
 
 /// A channel whose listeners take `Args` (none for a void channel).
 template <class... Args>
-class EventChannelSO : public SerializableAsset {
+class EventChannel : public ChannelAsset {
  public:
-  using SerializableAsset::SerializableAsset;
+  using ChannelAsset::ChannelAsset;
 
   /// The listeners; callers may also raise this list directly, with the same effect.
-  Notification<Args...> OnEventRaised;
+  Notification<Args...> onEventRaised;
 
-  void RaiseEvent(Args... value) const { OnEventRaised.raise(value...); }
+  void raiseEvent(Args... value) const { onEventRaised.raise(value...); }
 };
 
-using VoidEventChannelSO = EventChannelSO<>;
-using BoolEventChannelSO = EventChannelSO<bool>;
-using IntEventChannelSO = EventChannelSO<int32_t>;
-using FloatEventChannelSO = EventChannelSO<float>;
-using StringEventChannelSO = EventChannelSO<const std::string&>;
+using VoidChannel = EventChannel<>;
+using BoolChannel = EventChannel<bool>;
+using IntChannel = EventChannel<int32_t>;
+using FloatChannel = EventChannel<float>;
+using StringChannel = EventChannel<const std::string&>;
 /// The payload is a picture; copies of a Texture share its pixels.
-using SpriteEventChannelSO = EventChannelSO<const Texture&>;
+using SpriteChannel = EventChannel<const Texture&>;
 /// The payload is valid during the raise only (the piece is a scene component).
-using InteriorMechanicsEventChannelSO = EventChannelSO<InteriorMechanics*>;
-using GameStateSOEventChannelSO = EventChannelSO<GameStateSO*>;
+using InteriorPieceChannel = EventChannel<InteriorPiece*>;
+using VillageRecordChannel = EventChannel<VillageRecord*>;
 
 }  // namespace pv

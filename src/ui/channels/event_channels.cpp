@@ -3,10 +3,10 @@
 namespace pv {
 
 EventChannels::EventChannels() {
-#define PV_REGISTER_EVENT_CHANNEL(name, type) add(#name, name);
+#define PV_REGISTER_EVENT_CHANNEL(field, name, type) add(name, field);
   PV_EVENT_CHANNEL_TABLE(PV_REGISTER_EVENT_CHANNEL)
 #undef PV_REGISTER_EVENT_CHANNEL
-  add("goBack", GoBack);
+  add("goBack", goBack);
 }
 
 EventChannels& eventChannels() {

@@ -1,11 +1,12 @@
-// EventChannels: the run's one set of event-channel assets. A channel is known by its field name:
-// every field of one name, in whatever class or scene, is bound to the one channel of that name
-// kept here, so a raise in one scene reaches the listeners of that name wherever they are.
+// EventChannels: the run's one set of event-channel assets. A channel is known by its name
+// ("ChangeCoinsTextEvent"): every field bound to one name, in whatever class or scene, gets the one
+// channel of that name kept here, so a raise in one scene reaches the listeners of that name
+// wherever they are.
 //
-// The channels of the game's table are members named exactly like the fields that use them, with
-// their payload fixed by the table:
+// The channels of the game's table are members named like the fields that use them, with their
+// name and payload fixed by the table:
 //
-//   upgrade.ChangeCoinsTextEvent = &eventChannels().ChangeCoinsTextEvent;
+//   upgrade.changeCoinsTextEvent = &eventChannels().changeCoinsTextEvent;
 //
 // Any other name (a component's own field such as an effect's sound channel, a test's) is made on
 // first use by find<Channel>(name) and is the same asset on every later lookup.
@@ -22,84 +23,85 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "ui/channels/back_to_map_channel.h"
 #include "ui/channels/event_channel.h"
-#include "ui/channels/go_back.h"
 
 // The channel table of the village scenes, the wheel, the daily spin and the sound player: one entry
-// per field name with its channel class.
+// per channel with the field that holds it, the channel's name (the name the scene data binds by)
+// and its channel class.
 #define PV_EVENT_CHANNEL_TABLE(X) \
-  X(UndgradeEvent, VoidEventChannelSO) \
-  X(PlayUpdateEffectEvent, VoidEventChannelSO) \
-  X(StopUpdateEffectEvent, VoidEventChannelSO) \
-  X(UndgradeVillageEvent, VoidEventChannelSO) \
-  X(UpdateVillageEvent, VoidEventChannelSO) \
-  X(SaveEvent, VoidEventChannelSO) \
-  X(CollectCompleteLevelBonusesEvent, VoidEventChannelSO) \
-  X(SetNextLoadLevelEvent, BoolEventChannelSO) \
-  X(OpenGoMapEvent, VoidEventChannelSO) \
-  X(ChangeCoinsTextEvent, IntEventChannelSO) \
-  X(ChangeCostUpgradeTextEvent, IntEventChannelSO) \
-  X(ShowOrHideVallageUpgradePanelEvent, BoolEventChannelSO) \
-  X(ShowVallageUpgradePanelEvent, BoolEventChannelSO) \
-  X(ShowFreeCoinsPanelEvent, BoolEventChannelSO) \
-  X(ShowCongratulationsPanelEvent, BoolEventChannelSO) \
-  X(ShowComplateVillagePanelEvent, BoolEventChannelSO) \
-  X(ShowDoNotHaveItYetPanelEvent, BoolEventChannelSO) \
-  X(InteractableMainUpgradeButtonEvent, BoolEventChannelSO) \
-  X(InteractableUpgradeButtonEvent, BoolEventChannelSO) \
-  X(PlaySoundConstructionEvent, VoidEventChannelSO) \
-  X(PlaySoundLevelUpEvent, VoidEventChannelSO) \
-  X(PlaySoundBuildingCompleteEvent, VoidEventChannelSO) \
-  X(PlayConfettiEffectEvent, VoidEventChannelSO) \
-  X(PlayFireworksEffectEvent, VoidEventChannelSO) \
-  X(PlaySoundCoinsEvent, VoidEventChannelSO) \
-  X(ShowDotImageBuildEvent, BoolEventChannelSO) \
-  X(StartSpinEvent, VoidEventChannelSO) \
-  X(ClaimSpinEvent, VoidEventChannelSO) \
-  X(ShowWheelOfFortuneEvent, BoolEventChannelSO) \
-  X(InteractableSpinButtonEvent, BoolEventChannelSO) \
-  X(ShowDotImageWheelEvent, BoolEventChannelSO) \
-  X(CollectGiftSpinEvent, VoidEventChannelSO) \
-  X(ShowCollectWheelOfFortuneGiftEvent, BoolEventChannelSO) \
-  X(ChangeSpriteCoinsEvent, SpriteEventChannelSO) \
-  X(CollectButtonEvent, SpriteEventChannelSO) \
-  X(ChangeShieldTextEvent, IntEventChannelSO) \
-  X(InteractableBackButtonEvent, BoolEventChannelSO) \
-  X(PlaySoundSpinWheelEvent, VoidEventChannelSO) \
-  X(AttackVillageEvent, VoidEventChannelSO) \
-  X(AttackComplateGiftEvent, VoidEventChannelSO) \
-  X(ShowSucessPanelEvent, BoolEventChannelSO) \
-  X(ShowAttackBlockedPanelEvent, BoolEventChannelSO) \
-  X(PlaySoundAttackEvent, VoidEventChannelSO) \
-  X(PlaySoundExplosionEvent, VoidEventChannelSO) \
-  X(PlaySoundProtectedAttackEvent, VoidEventChannelSO) \
-  X(OpenChestEvent, IntEventChannelSO) \
-  X(CollectStealGiftEvent, VoidEventChannelSO) \
-  X(ShowSucessStealPanelEvent, BoolEventChannelSO) \
-  X(ShowBagCoinsEvent, BoolEventChannelSO) \
-  X(ShowSmallCoinsEvent, BoolEventChannelSO) \
-  X(LoadBackSceneEvent, VoidEventChannelSO) \
-  X(ShowHandPointsEvent, BoolEventChannelSO) \
-  X(StartDesignStateEvent, BoolEventChannelSO) \
-  X(InteriorMechanicsSelectedEvent, InteriorMechanicsEventChannelSO) \
-  X(ChangeColorInteriorEvent, IntEventChannelSO) \
-  X(ColorizeMechanicsEvent, VoidEventChannelSO) \
-  X(ApplyColorInteriorEvent, BoolEventChannelSO) \
-  X(ShowSelectColorPanelEvent, BoolEventChannelSO) \
-  X(ShowApplyColorPanelEvent, BoolEventChannelSO) \
-  X(ShowColorizeButtonEvent, BoolEventChannelSO) \
-  X(ShowCompleteDesignPanelEvent, BoolEventChannelSO) \
-  X(CollectDesignGiftEvent, VoidEventChannelSO) \
-  X(ChangeStarsTextEvent, IntEventChannelSO) \
-  X(WatchAdEvent, VoidEventChannelSO) \
-  X(ShowGiftPanelEvent, BoolEventChannelSO) \
-  X(ChangeCountGiftCoinsEvent, IntEventChannelSO) \
-  X(CollectGiftEvent, VoidEventChannelSO) \
-  X(ChangeUserNameEvent, StringEventChannelSO) \
-  X(ChangeUserIconEvent, IntEventChannelSO) \
-  X(PlaySoundClickButtonEvent, VoidEventChannelSO) \
-  X(PlaySoundFireworksEvent, VoidEventChannelSO) \
-  X(ShowDesignButtonEvent, BoolEventChannelSO)
+  X(upgradeEvent, "UndgradeEvent", VoidChannel) \
+  X(playUpdateEffectEvent, "PlayUpdateEffectEvent", VoidChannel) \
+  X(stopUpdateEffectEvent, "StopUpdateEffectEvent", VoidChannel) \
+  X(upgradeVillageEvent, "UndgradeVillageEvent", VoidChannel) \
+  X(updateVillageEvent, "UpdateVillageEvent", VoidChannel) \
+  X(saveEvent, "SaveEvent", VoidChannel) \
+  X(collectCompleteLevelBonusesEvent, "CollectCompleteLevelBonusesEvent", VoidChannel) \
+  X(setNextLoadLevelEvent, "SetNextLoadLevelEvent", BoolChannel) \
+  X(openGoMapEvent, "OpenGoMapEvent", VoidChannel) \
+  X(changeCoinsTextEvent, "ChangeCoinsTextEvent", IntChannel) \
+  X(changeCostUpgradeTextEvent, "ChangeCostUpgradeTextEvent", IntChannel) \
+  X(showOrHideVillageUpgradePanelEvent, "ShowOrHideVallageUpgradePanelEvent", BoolChannel) \
+  X(showVillageUpgradePanelEvent, "ShowVallageUpgradePanelEvent", BoolChannel) \
+  X(showFreeCoinsPanelEvent, "ShowFreeCoinsPanelEvent", BoolChannel) \
+  X(showCongratulationsPanelEvent, "ShowCongratulationsPanelEvent", BoolChannel) \
+  X(showCompleteVillagePanelEvent, "ShowComplateVillagePanelEvent", BoolChannel) \
+  X(showDoNotHaveItYetPanelEvent, "ShowDoNotHaveItYetPanelEvent", BoolChannel) \
+  X(interactableMainUpgradeButtonEvent, "InteractableMainUpgradeButtonEvent", BoolChannel) \
+  X(interactableUpgradeButtonEvent, "InteractableUpgradeButtonEvent", BoolChannel) \
+  X(playSoundConstructionEvent, "PlaySoundConstructionEvent", VoidChannel) \
+  X(playSoundLevelUpEvent, "PlaySoundLevelUpEvent", VoidChannel) \
+  X(playSoundBuildingCompleteEvent, "PlaySoundBuildingCompleteEvent", VoidChannel) \
+  X(playConfettiEffectEvent, "PlayConfettiEffectEvent", VoidChannel) \
+  X(playFireworksEffectEvent, "PlayFireworksEffectEvent", VoidChannel) \
+  X(playSoundCoinsEvent, "PlaySoundCoinsEvent", VoidChannel) \
+  X(showDotImageBuildEvent, "ShowDotImageBuildEvent", BoolChannel) \
+  X(startSpinEvent, "StartSpinEvent", VoidChannel) \
+  X(claimSpinEvent, "ClaimSpinEvent", VoidChannel) \
+  X(showWheelOfFortuneEvent, "ShowWheelOfFortuneEvent", BoolChannel) \
+  X(interactableSpinButtonEvent, "InteractableSpinButtonEvent", BoolChannel) \
+  X(showDotImageWheelEvent, "ShowDotImageWheelEvent", BoolChannel) \
+  X(collectGiftSpinEvent, "CollectGiftSpinEvent", VoidChannel) \
+  X(showCollectWheelOfFortuneGiftEvent, "ShowCollectWheelOfFortuneGiftEvent", BoolChannel) \
+  X(changeSpriteCoinsEvent, "ChangeSpriteCoinsEvent", SpriteChannel) \
+  X(collectButtonEvent, "CollectButtonEvent", SpriteChannel) \
+  X(changeShieldTextEvent, "ChangeShieldTextEvent", IntChannel) \
+  X(interactableBackButtonEvent, "InteractableBackButtonEvent", BoolChannel) \
+  X(playSoundSpinWheelEvent, "PlaySoundSpinWheelEvent", VoidChannel) \
+  X(attackVillageEvent, "AttackVillageEvent", VoidChannel) \
+  X(attackCompleteGiftEvent, "AttackComplateGiftEvent", VoidChannel) \
+  X(showSuccessPanelEvent, "ShowSucessPanelEvent", BoolChannel) \
+  X(showAttackBlockedPanelEvent, "ShowAttackBlockedPanelEvent", BoolChannel) \
+  X(playSoundAttackEvent, "PlaySoundAttackEvent", VoidChannel) \
+  X(playSoundExplosionEvent, "PlaySoundExplosionEvent", VoidChannel) \
+  X(playSoundProtectedAttackEvent, "PlaySoundProtectedAttackEvent", VoidChannel) \
+  X(openChestEvent, "OpenChestEvent", IntChannel) \
+  X(collectStealGiftEvent, "CollectStealGiftEvent", VoidChannel) \
+  X(showSuccessStealPanelEvent, "ShowSucessStealPanelEvent", BoolChannel) \
+  X(showBagCoinsEvent, "ShowBagCoinsEvent", BoolChannel) \
+  X(showSmallCoinsEvent, "ShowSmallCoinsEvent", BoolChannel) \
+  X(loadBackSceneEvent, "LoadBackSceneEvent", VoidChannel) \
+  X(showHandPointsEvent, "ShowHandPointsEvent", BoolChannel) \
+  X(startDesignStateEvent, "StartDesignStateEvent", BoolChannel) \
+  X(interiorMechanicsSelectedEvent, "InteriorMechanicsSelectedEvent", InteriorPieceChannel) \
+  X(changeColorInteriorEvent, "ChangeColorInteriorEvent", IntChannel) \
+  X(colorizeMechanicsEvent, "ColorizeMechanicsEvent", VoidChannel) \
+  X(applyColorInteriorEvent, "ApplyColorInteriorEvent", BoolChannel) \
+  X(showSelectColorPanelEvent, "ShowSelectColorPanelEvent", BoolChannel) \
+  X(showApplyColorPanelEvent, "ShowApplyColorPanelEvent", BoolChannel) \
+  X(showColorizeButtonEvent, "ShowColorizeButtonEvent", BoolChannel) \
+  X(showCompleteDesignPanelEvent, "ShowCompleteDesignPanelEvent", BoolChannel) \
+  X(collectDesignGiftEvent, "CollectDesignGiftEvent", VoidChannel) \
+  X(changeStarsTextEvent, "ChangeStarsTextEvent", IntChannel) \
+  X(watchAdEvent, "WatchAdEvent", VoidChannel) \
+  X(showGiftPanelEvent, "ShowGiftPanelEvent", BoolChannel) \
+  X(changeCountGiftCoinsEvent, "ChangeCountGiftCoinsEvent", IntChannel) \
+  X(collectGiftEvent, "CollectGiftEvent", VoidChannel) \
+  X(changeUserNameEvent, "ChangeUserNameEvent", StringChannel) \
+  X(changeUserIconEvent, "ChangeUserIconEvent", IntChannel) \
+  X(playSoundClickButtonEvent, "PlaySoundClickButtonEvent", VoidChannel) \
+  X(playSoundFireworksEvent, "PlaySoundFireworksEvent", VoidChannel) \
+  X(showDesignButtonEvent, "ShowDesignButtonEvent", BoolChannel)
 
 namespace pv {
 
@@ -108,12 +110,12 @@ class EventChannels {
   EventChannels(const EventChannels&) = delete;
   EventChannels& operator=(const EventChannels&) = delete;
 
-#define PV_DECLARE_EVENT_CHANNEL(name, type) type name{"channel:" #name};
+#define PV_DECLARE_EVENT_CHANNEL(field, name, type) type field{"channel:" name};
   PV_EVENT_CHANNEL_TABLE(PV_DECLARE_EVENT_CHANNEL)
 #undef PV_DECLARE_EVENT_CHANNEL
 
   /// The asset back controls bind to.
-  goBack GoBack{"goBack"};
+  BackToMapChannel goBack{"goBack"};
 
   /// The channel named `name`, made on first use. nullptr (and an error in the log) when the name
   /// already belongs to a channel of another class: a field bound to it would never meet the others.
@@ -133,19 +135,21 @@ class EventChannels {
   EventChannels();
   struct Entry {
     std::string name;
-    SerializableAsset* asset;
+    ChannelAsset* asset;
     std::function<size_t()> listeners;
     std::function<void()> clear;
   };
   template <class Channel>
   void add(std::string name, Channel& c) {
-    entries_.push_back({std::move(name), &c, [&c] { return c.OnEventRaised.listenerCount(); },
-                        [&c] { c.OnEventRaised.clear(); }});
+    entries_.push_back({std::move(name), &c, [&c] { return c.onEventRaised.listenerCount(); },
+                        [&c] { c.onEventRaised.clear(); }});
   }
+  /// The back channel has no listeners: raising it always loads the map.
+  void add(std::string name, BackToMapChannel& c) { entries_.push_back({std::move(name), &c, [] { return size_t(0); }, [] {}}); }
   const Entry* entry(std::string_view name) const;
 
   std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<SerializableAsset>> made_;  // channels made by find
+  std::vector<std::unique_ptr<ChannelAsset>> made_;  // channels made by find
 };
 
 /// The process's channels.

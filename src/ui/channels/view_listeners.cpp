@@ -5,20 +5,20 @@
 #include "engine/ui/ui_selectable.h"
 #include "engine/ui/ui_text.h"
 #include "ui/channels/channel_listen.h"
-#include "ui/level/counter.h"
+#include "ui/level/status_label.h"
 
 namespace pv {
 
 // ---- UIController
 
 void UIController::onWake() {
-  sub_ = listenChannel(ToggleEventChannel, *this, "ToggleEventChannel", [this](bool show) { Toggle(show); });
+  sub_ = listenChannel(toggleEventChannel, *this, "ToggleEventChannel", [this](bool show) { toggle(show); });
   object().setActive(initialShown);
 }
 
 void UIController::onDestroy() { sub_.reset(); }
 
-void UIController::Toggle(bool show) { object().setActive(show != invert); }
+void UIController::toggle(bool show) { object().setActive(show != invert); }
 
 // ---- UIButtonController
 
@@ -28,26 +28,26 @@ UISelectable* UIButtonController::target() {
 }
 
 void UIButtonController::onWake() {
-  sub_ = listenChannel(ToggleEventChannel, *this, "ToggleEventChannel", [this](bool show) { Toggle(show); });
+  sub_ = listenChannel(toggleEventChannel, *this, "ToggleEventChannel", [this](bool show) { toggle(show); });
   if (UISelectable* b = target()) b->interactable = initialInteractable;
 }
 
 void UIButtonController::onDestroy() { sub_.reset(); }
 
-void UIButtonController::Toggle(bool show) {
+void UIButtonController::toggle(bool show) {
   if (UISelectable* b = target()) b->interactable = show != invert;
 }
 
 // ---- UISpriteController
 
 void UISpriteController::onWake() {
-  sub_ = listenChannel(UpdateUISpriteEvent, *this, "UpdateUISpriteEvent",
-                       [this](const Texture& value) { UpdateSprite(value); });
+  sub_ = listenChannel(updateUISpriteEvent, *this, "UpdateUISpriteEvent",
+                       [this](const Texture& value) { updateSprite(value); });
 }
 
 void UISpriteController::onDestroy() { sub_.reset(); }
 
-void UISpriteController::UpdateSprite(const Texture& value) {
+void UISpriteController::updateSprite(const Texture& value) {
   UIImage* img = image.get();
   if (!img) img = object().getComponent<UIImage>();
   if (img) img->texture = value;
@@ -56,12 +56,12 @@ void UISpriteController::UpdateSprite(const Texture& value) {
 // ---- UITextController
 
 void UITextController::onWake() {
-  sub_ = listenChannel(UpdateUITextEvent, *this, "UpdateUITextEvent", [this](int32_t value) { UpdateText(value); });
+  sub_ = listenChannel(updateUITextEvent, *this, "UpdateUITextEvent", [this](int32_t value) { updateText(value); });
 }
 
 void UITextController::onDestroy() { sub_.reset(); }
 
-void UITextController::UpdateText(int32_t value) {
+void UITextController::updateText(int32_t value) {
   UIText* t = text.get();
   if (!t) t = object().getComponent<UIText>();
   if (t) t->text = initText + formatN0(value);

@@ -25,10 +25,10 @@ class UIController : public Component {
  public:
   bool initialShown = true;
   bool invert = false;
-  BoolEventChannelSO* ToggleEventChannel = nullptr;
+  BoolChannel* toggleEventChannel = nullptr;
 
   /// Shows the object when `show` differs from `invert`, hides it otherwise.
-  void Toggle(bool show);
+  void toggle(bool show);
 
  protected:
   void onWake() override;
@@ -45,10 +45,10 @@ class UIButtonController : public Component {
   bool invert = false;
   /// The button; when unset, the button on this object.
   Ref<UISelectable> button;
-  BoolEventChannelSO* ToggleEventChannel = nullptr;
+  BoolChannel* toggleEventChannel = nullptr;
 
   /// Pressable when `show` differs from `invert`.
-  void Toggle(bool show);
+  void toggle(bool show);
 
  protected:
   void onWake() override;
@@ -64,9 +64,9 @@ class UISpriteController : public Component {
  public:
   /// The image; when unset, the image on this object.
   Ref<UIImage> image;
-  SpriteEventChannelSO* UpdateUISpriteEvent = nullptr;
+  SpriteChannel* updateUISpriteEvent = nullptr;
 
-  void UpdateSprite(const Texture& value);
+  void updateSprite(const Texture& value);
 
  protected:
   void onWake() override;
@@ -82,9 +82,9 @@ class UITextController : public Component {
   /// The label; when unset, the text on this object.
   Ref<UIText> text;
   std::string initText;
-  IntEventChannelSO* UpdateUITextEvent = nullptr;
+  IntChannel* updateUITextEvent = nullptr;
 
-  void UpdateText(int32_t value);
+  void updateText(int32_t value);
 
  protected:
   void onWake() override;

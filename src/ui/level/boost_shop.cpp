@@ -1,20 +1,20 @@
 #include "ui/level/boost_shop.h"
 
+#include "economy/economy.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "platform/services.h"
-#include "ui/economy/init_script.h"
-#include "ui/level/counter.h"
+#include "sound/sound_bank.h"
 #include "ui/level/menu_links.h"
-#include "ui/sound_base.h"
+#include "ui/level/status_label.h"
 
 namespace pv {
 
 namespace {
 void boostShopClick() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ bool BoostShop::offers(BoostType type) const {
 
 int BoostShop::priceOf(BoostType type) const { return size_t(type) < prices.size() ? prices[size_t(type)] : 0; }
 
-bool BoostShop::SetBoost(BoostType type, BuyAction buy) {
+bool BoostShop::setBoost(BoostType type, BuyAction buy) {
   if (!offers(type)) {
     log::error("boost shop: no icon, title, description and price for boost {}", int(type));
     return false;
@@ -42,18 +42,18 @@ bool BoostShop::SetBoost(BoostType type, BuyAction buy) {
   return true;
 }
 
-void BoostShop::BuyBoost() {
+void BoostShop::buyBoost() {
   boostShopClick();
   const int cost = priceOf(boostType);
   const std::string number = std::to_string(int(boostType));
-  if (InitScript::Gems < cost) {
+  if (Economy::gems < cost) {
     platform().analytics->report("Not Enough For Boost " + number);
     menuLinks().showCurrencyShop();
     return;
   }
   // Spending goes through the economy component; without one the gems could not be taken, and a
   // boost handed out anyway would be free.
-  if (!InitScript::Instance) {
+  if (!Economy::Instance) {
     log::error("boost shop: no economy component, boost {} not sold", int(boostType));
     return;
   }
@@ -68,6 +68,6 @@ void BoostShop::BuyBoost() {
   platform().analytics->report("Bought Boost " + number);
 }
 
-void BoostShop::CloseMenu() { menuLinks().closeMenu(object()); }
+void BoostShop::closeMenu() { menuLinks().closeMenu(object()); }
 
 }  // namespace pv

@@ -1,6 +1,6 @@
-// `BoostShop`: the purchase window of a boost. A boost button opens it with `SetBoost(type, buy)`;
+// `BoostShop`: the purchase window of a boost. A boost button opens it with `setBoost(type, buy)`;
 // the window shows the boost's icon, title, description and price in gems, and its buy button
-// (`BuyBoost`) either sells the boost or, when the player is short of gems, sends the player to the
+// (`buyBoost`) either sells the boost or, when the player is short of gems, sends the player to the
 // coin shop without taking anything.
 //
 // Sits on the window's root object (inactive until a boost button opens it; the component's calls
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/boost_flags.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
-#include "level/controller/boost_variables.h"
 
 namespace pv {
 
@@ -41,16 +41,16 @@ class BoostShop : public Component {
   BuyAction buySuccess;
 
   /// Opens the window for `type`: click, the window shown, its widgets filled (the price with
-  /// thousands separators, "1,200": formatN0 of ui/level/counter.h), `buy` kept for the buy
+  /// thousands separators, "1,200": formatN0 of ui/level/status_label.h), `buy` kept for the buy
   /// button. False (nothing shown) when the scene data has no complete entry for the type.
-  bool SetBoost(BoostType type, BuyAction buy);
+  bool setBoost(BoostType type, BuyAction buy);
   /// The buy button: click; with fewer gems than the price, the analytics event "Not Enough For
   /// Boost " + type number and the coin shop, and nothing else; otherwise the buy action, the window
   /// closed and "Bought Boost " + type number. Without an economy component nothing can be charged,
   /// so nothing is sold.
-  void BuyBoost();
+  void buyBoost();
   /// The close button.
-  void CloseMenu();
+  void closeMenu();
 
   /// The price of `type` (0 when the scene data has none).
   int priceOf(BoostType type) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bubbles/ball.h"
-#include "bubbles/grid/square.h"
+#include "bubbles/grid/grid_cell.h"
 #include "engine/anim/animator.h"
 #include "engine/components/camera.h"
 #include "engine/core/log.h"
@@ -13,10 +13,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
-#include "level/controller/mainscript.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
-#include "ui/sound_base.h"
+#include "level/level_record.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -48,8 +48,8 @@ void Lamp::showObject(ObjectHandle h, bool on) {
 
 bool Lamp::offeredByLevel() const {
   const int i = int(powerup) - 1;
-  if (i < 0 || i >= int(LevelData::powerups.size())) return false;
-  return LevelData::powerups[size_t(i)] != 0;
+  if (i < 0 || i >= int(LevelRecord::powerups.size())) return false;
+  return LevelRecord::powerups[size_t(i)] != 0;
 }
 
 void Lamp::onStart() {
@@ -61,8 +61,8 @@ void Lamp::onStart() {
 
 void Lamp::onEnable() {
   Ref<Lamp> self(this);
-  destroySub_ = BallDestroySubscription(BallEvents::OnDestroy, [self](ItemColor c) {
-    if (Lamp* l = self.get()) l->Fill(c);
+  destroySub_ = BallDestroySubscription(BallEvents::destroyed, [self](ItemColor c) {
+    if (Lamp* l = self.get()) l->fill(c);
   });
 }
 
@@ -77,31 +77,31 @@ void Lamp::onFrame() {
     if (Animator* a = anim.get()) a->SetTrigger("Play");
 }
 
-void Lamp::Fill(ItemColor color) {
+void Lamp::fill(ItemColor color) {
   if (color != colorLamp || charge() >= 1.f) return;
-  const GameState st = GameEvent::CurrentStatus();
-  if (st != GameState::BlockedGame && st != GameState::Playing) return;
+  const LevelState st = LevelStateMachine::currentStatus();
+  if (st != LevelState::BlockedGame && st != LevelState::Playing) return;
   setCharge(charge() + kFillStep);
   if (!full()) return;
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->powerup_fill);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->powerup_fill);
   if (Animator* a = anim.get()) a->SetTrigger("Play");
   showObject(light, true);
 }
 
-void Lamp::OnClick() {
+void Lamp::onClick() {
   SceneObject* slot = scene().find("boxCatapult");
-  Square* sq = slot ? slot->getComponent<Square>() : nullptr;
-  Ball* b = sq ? sq->Busy() : nullptr;
+  GridCell* sq = slot ? slot->getComponent<GridCell>() : nullptr;
+  Ball* b = sq ? sq->ball() : nullptr;
   ball = b;
   clickedLampColor = colorLamp;
-  if (!b || !full() || GameEvent::CurrentStatus() != GameState::Playing) return;
-  if (b->PowerUp() != Powerups::NONE) return;
-  mainscript* ms = mainscript::inst.get();
-  if (ms && ms->lauchingBall && ms->lauchingBall->colorBoost) return;
+  if (!b || !full() || LevelStateMachine::currentStatus() != LevelState::Playing) return;
+  if (b->powerUp() != Powerups::NONE) return;
+  LevelController* ms = LevelController::inst.get();
+  if (ms && ms->launchingBall && ms->launchingBall->colorBoost) return;
 
   showObject(light, false);
-  if (SoundBase* bank = SoundBase::Instance.get(); bank && !bank->powerup_click.empty())
-    bank->PlaySound(bank->powerup_click[size_t(rng().range(0, int(bank->powerup_click.size())))]);
+  if (SoundBank* bank = SoundBank::Instance.get(); bank && !bank->powerup_click.empty())
+    bank->playSound(bank->powerup_click[size_t(rng().range(0, int(bank->powerup_click.size())))]);
   if (SceneObject* fx = lightningEffect.get()) {
     fx->setPosition(worldSpot());
     fx->setActive(true);
@@ -109,17 +109,17 @@ void Lamp::OnClick() {
     if (returnRoutine_) stopRoutine(returnRoutine_);
     returnRoutine_ = startRoutine(lampLightningReturn(lightningEffect));
   }
-  ApplyPower();
+  applyPower();
 }
 
-void Lamp::ApplyPower() {
+void Lamp::applyPower() {
   if (!ball || !full() || clickedLampColor != colorLamp) return;
-  mainscript* ms = mainscript::inst.get();
+  LevelController* ms = LevelController::inst.get();
   if (!ms) {
     log::warn("lamp: no level controller to take the powerup");
     return;
   }
-  ms->SetPower(powerup);
+  ms->setPower(powerup);
   setCharge(0.f);
 }
 

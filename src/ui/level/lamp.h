@@ -1,23 +1,23 @@
 // `Lamp`: a colour lamp on the level screen. It collects one bubble colour: every bubble of that
 // colour destroyed while the level is Playing or BlockedGame adds 1/15 to its charge (the fill
 // image's fill amount), so fifteen fill it. A full lamp glows, and a tap on it hands its powerup to
-// the bubble on the catapult (`mainscript::SetPower`), with a lightning effect flying there, and
+// the bubble on the catapult (`LevelController::setPower`), with a lightning effect flying there, and
 // empties it again.
 //
 // A tap does nothing unless the lamp is full, the level state is Playing, there is a bubble on the
 // catapult ("boxCatapult"), that bubble has no powerup yet and the launcher bubble is not a
-// colour-boost bubble. A lamp whose powerup the level does not offer (LevelData::powerups) hides
+// colour-boost bubble. A lamp whose powerup the level does not offer (LevelRecord::powerups) hides
 // itself. While full it replays its "Play" animation now and then (1 in 100 frames).
 //
-// Sits on a widget (a UIRect under a canvas); listens to BallEvents::OnDestroy while enabled. The
+// Sits on a widget (a UIRect under a canvas); listens to BallEvents::destroyed while enabled. The
 // lightning effect is a world object placed at the lamp's spot on screen when it is shown. Main
 // thread only.
 #pragma once
-#include "bubbles/item_kind.h"
+#include "bubbles/ball_events.h"
 #include "engine/core/vec2.h"
 #include "engine/loop/routine.h"
 #include "engine/object/component.h"
-#include "level/controller/ball_destroy_notification.h"
+#include "level/item_kind.h"
 
 namespace pv {
 
@@ -40,19 +40,19 @@ class Lamp : public Component {
   ObjectHandle light;               // the glow, shown while full
   Powerups powerup = Powerups::NONE;
   Ref<Animator> anim;               // trigger "Play"
-  ObjectHandle lightningEffect;     // world object (LightContainerLamp)
+  ObjectHandle lightningEffect;     // world object (LampLightning)
 
   // ---- Set by a tap ----
   Ref<Ball> ball;                   // the catapult bubble at the moment of the tap
   ItemColor clickedLampColor = ItemColor::None;
 
-  /// Listener of BallEvents::OnDestroy.
-  void Fill(ItemColor color);
+  /// Listener of BallEvents::destroyed.
+  void fill(ItemColor color);
   /// The button's action.
-  void OnClick();
+  void onClick();
   /// Gives the remembered bubble the powerup and empties the lamp, if the bubble still exists, the
   /// lamp is full and the colour remembered at the tap is the lamp's.
-  void ApplyPower();
+  void applyPower();
 
   float charge() const;
   bool full() const { return charge() >= 1.f; }

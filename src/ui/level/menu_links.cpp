@@ -2,16 +2,16 @@
 
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
+#include "sound/sound_bank.h"
 #include "ui/level/boost_shop.h"
-#include "ui/sound_base.h"
 
 namespace pv {
 
 namespace {
 void closePopupPlainly(SceneObject& popup) {
-  if (SoundBase* bank = SoundBase::Instance.get()) {
-    bank->PlaySound(bank->click);
-    if (bank->swish.size() > 1) bank->PlaySound(bank->swish[1]);
+  if (SoundBank* bank = SoundBank::Instance.get()) {
+    bank->playSound(bank->click);
+    if (bank->swish.size() > 1) bank->playSound(bank->swish[1]);
   }
   popup.setActive(false);
 }

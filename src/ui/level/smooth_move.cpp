@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bubbles/art/pet_release_art.h"
+#include "art/pet_release_art.h"
 #include "bubbles/effects/effect_parts.h"
 #include "bubbles/match/goal_icon.h"
 #include "engine/anim/particle_burst.h"
@@ -11,8 +11,8 @@
 #include "engine/core/random.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "level/level_data.h"
-#include "level/state/game_event.h"
+#include "level/level_record.h"
+#include "play/level_state_machine.h"
 
 namespace pv {
 
@@ -73,8 +73,8 @@ void SmoothMove::onStart() {
   if (SceneObject* effect = self.parent())
     if (SceneObject* meshes = scene().find("-Meshes"); meshes && meshes != effect && !meshes->isChildOf(effect))
       effect->setParent(meshes, true);
-  if (GameEvent::CurrentStatus() != GameState::Playing) {
-    LevelData::AddTargetCount(1);
+  if (LevelStateMachine::currentStatus() != LevelState::Playing) {
+    LevelRecord::addTargetCount(1);
     return;
   }
   startRoutine(flight());
@@ -85,7 +85,7 @@ Routine SmoothMove::flight() {
   std::vector<SpriteRenderer*> sprites;
   object().getComponentsInChildren(sprites, true);
   for (SpriteRenderer* s : sprites) s->sortingOrder = kFlightSortingOrder;
-  LevelData::AddTargetCount(1);
+  LevelRecord::addTargetCount(1);
 
   const Vec2 from = object().position();
   const Curve x = flightCurveX(from, targetPos);

@@ -7,7 +7,7 @@
 //   1. its parent object (the effect) moves under the grid container "-Meshes", keeping its world
 //      place, so the effect scrolls with the field (nothing moves when there is no parent or no
 //      "-Meshes");
-//   2. in any level state but Playing the pet only counts (LevelData::AddTargetCount(1)) and stays
+//   2. in any level state but Playing the pet only counts (LevelRecord::addTargetCount(1)) and stays
 //      where it is;
 //   3. in Playing the flight routine draws the object's sprites above the field
 //      (kFlightSortingOrder), counts the pet, draws a speed uniformly in [kMinSpeed, kMaxSpeed]
@@ -21,7 +21,7 @@
 #pragma once
 #include <optional>
 
-#include "bubbles/art/pet_art.h"
+#include "art/pet_art.h"
 #include "engine/anim/curve.h"
 #include "engine/core/vec2.h"
 #include "engine/loop/routine.h"
@@ -74,7 +74,7 @@ class SmoothMove : public Component {
 inline constexpr float kPetReleaseMaxSeconds = SmoothMove::kEnd / SmoothMove::kMinSpeed + 0.5f;
 
 /// The pet-release effect: a root "PetReleaseEffect" with a burst of sparkles, and under it the
-/// freed pet "Pet" (the winged pet of `kind`, bubbles/art/pet_release_art.h) carrying a SmoothMove.
+/// freed pet "Pet" (the winged pet of `kind`, art/pet_release_art.h) carrying a SmoothMove.
 /// Its destination is `targetPos` when given, else the goal icon's world position at the moment the
 /// effect is created (bubbles/match/goal_icon.h), else the release point itself. The root removes
 /// itself once the sparkles are gone and its pet no longer flies (kPetReleaseMaxSeconds at most).

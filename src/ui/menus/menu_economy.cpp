@@ -1,18 +1,18 @@
 #include "ui/menus/menu_economy.h"
 
+#include "economy/economy.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/economy/init_script.h"
 
 namespace pv {
 
-InitScript& menuEconomy(Scene& scene) {
-  if (InitScript* eco = InitScript::Instance.get()) return *eco;
-  if (auto* idle = scene.findObjectOfType<InitScript>(true)) {
+Economy& menuEconomy(Scene& scene) {
+  if (Economy* eco = Economy::Instance.get()) return *eco;
+  if (auto* idle = scene.findObjectOfType<Economy>(true)) {
     if (!idle->object().activeSelf()) idle->object().setActive(true);
-    if (InitScript* eco = InitScript::Instance.get()) return *eco;
+    if (Economy* eco = Economy::Instance.get()) return *eco;
   }
-  return scene.createObject("InitScript").addComponent<InitScript>();
+  return scene.createObject("InitScript").addComponent<Economy>();
 }
 
 }  // namespace pv

@@ -5,10 +5,10 @@
 
 namespace pv {
 
-class InitScript;
+class Economy;
 class Scene;
 
-/// `InitScript::Instance`, or a new "InitScript" object of `scene` when there is none.
-InitScript& menuEconomy(Scene& scene);
+/// `Economy::Instance`, or a new "InitScript" object of `scene` when there is none.
+Economy& menuEconomy(Scene& scene);
 
 }  // namespace pv

@@ -2,27 +2,27 @@
 
 #include <utility>
 
+#include "economy/economy.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "level/state/game_event.h"
-#include "map/level_map.h"
-#include "ui/ads/ads_links.h"
-#include "ui/economy/init_script.h"
+#include "play/level_state_machine.h"
+#include "services/ads_links.h"
+#include "sound/sound_bank.h"
 #include "ui/level/boost_shop.h"
 #include "ui/level/menu_links.h"
-#include "ui/menus/animation_manager.h"
+#include "ui/menus/map_menu_links.h"
 #include "ui/menus/menu_economy.h"
-#include "ui/sound_base.h"
+#include "ui/menus/popup_actions.h"
 
 namespace pv {
 
 namespace {
 void menuManagerClosePopup(SceneObject& popup) {
-  if (auto* script = popup.getComponent<AnimationManager>()) {
-    script->CloseMenu();
+  if (auto* script = popup.getComponent<PopupActions>()) {
+    script->closeMenu();
     return;
   }
   popup.setActive(false);
@@ -63,9 +63,9 @@ void MenuManager::open(ObjectHandle& field, const char* name) {
 
 void MenuManager::onWake() {
   Instance = Ref<MenuManager>(this);
-  if (!Loading) {
+  if (!loading) {
     if (SceneObject* canvas = scene().findAny("CanvasLoading"); canvas && canvas->childCount() > 0)
-      Loading = canvas->child(0)->handle();
+      loading = canvas->child(0)->handle();
   }
   installHooks();
 }
@@ -73,12 +73,12 @@ void MenuManager::onWake() {
 void MenuManager::installHooks() {
   ObjectHandle me = object().handle();
   Ref<MenuManager> self(this);
-  fillMenuHook(menuLinks().showPurchased, [self](BoostType t) { if (self) self.get()->ShowPurchased(t); }, me);
-  fillMenuHook(menuLinks().showCurrencyShop, [self] { if (self) self.get()->ShowCurrencyShop(); }, me);
+  fillMenuHook(menuLinks().showPurchased, [self](BoostType t) { if (self) self.get()->showPurchased(t); }, me);
+  fillMenuHook(menuLinks().showCurrencyShop, [self] { if (self) self.get()->showCurrencyShop(); }, me);
   fillMenuHook(menuLinks().menuBoostShop, 
       [self](Scene& s) -> BoostShop* {
         if (MenuManager* m = self.get())
-          if (SceneObject* o = m->popup(m->MenuBoostShop, "MenuBoostShop"))
+          if (SceneObject* o = m->popup(m->menuBoostShop, "MenuBoostShop"))
             if (auto* shop = o->getComponent<BoostShop>()) return shop;
         return s.findObjectOfType<BoostShop>(true);
       },
@@ -86,47 +86,41 @@ void MenuManager::installHooks() {
   fillMenuHook(menuLinks().closeMenu, menuManagerClosePopup, me);
   fillMenuHook(adsLinks().rewardPopup, [self]() -> SceneObject* {
     MenuManager* m = self.get();
-    return m ? m->popup(m->RewardPopup, "RewardPopup") : nullptr;
+    return m ? m->popup(m->rewardPopup, "RewardPopup") : nullptr;
   }, me);
   fillMenuHook(adsLinks().closeLifeShop, [self] {
     if (MenuManager* m = self.get())
-      if (SceneObject* o = m->popup(m->MenuLifeShop, "MenuLifeShop"); o && o->activeSelf()) menuManagerClosePopup(*o);
+      if (SceneObject* o = m->popup(m->menuLifeShop, "MenuLifeShop"); o && o->activeSelf()) menuManagerClosePopup(*o);
   }, me);
   fillMenuHook(adsLinks().closeCurrencyShop, [self] {
     if (MenuManager* m = self.get())
-      if (SceneObject* o = m->popup(m->MenuCurrencyShop, "MenuCurrencyShop"); o && o->activeSelf())
+      if (SceneObject* o = m->popup(m->menuCurrencyShop, "MenuCurrencyShop"); o && o->activeSelf())
         menuManagerClosePopup(*o);
   }, me);
   fillMenuHook(adsLinks().goOnFailed, [self] {
     if (MenuManager* m = self.get()) {
-      if (SceneObject* o = m->popup(m->PreFailedBanner, "PreFailedBanner"))
-        if (auto* script = o->getComponent<AnimationManager>()) return script->GoOnFailed();
+      if (SceneObject* o = m->popup(m->preFailedBanner, "PreFailedBanner"))
+        if (auto* script = o->getComponent<PopupActions>()) return script->goOnFailed();
       log::warn("menus: no out-of-moves offer to continue");
     }
   }, me);
   // The manager opens the level-start popup itself on PlayMenu; the map's own fallback (start the
   // level at once) must not run as well.
-  fillMenuHook(LevelMap::levelStartPopup, [](int) {}, me);
-  // The economy's own popup test still counts, as it does without a manager.
-  fillMenuHook(LevelMap::clicksBlocked, 
-      [self] {
-        if (InitScript::isMapPopupOpen && InitScript::isMapPopupOpen()) return true;
-        return self && self.get()->mapPopupOpen();
-      },
-      me);
+  fillMenuHook(mapMenuLinks().levelStartPopup, [](int) {}, me);
+  fillMenuHook(mapMenuLinks().clicksBlocked, [self] { return self && self.get()->mapPopupOpen(); }, me);
 }
 
 bool MenuManager::mapPopupOpen() {
-  for (auto [field, name] : {std::pair{&MenuPlay, "MenuPlay"}, {&MenuCurrencyShop, "MenuCurrencyShop"},
-                             {&MenuLifeShop, "MenuLifeShop"}, {&MenuSettings, "MenuSettings"}})
+  for (auto [field, name] : {std::pair{&menuPlay, "MenuPlay"}, {&menuCurrencyShop, "MenuCurrencyShop"},
+                             {&menuLifeShop, "MenuLifeShop"}, {&menuSettings, "MenuSettings"}})
     if (SceneObject* o = popup(*field, name); o && o->activeSelf()) return true;
   return false;
 }
 
 void MenuManager::onEnable() {
   Ref<MenuManager> self(this);
-  status_ = StatusSubscription(GameEvent::OnStatus, [self](GameState st) {
-    if (MenuManager* m = self.get()) m->OnStatusChanged(st);
+  status_ = LevelStateSubscription(LevelStateMachine::onStatus, [self](LevelState st) {
+    if (MenuManager* m = self.get()) m->onStatusChanged(st);
   });
 }
 
@@ -136,33 +130,33 @@ void MenuManager::onDestroy() {
   if (Instance.get() == this) Instance = {};
 }
 
-void MenuManager::OnStatusChanged(GameState state) {
+void MenuManager::onStatusChanged(LevelState state) {
   switch (state) {
-    case GameState::PlayMenu: open(MenuPlay, "MenuPlay"); break;
-    case GameState::GameOver:
-      open(MenuFailed, "MenuGameOver");
-      if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->gameOver);
-      menuEconomy(scene()).SpendLife(1);
+    case LevelState::PlayMenu: open(menuPlay, "MenuPlay"); break;
+    case LevelState::GameOver:
+      open(menuFailed, "MenuGameOver");
+      if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->gameOver);
+      menuEconomy(scene()).spendLife(1);
       break;
-    case GameState::PreFailed: open(PreFailedBanner, "PreFailedBanner"); break;
-    case GameState::Pause: open(MenuPause, "MenuPause"); break;
-    case GameState::WinMenu: open(MenuWin, "MenuComplete"); break;
-    case GameState::PrePlayBanner: open(PrePlayBanner, "PrePlayBanner"); break;
+    case LevelState::PreFailed: open(preFailedBanner, "PreFailedBanner"); break;
+    case LevelState::Pause: open(menuPause, "MenuPause"); break;
+    case LevelState::WinMenu: open(menuWin, "MenuComplete"); break;
+    case LevelState::PrePlayBanner: open(prePlayBanner, "PrePlayBanner"); break;
     default: break;
   }
 }
 
-void MenuManager::ShowCurrencyShop() {
-  if (SceneObject* o = popup(MenuCurrencyShop, "MenuCurrencyShop")) menuManagerRaise(*o);
+void MenuManager::showCurrencyShop() {
+  if (SceneObject* o = popup(menuCurrencyShop, "MenuCurrencyShop")) menuManagerRaise(*o);
 }
 
-void MenuManager::ShowLifeShop() { open(MenuLifeShop, "MenuLifeShop"); }
+void MenuManager::showLifeShop() { open(menuLifeShop, "MenuLifeShop"); }
 
-void MenuManager::ShowLoading() {
-  if (SceneObject* o = Loading.get()) o->setActive(true);
+void MenuManager::showLoading() {
+  if (SceneObject* o = loading.get()) o->setActive(true);
 }
 
-void MenuManager::ShowPurchased(BoostType boostType) {
+void MenuManager::showPurchased(BoostType boostType) {
   int index = 0;
   switch (boostType) {
     case BoostType::ExtraSwitchBallsBoost: index = 2; break;
@@ -175,7 +169,7 @@ void MenuManager::ShowPurchased(BoostType boostType) {
   }
   if (UIText* t = purchasedText.get(); t && index < int(purchasedCaptions.size()))
     t->text = purchasedCaptions[size_t(index)];
-  open(MenuPurchased, "MenuPurchased");
+  open(menuPurchased, "MenuPurchased");
 }
 
 }  // namespace pv

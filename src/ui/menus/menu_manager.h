@@ -6,20 +6,20 @@
 // popup's object name the first time it is needed ("MenuPlay", "MenuPause", "MenuComplete",
 // "MenuGameOver", "MenuCurrencyShop", "PrePlayBanner", "PreFailedBanner", "MenuLifeShop",
 // "MenuPurchased", "CongratulationsMenu", "RewardPopup", "MenuBoostShop", "MenuSettings"), so
-// windows built in other files plug in by name. `Loading` is the first child of "CanvasLoading".
+// windows built in other files plug in by name. `loading` is the first child of "CanvasLoading".
 //
-// State table (while enabled): PlayMenu → MenuPlay; GameOver → MenuFailed, the gameOver clip, one
-// life taken; PreFailed → PreFailedBanner; Pause → MenuPause; WinMenu → MenuWin; PrePlayBanner →
-// PrePlayBanner. A missing popup is logged and nothing opens. Main thread only.
+// State table (while enabled): PlayMenu → menuPlay; GameOver → menuFailed, the gameOver clip, one
+// life taken; PreFailed → preFailedBanner; Pause → menuPause; WinMenu → menuWin; PrePlayBanner →
+// prePlayBanner. A missing popup is logged and nothing opens. Main thread only.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "bubbles/boost_flags.h"
 #include "engine/object/component.h"
 #include "engine/render/texture.h"
-#include "level/controller/boost_variables.h"
-#include "level/state/game_state.h"
-#include "level/state/status_notification.h"
+#include "level/level_state.h"
+#include "play/level_state_notification.h"
 
 namespace pv {
 
@@ -31,25 +31,25 @@ class MenuManager : public Component {
   inline static Ref<MenuManager> Instance;
 
   // ---- Scene data (popup roots) ----
-  ObjectHandle MenuPlay, MenuPause, MenuWin, MenuFailed, MenuCurrencyShop, PrePlayBanner, PreFailedBanner,
-      MenuLifeShop, MenuPurchased, CongratulationsMenu, Loading;
-  ObjectHandle PreWinBanner, RewardPopup, MenuBoostShop, MenuSettings, MenuSettingQuit;
-  /// The confirmation's picture and caption, and what they show, indexed as ShowPurchased says.
+  ObjectHandle menuPlay, menuPause, menuWin, menuFailed, menuCurrencyShop, prePlayBanner, preFailedBanner,
+      menuLifeShop, menuPurchased, congratulationsMenu, loading;
+  ObjectHandle preWinBanner, rewardPopup, menuBoostShop, menuSettings, menuSettingQuit;
+  /// The confirmation's picture and caption, and what they show, indexed as `showPurchased` says.
   Ref<UIImage> purchasedImage;
   Ref<UIText> purchasedText;
   std::vector<Texture> purchasedSprites;
   std::vector<std::string> purchasedCaptions;
 
-  void OnStatusChanged(GameState state);
-  /// Activates `MenuCurrencyShop` when the scene has one.
-  void ShowCurrencyShop();
-  void ShowLifeShop();
+  void onStatusChanged(LevelState state);
+  /// Activates `menuCurrencyShop` when the scene has one.
+  void showCurrencyShop();
+  void showLifeShop();
   /// ExtraSwitchBallsBoost uses entry 2, AimBoost entry 1, ColorBallBoost entry 0.
-  void ShowPurchased(BoostType boostType);
-  /// Activates `Loading` when the scene has it.
-  void ShowLoading();
+  void showPurchased(BoostType boostType);
+  /// Activates `loading` when the scene has it.
+  void showLoading();
   /// The close hook a popup calls on its parent's manager (nothing further happens).
-  void OnMenuClosed(SceneObject&) {}
+  void onMenuClosed(SceneObject&) {}
 
   /// True while the level-start popup or a shop covers the map.
   bool mapPopupOpen();
@@ -66,7 +66,7 @@ class MenuManager : public Component {
   SceneObject* popup(ObjectHandle& field, const char* name);
   void open(ObjectHandle& field, const char* name);
   void installHooks();
-  StatusSubscription status_;
+  LevelStateSubscription status_;
 };
 
 }  // namespace pv

@@ -4,24 +4,24 @@
 #include "engine/input/input.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
-#include "ui/menus/animation_manager.h"
+#include "ui/menus/popup_actions.h"
 
 namespace pv {
 
-void PauseManager::ShowPauseUI() {
-  if (SceneObject* p = _pauseMenu.get()) p->setActive(true);
-  if (SceneObject* c = _canvasMain.get()) c->setActive(false);
+void PauseManager::showPauseUI() {
+  if (SceneObject* p = pauseMenu.get()) p->setActive(true);
+  if (SceneObject* c = canvasMain.get()) c->setActive(false);
 }
 
-void PauseManager::HidePauseUI() {
-  if (SceneObject* p = _pauseMenu.get()) p->setActive(false);
-  if (SceneObject* c = _canvasMain.get()) c->setActive(true);
+void PauseManager::hidePauseUI() {
+  if (SceneObject* p = pauseMenu.get()) p->setActive(false);
+  if (SceneObject* c = canvasMain.get()) c->setActive(true);
 }
 
 void BackButton::onFrame() {
 #if defined(__ANDROID__)
   if (scene().engine().input().keyDown("Escape"))
-    if (AnimationManager* m = manager.get()) m->CloseMenu();
+    if (PopupActions* m = manager.get()) m->closeMenu();
 #endif
 }
 

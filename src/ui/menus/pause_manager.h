@@ -5,18 +5,18 @@
 
 namespace pv {
 
-class AnimationManager;
+class PopupActions;
 
 class PauseManager : public Component {
  public:
-  ObjectHandle _pauseMenu, _canvasMain;
-  void ShowPauseUI();
-  void HidePauseUI();
+  ObjectHandle pauseMenu, canvasMain;
+  void showPauseUI();
+  void hidePauseUI();
 };
 
 class BackButton : public Component {
  public:
-  Ref<AnimationManager> manager;
+  Ref<PopupActions> manager;
 
  protected:
   void onFrame() override;

@@ -1,5 +1,6 @@
 #include "ui/menus/popup_layout.h"
 
+#include "art/art_kit.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_build.h"
@@ -8,10 +9,9 @@
 #include "engine/ui/ui_pop_in.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "bubbles/art/art_kit.h"
-#include "ui/menus/animation_manager.h"
+#include "services/open_popups.h"
+#include "ui/menus/popup_actions.h"
 #include "ui/windows/window_widgets.h"
-#include "ui/menus/open_popups.h"
 
 namespace pv::popupui {
 
@@ -24,7 +24,7 @@ Popup makePopup(Scene& s, SceneObject& parent, const std::string& name, const st
   markPopup(*p.root);
   // The dim layer takes every press, so nothing behind an open popup reacts.
   p.root->addComponent<UIImage>().color = Color{0.05f, 0.08f, 0.15f, 0.68f};
-  p.script = &p.root->addComponent<AnimationManager>();
+  p.script = &p.root->addComponent<PopupActions>();
 
   UIRect& panelRect = placeUI(createUIObject(s, "Panel", p.root), {0.5f, 0.5f}, {0.f, 20.f}, panelSize);
   p.panel = &panelRect.object();
@@ -36,10 +36,10 @@ Popup makePopup(Scene& s, SceneObject& parent, const std::string& name, const st
   windows::windowRibbon(s, *p.panel, title, panelSize.x * 0.78f);
 
   if (closeButton) {
-    AnimationManager* script = p.script;
-    Ref<AnimationManager> ref(script);
+    PopupActions* script = p.script;
+    Ref<PopupActions> ref(script);
     UIButton& close = button(s, *p.panel, "CloseMenu", "X", {1.f, 1.f}, {-30.f, -30.f}, {120.f, 120.f}, kRed, [ref] {
-      if (AnimationManager* m = ref.get()) m->CloseMenu();
+      if (PopupActions* m = ref.get()) m->closeMenu();
     });
     if (auto* img = close.object().getComponent<UIImage>()) img->cornerRadius = 60.f;
   }

@@ -11,7 +11,7 @@
 
 namespace pv {
 
-class AnimationManager;
+class PopupActions;
 class Scene;
 class SceneObject;
 class UIButton;
@@ -27,9 +27,9 @@ inline const Color kBlue = Color::hex("#3C8FD6");
 inline const Color kRed = Color::hex("#E0483E");
 
 struct Popup {
-  SceneObject* root = nullptr;   // dimmed, carries the AnimationManager; left active
+  SceneObject* root = nullptr;   // dimmed, carries the PopupActions; left active
   SceneObject* panel = nullptr;  // the cream panel
-  AnimationManager* script = nullptr;
+  PopupActions* script = nullptr;
 };
 
 /// A popup named `name` under `parent`; `closeButton` adds a round "CloseMenu" button at the panel's

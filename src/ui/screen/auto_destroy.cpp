@@ -7,6 +7,6 @@ namespace pv {
 
 void AutoDestroy::onEnable() { scene().destroy(&object(), sec); }
 
-void AutoDestroy::Hide() { object().setActive(false); }
+void AutoDestroy::hide() { object().setActive(false); }
 
 }  // namespace pv

@@ -10,7 +10,7 @@ class AutoDestroy : public Component {
   float sec = 1.f;
 
   /// Hides the object (an action for buttons and animation keys); the removal stays scheduled.
-  void Hide();
+  void hide();
 
  protected:
   void onEnable() override;

@@ -3,7 +3,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
-#include "level/controller/mainscript.h"
+#include "play/level_controller.h"
 
 namespace pv {
 
@@ -21,7 +21,7 @@ void Background::onStart() {
 }
 
 bool Background::apply() {
-  mainscript* controller = mainscript::inst.get();
+  LevelController* controller = LevelController::inst.get();
   if (!controller) return false;
   const int k = pictureIndex(controller->currentLevel);
   if (k < 0 || k >= int(pictures.size())) return true;

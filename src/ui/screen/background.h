@@ -1,7 +1,7 @@
 // Background: picks the level's backdrop from `pictures`, one per 20 levels (levels 1–20 picture 0,
 // 21–40 picture 1, …). Beyond the last picture the object keeps the picture of its scene data.
 //
-// It acts when enabled, if a level controller (mainscript) exists; in a scene load the controller
+// It acts when enabled, if a level controller (LevelController) exists; in a scene load the controller
 // may wake after this object, so an object that found none when enabled looks once more when its
 // scene starts. The picture goes to the SpriteRenderer on this object, or else to its UIImage.
 #pragma once

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "economy/economy.h"
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
-#include "ui/economy/init_script.h"
 #include "ui/screen/screen_ratio.h"
 
 namespace pv {
@@ -31,11 +31,11 @@ void CameraSize::onWake() {
     return;
 
   if (kind_ != Kind::Riddle) {
-    InitScript::targetFrameRate = 60;
+    Economy::targetFrameRate = 60;
     if (Camera* cam = camera()) sceneSize_ = cam->orthographicSize;
   }
-  if (UIRect* house = _gameObjectHouse.get()) {
-    sceneHouse_ = house->anchoredPosition;
+  if (UIRect* rect = house.get()) {
+    sceneHouse_ = rect->anchoredPosition;
     haveHouse_ = true;
   }
   Apply();
@@ -51,10 +51,10 @@ void CameraSize::Apply() {
   appliedFor_ = screen;
   const float r = screenRatio(screen);
   if (kind_ == Kind::Riddle) {
-    UIRect* house = _gameObjectHouse.get();
-    if (!house || !haveHouse_) return;
+    UIRect* rect = house.get();
+    if (!rect || !haveHouse_) return;
     std::optional<float> y = riddleHouseOffset(r);
-    house->setAnchoredPosition(y ? Vec2{0.f, *y} : sceneHouse_);
+    rect->setAnchoredPosition(y ? Vec2{0.f, *y} : sceneHouse_);
     return;
   }
   Camera* cam = camera();

@@ -4,7 +4,7 @@
 // It acts when its object wakes, by the name of its scene:
 //   "map"   the camera on this object gets the map table's size (the frame-rate cap becomes 60);
 //   "game"  the camera on this object gets the level table's size (cap 60; logs "aspect game =" r);
-//   a name containing "riddle"  `_gameObjectHouse` moves to (0, y) by the riddle table;
+//   a name containing "riddle"  `house` moves to (0, y) by the riddle table;
 //   any other scene  nothing.
 // A ratio without a row keeps the size (or house position) the scene data gave. The window may be
 // resized: whenever the screen's size changes the tables are applied again from the scene's values,
@@ -26,7 +26,7 @@ class UIRect;
 class CameraSize : public Component {
  public:
   /// The riddle scene's house (a widget), moved vertically.
-  Ref<UIRect> _gameObjectHouse;
+  Ref<UIRect> house;
   float minHalfWidth = 0.f;
 
   /// Applies the tables for the current screen now.

@@ -17,11 +17,11 @@ void EnvironmentButtons::onWake() {
   if (!click) click = &button->addComponent<WorldClickable>();
   Ref<EnvironmentButtons> self(this);
   click->onClick.push_back([self] {
-    if (EnvironmentButtons* e = self.get()) e->PlayAnimation();
+    if (EnvironmentButtons* e = self.get()) e->playAnimation();
   });
 }
 
-void EnvironmentButtons::PlayAnimation() {
+void EnvironmentButtons::playAnimation() {
   if (Animator* anim = object().getComponent<Animator>())
     anim->Play(animationState);
   else

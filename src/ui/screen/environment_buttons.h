@@ -16,7 +16,7 @@ class EnvironmentButtons : public Component {
   std::string animationState = "Play";
 
   /// What a click does.
-  void PlayAnimation();
+  void playAnimation();
 
  protected:
   void onWake() override;

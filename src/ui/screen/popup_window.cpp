@@ -16,10 +16,10 @@ void PopupWindow::killMotion() {
 
 void PopupWindow::onEnable() {
   killMotion();
-  startScale = _endScaleValue;
-  endScale = _startScaleValue;
-  duration = _durationStartScale;
-  ease = _startEase;
+  startScale = endScaleValue;
+  endScale = startScaleValue;
+  duration = durationStartScale;
+  ease = startEase;
   UIPopIn::onEnable();
   object().setLocalRotation(0.f);
   spin_ = scene().engine().tweens().rotateTo(object(), 360.f, kSpinSeconds).from(0.f).unscaled();
@@ -29,7 +29,7 @@ void PopupWindow::onDisable() {
   killMotion();
   // The turn is over or cut short: a popup always rests upright.
   object().setLocalRotation(0.f);
-  close_ = scene().engine().tweens().scaleTo(object(), _endScaleValue, _durationEndScale).ease(_endEase).unscaled();
+  close_ = scene().engine().tweens().scaleTo(object(), endScaleValue, durationEndScale).ease(endEase).unscaled();
 }
 
 }  // namespace pv

@@ -1,9 +1,9 @@
 // PopupWindow: the tuned opening and closing motion of a popup, on top of the engine's pop-in.
 //
 // When shown, the popup spins one full turn about the view axis in 0.25 s (local rotation 0 → 360,
-// a whole turn, not the shortest way) while its scale runs from the closed scale `_endScaleValue`
-// to the open scale `_startScaleValue` over `_durationStartScale` along `_startEase`. When hidden,
-// its scale eases back to `_endScaleValue` over `_durationEndScale` along `_endEase`, so the next
+// a whole turn, not the shortest way) while its scale runs from the closed scale `endScaleValue`
+// to the open scale `startScaleValue` over `durationStartScale` along `startEase`. When hidden,
+// its scale eases back to `endScaleValue` over `durationEndScale` along `endEase`, so the next
 // opening starts from the closed size. All of it runs on unscaled time, so popups move while the
 // game is paused. Durations in seconds; values come from the scene data.
 //
@@ -21,12 +21,12 @@ class PopupWindow : public UIPopIn {
  public:
   static constexpr float kSpinSeconds = 0.25f;
 
-  float _startScaleValue = 1.f;
-  float _durationStartScale = 0.35f;
-  Ease _startEase = Ease::OutBack;
-  float _endScaleValue = 0.f;
-  float _durationEndScale = 0.2f;
-  Ease _endEase = Ease::InBack;
+  float startScaleValue = 1.f;
+  float durationStartScale = 0.35f;
+  Ease startEase = Ease::OutBack;
+  float endScaleValue = 0.f;
+  float durationEndScale = 0.2f;
+  Ease endEase = Ease::InBack;
 
  protected:
   void onEnable() override;

@@ -3,12 +3,12 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "platform/services.h"
-#include "ui/sound_base.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 namespace {
 void flowClick() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
 }
 void flowSetActive(const ObjectHandle& h, bool on) {
   if (SceneObject* o = h.get()) o->setActive(on);
@@ -17,31 +17,31 @@ void flowSetActive(const ObjectHandle& h, bool on) {
 
 void CongratulationsWindow::show() { object().setActive(true); }
 
-void CongratulationsWindow::CloseMenu() {
+void CongratulationsWindow::closeMenu() {
   flowClick();
   object().setActive(false);
 }
 
 void InitialSceneImage::onStart() {
-  if (UIImage* img = _rawImage.get()) img->texture = _sprite;
+  if (UIImage* img = rawImage.get()) img->texture = sprite;
 }
 
 void InitialSceneImage::showNwxtImage() {
   flowClick();
-  if (UIImage* img = _rawImage.get()) img->texture = _sprite2;
+  if (UIImage* img = rawImage.get()) img->texture = sprite2;
   flowSetActive(button2, true);
   flowSetActive(button1, false);
   if (platform().analytics) platform().analytics->report("tutorial_screen_2");
 }
 
-void InitialSceneImage::CloseImage() {
+void InitialSceneImage::closeImage() {
   flowClick();
   object().setActive(false);
   if (platform().analytics) platform().analytics->report("riddle1");
-  flowSetActive(_mainCanvas, true);
+  flowSetActive(mainCanvas, true);
 }
 
-void RewardWindow::CloseMenu() {
+void RewardWindow::closeMenu() {
   flowClick();
   object().setActive(false);
 }

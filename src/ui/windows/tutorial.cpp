@@ -4,9 +4,9 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "level/controller/mainscript.h"
-#include "level/state/game_event.h"
-#include "ui/sound_base.h"
+#include "play/level_controller.h"
+#include "play/level_state_machine.h"
+#include "sound/sound_bank.h"
 
 namespace pv {
 
@@ -23,10 +23,10 @@ int Tutorial::pageOf(int level) {
 }
 
 void Tutorial::onStart() {
-  int level = mainscript::inst ? mainscript::inst->currentLevel : 0;
+  int level = LevelController::inst ? LevelController::inst->currentLevel : 0;
   page_ = pageOf(level);
   if (page_ < 0) {
-    GameEvent::RequestStatus(GameState::Playing);
+    LevelStateMachine::requestStatus(LevelState::Playing);
     object().setActive(false);
     return;
   }
@@ -46,25 +46,25 @@ void Tutorial::onStart() {
 
 void Tutorial::onEnable() {
   Ref<Tutorial> self(this);
-  threwSub_ = BallThrewSubscription(BallEvents::OnThrew, [self] {
+  threwSub_ = BallThrewSubscription(BallEvents::thrown, [self] {
     if (Tutorial* t = self.get()) t->object().setActive(false);
   });
 }
 
 void Tutorial::onDisable() { threwSub_.reset(); }
 
-void Tutorial::PlayTutorial() {
-  if (SoundBase* bank = SoundBase::Instance.get()) bank->PlaySound(bank->click);
+void Tutorial::playTutorial() {
+  if (SoundBank* bank = SoundBank::Instance.get()) bank->playSound(bank->click);
   object().setActive(false);
-  GameEvent::RequestStatus(GameState::Playing);
+  LevelStateMachine::requestStatus(LevelState::Playing);
 }
 
 void TutorialTrigger::onEnable() {
   Ref<TutorialTrigger> self(this);
-  statusSub_ = StatusSubscription(GameEvent::OnStatus, [self](GameState s) {
+  statusSub_ = LevelStateSubscription(LevelStateMachine::onStatus, [self](LevelState s) {
     TutorialTrigger* t = self.get();
     // During the notification the machine still reads the state being left.
-    if (!t || t->opened_ || s != GameState::Playing || GameEvent::CurrentStatus() != GameState::PrePlayBanner) return;
+    if (!t || t->opened_ || s != LevelState::Playing || LevelStateMachine::currentStatus() != LevelState::PrePlayBanner) return;
     t->opened_ = true;
     if (SceneObject* o = t->tutorial.get()) o->setActive(true);
   });

@@ -4,7 +4,7 @@
 //   levels 11/15/17/26/41 → pages 8..12
 //   any other level      → the level state is set to Playing and the popup hides itself.
 // `label` shows labels[page] and `picture` pictures[page] (the scene data's 13 entries; a short
-// list leaves that part as it is). `PlayTutorial()` (its button) plays click, hides the popup and
+// list leaves that part as it is). `playTutorial()` (its button) plays click, hides the popup and
 // sets the level state to Playing.
 //
 // The page is a hint card, not a wall: it catches no presses except on its button, so the player
@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/ball_events.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/render/texture.h"
-#include "level/controller/ball_destroy_notification.h"
-#include "level/state/status_notification.h"
+#include "play/level_state_notification.h"
 
 namespace pv {
 
@@ -43,7 +43,7 @@ class Tutorial : public Component {
   int page() const { return page_; }
 
   /// The popup's button: click, hide, Playing.
-  void PlayTutorial();
+  void playTutorial();
 
  protected:
   void onStart() override;
@@ -64,7 +64,7 @@ class TutorialTrigger : public Component {
   void onDisable() override;
 
  private:
-  StatusSubscription statusSub_;
+  LevelStateSubscription statusSub_;
   bool opened_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bubbles/art/boost_art.h"
+#include "art/boost_art.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
@@ -13,13 +13,12 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "map/art/map_sprites.h"
-#include "ui/ads/ads_links.h"
-#include "ui/ads/reward_icon.h"
+#include "services/ads_links.h"
+#include "services/open_popups.h"
+#include "services/reward_icon.h"
 #include "ui/screen/popup_window.h"
 #include "ui/windows/flow_windows.h"
 #include "ui/windows/loading_overlay.h"
-#include "ui/menus/open_popups.h"
 
 namespace pv::windows {
 namespace {
@@ -171,7 +170,7 @@ SceneObject& buildLoadingCanvas(Scene& s) {
   return canvas;
 }
 
-SceneObject& buildRewardPopup(Scene& s, SceneObject& canvas) {
+SceneObject& buildRewardPopup(Scene& s, SceneObject& canvas, const Texture& lifeIcon) {
   SceneObject& root = windowRoot(s, "RewardPopup", canvas);
   SceneObject& card = windowPanel(s, root, {820, 760});
   windowRibbon(s, card, "Reward!", 560);
@@ -182,14 +181,14 @@ SceneObject& buildRewardPopup(Scene& s, SceneObject& canvas) {
   icon.raycastTarget = false;
   UIText& text = windowText(s, "RewardText", card, {0.5f, 0.5f}, {0, -110}, {720, 120}, "", 56, kInk, true);
   auto& reward = root.addComponent<RewardIcon>();
-  reward.sprites = {widgetCoinTexture(), mapart::MapSprites::heart()};
+  reward.sprites = {widgetCoinTexture(), lifeIcon};
   reward.strings = {"You got coins!", "You got a life!"};
   reward.icon = &icon;
   reward.text = &text;
   auto& window = root.addComponent<RewardWindow>();
   Ref<RewardWindow> self(&window);
   windowButton(s, "CloseMenu", card, {0.5f, 0.f}, {0, 70}, {440, 130}, kGreen, kGreenEdge, "Great!", [self] {
-    if (RewardWindow* w = self.get()) w->CloseMenu();
+    if (RewardWindow* w = self.get()) w->closeMenu();
   });
   adsLinks().rewardPopup.set([h = root.handle()] { return h.get(); }, root.handle());
   return root;

@@ -12,6 +12,7 @@ namespace pv {
 
 class Scene;
 class SceneObject;
+class Texture;
 class UIText;
 
 namespace windows {
@@ -50,7 +51,8 @@ const Color kRedEdge = Color::hex("#B23A37");
 SceneObject& buildLoadingCanvas(Scene& s);
 /// The rewarded video's popup "RewardPopup" (RewardIcon with the coin and life entries, a close
 /// button) under `canvas`, inactive; adsLinks().rewardPopup answers with it while it lives.
-SceneObject& buildRewardPopup(Scene& s, SceneObject& canvas);
+/// `lifeIcon` is the picture of the life entry (the map's heart, so both show the same heart).
+SceneObject& buildRewardPopup(Scene& s, SceneObject& canvas, const Texture& lifeIcon);
 /// The canvas the windows of a scene sit on ("WindowsCanvas", above the HUD and the menus), or
 /// one of the given name and draw order.
 SceneObject& buildWindowsCanvas(Scene& s);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/pixel_ops.h"
+#include "village/art/backdrop_art.h"
 #include "village/art/building_art.h"
 #include "village/art/building_parts.h"
 

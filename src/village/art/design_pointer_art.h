@@ -7,6 +7,7 @@
 // picture so that `designHandFingertip(px)` lands on the point to show (the piece's outline centre
 // plus its pointer offset). The pulse is the scene's (a scale about the fingertip).
 #pragma once
+#include "engine/core/vec2.h"
 #include "engine/render/image.h"
 #include "village/art/room_style.h"
 

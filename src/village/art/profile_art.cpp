@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bubbles/art/art_kit.h"
-#include "bubbles/art/pet_art.h"
-#include "bubbles/art/pet_heads.h"
+#include "art/art_kit.h"
+#include "art/pet_art.h"
+#include "art/pet_heads.h"
 #include "village/art/village_art_kit.h"
 
 namespace pv::villageart {

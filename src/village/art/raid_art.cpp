@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 #include "village/art/building_parts.h"
 #include "village/art/village_art_kit.h"
 

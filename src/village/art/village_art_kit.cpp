@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bubbles/art/art_kit.h"
+#include "art/art_kit.h"
 
 namespace pv::villageart {
 
