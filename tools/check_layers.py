@@ -16,6 +16,7 @@ import sys
 LAYERS = [
     ["engine"],
     ["platform"],
+    ["session"],
     ["level"],
     ["art", "sound"],
     ["economy"],

@@ -47,6 +47,8 @@ Engine::~Engine() {
   routines_.reset();
   tweens_->killAll();
   audio_->stopAll();
+  // Last: the scene's components were allowed to reach the session while they were destroyed.
+  services_.reset();
   if (g_current == this) g_current = nullptr;
 }
 

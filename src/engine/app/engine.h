@@ -41,7 +41,13 @@ class PhysicsWorld;
 class AudioSystem;
 class TweenManager;
 class PrefStore;
-class EngineServices;
+/// The one slot in which the layers above the engine keep the state of a run (the game's session).
+/// The engine owns it and destroys it after the scene, the routines and the tweens, so components
+/// may still reach it while they are destroyed. The engine never looks inside.
+class EngineServices {
+ public:
+  virtual ~EngineServices() = default;
+};
 
 struct EngineConfig {
   bool virtualClock = false;        // headless runs: fixed 60 Hz frames as fast as the CPU allows
@@ -94,6 +100,9 @@ class Engine {
   FramePhases& phases() { return phases_; }
   void setFrameClock(std::unique_ptr<FrameClock> c);
   FrameClock& frameClock() { return *clock_; }
+  /// The run state of the layers above (nullptr until one is set). Replacing it destroys the old one.
+  EngineServices* services() { return services_.get(); }
+  void setServices(std::unique_ptr<EngineServices> s) { services_ = std::move(s); }
 
   // --- scenes
   /// Registers scene data under a name and a build index (index −1: by name only).
@@ -145,6 +154,7 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<TweenManager> tweens_;
   FramePhases phases_;
+  std::unique_ptr<EngineServices> services_;
 
   struct SceneEntry {
     std::string name;
